@@ -4,7 +4,10 @@
 #include "fft/Check.h"
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <type_traits>
 
 namespace fft {
 
@@ -29,8 +32,12 @@ public:
             return;
         void *raw = ::operator new(std::size_t(size) * sizeof(T), std::align_val_t(kAlignment));
         m_data = static_cast<T *>(raw);
-        for (long i = 0; i < size; ++i)
-            new (m_data + i) T();
+        // Value-initialising a trivial type zeroes it; one memset does that at any optimisation
+        // level, where a loop of placement news stays a loop in debug and instrumented builds.
+        if constexpr (std::is_trivial_v<T>)
+            std::memset(raw, 0, std::size_t(size) * sizeof(T));
+        else
+            std::uninitialized_value_construct_n(m_data, size);
         m_size = size;
     }
 
@@ -62,8 +69,8 @@ private:
     {
         if (!m_data)
             return;
-        for (long i = 0; i < m_size; ++i)
-            m_data[i].~T();
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            std::destroy_n(m_data, m_size);
         ::operator delete(m_data, std::align_val_t(kAlignment));
         m_data = nullptr;
         m_size = 0;

@@ -139,6 +139,7 @@ private slots:
     void transformeesSuccessivesIndependantes();
     void jeuDInstructionsDemande();
     void tableInitialiseeEtRedimensionnee();
+    void tableConstruitEtDetruitSesElements();
     void rotateurSuitLAngle();
     void assertions_data();
     void assertions();
@@ -329,13 +330,54 @@ void TestRealFft::tableInitialiseeEtRedimensionnee()
     for (long i = 0; i < table.size(); ++i)
         QCOMPARE(table[i], 0.0);
     QCOMPARE(reinterpret_cast<quintptr>(table.data()) % 64, quintptr(0));
-    table[4] = 2.0;
+    for (long i = 0; i < table.size(); ++i)
+        table[i] = 2.0;
+    // The same size again most likely gets the same memory back: it must come back zeroed.
+    table.resize(5);
+    for (long i = 0; i < table.size(); ++i)
+        QCOMPARE(table[i], 0.0);
     table.resize(3);
     QCOMPARE(table.size(), 3L);
     QCOMPARE(table[2], 0.0);
     table.resize(0);
     QCOMPARE(table.size(), 0L);
     QVERIFY(table.data() == nullptr);
+}
+
+namespace {
+
+/// Counts its constructions and destructions, and starts from a value other than zero.
+struct Counted {
+    static inline int alive = 0;
+    static inline int made = 0;
+    int value = 7;
+    Counted()
+    {
+        ++alive;
+        ++made;
+    }
+    ~Counted() { --alive; }
+};
+
+} // namespace
+
+void TestRealFft::tableConstruitEtDetruitSesElements()
+{
+    Counted::alive = 0;
+    Counted::made = 0;
+    {
+        fft::Table<Counted> table(4);
+        QCOMPARE(Counted::alive, 4);
+        QCOMPARE(table[3].value, 7);
+        table.resize(2);
+        QCOMPARE(Counted::alive, 2);
+        QCOMPARE(Counted::made, 6);
+    }
+    QCOMPARE(Counted::alive, 0);
+
+    fft::Table<fft::Rotator<double>> rotators(3);
+    QCOMPARE(rotators[2].cosine(), 1.0);
+    QCOMPARE(rotators[2].sine(), 0.0);
 }
 
 void TestRealFft::rotateurSuitLAngle()
@@ -412,10 +454,13 @@ static int misuse(const QByteArray &cas)
         t.forward(const_cast<double *>(t.workBuffer()), a.data());
     } else if (cas == "tableSize")
         fft::Table<double>().resize(-1);
-    else if (cas == "tableBelow")
-        return int(fft::Table<double>(4)[-1]);
-    else if (cas == "tableAbove")
-        return int(fft::Table<double>(4)[4]);
+    // Indices the compiler cannot see, or it warns of the very fault the check must stop.
+    volatile long below = -1;
+    volatile long above = 4;
+    if (cas == "tableBelow")
+        return int(fft::Table<double>(4)[below]);
+    if (cas == "tableAbove")
+        return int(fft::Table<double>(4)[above]);
     return 0;
 }
 
