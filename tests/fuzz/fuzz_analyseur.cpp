@@ -11,7 +11,7 @@
 // bytes, 2 for a restart when operation & 0x0C is 0x0C (with the settings of the length's two bytes
 // when operation & 0x10 is set too) and for length zero bytes otherwise, 3 for length zero bytes.
 // A restart releases the detectors' tables and the next start computes them again, so restarts are
-// one record in sixteen.
+// one record in sixteen, and an execution ends at its third.
 
 #include "FuzzCheck.h"
 
@@ -33,10 +33,12 @@
 namespace {
 
 constexpr std::size_t kSettings = 6;
-// Per execution, to keep it short: the bytes of two full buffers of 8192 16-bit samples, and four
-// buffers completed (each analysis costs what the detector's set-up and transforms cost).
+// Per execution, to keep it short: the bytes of two full buffers of 8192 16-bit samples, four
+// buffers completed (each analysis costs what the detector's transforms cost) and two restarts
+// (each one costs what a start costs: the detector's tables computed again).
 constexpr qint64 kMaxBytesWritten = 1 << 16;
 constexpr int kMaxBuffers = 4;
+constexpr int kMaxRestarts = 2;
 
 const int kSampleSizes[] = {8, 16, 0, 24, 32, 12};
 const QAudioFormat::SampleType kSampleTypes[] = {QAudioFormat::SignedInt, QAudioFormat::UnSignedInt,
@@ -83,21 +85,34 @@ void setAnalysis(Analyseur *a, std::uint8_t method, std::uint8_t points, std::ui
 /// buffer and reads the next chunk from a frame, and its detectors keep their tables while they
 /// are not stopped (tables a fresh analyser would compute the same), so that each execution sees
 /// a new stream without paying for the cosines of an 8192-point transform every time. At most
-/// kKeptAnalysers are kept (a few megabytes each at N = 8192).
-constexpr std::size_t kKeptAnalysers = 128;
+/// kKeptAnalysers are kept (about a megabyte each at N = 8192); when a new one is needed, the one
+/// used least recently goes, so the analysers of the corpus's inputs stay while mutations try
+/// new settings.
+constexpr std::size_t kKeptAnalysers = 512;
 
 Analyseur &analyseurFor(const QAudioFormat &format, std::uint8_t method, std::uint8_t points)
 {
     using Key = std::tuple<int, int, int, int, int, int>;
-    static std::map<Key, std::unique_ptr<Analyseur>> analysers;
+    struct Kept {
+        std::unique_ptr<Analyseur> analyser;
+        std::uint64_t lastUse = 0;
+    };
+    static std::map<Key, Kept> analysers;
+    static std::uint64_t uses = 0;
     const Key key(format.sampleSize(), int(format.sampleType()), int(format.byteOrder()), format.channelCount(),
                   method % 30, points % 8);
-    if (analysers.size() >= kKeptAnalysers && !analysers.count(key))
-        analysers.clear();
-    std::unique_ptr<Analyseur> &a = analysers[key];
-    if (!a)
-        a = std::make_unique<Analyseur>(format);
-    return *a;
+    auto found = analysers.find(key);
+    if (found == analysers.end()) {
+        if (analysers.size() >= kKeptAnalysers) {
+            const auto oldest = std::min_element(analysers.begin(), analysers.end(), [](const auto &a, const auto &b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            analysers.erase(oldest);
+        }
+        found = analysers.emplace(key, Kept{std::make_unique<Analyseur>(format)}).first;
+    }
+    found->second.lastUse = ++uses;
+    return *found->second.analyser;
 }
 
 void checkState(const Analyseur &a)
@@ -139,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     setAnalysis(&a, method, points, floor, rate);
     int updates = 0;
     int buffers = 0;
+    int restarts = 0;
     QObject context;
     QObject::connect(&a, &Analyseur::update, &context, [&updates] { ++updates; });
     QObject::connect(&a, &Analyseur::belowNoiseFloor, &context, [&buffers] { ++buffers; });
@@ -177,6 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 break;
             }
             // A restart, as the tuner's button and its parameter changes make one.
+            if (restarts++ == kMaxRestarts)
+                return 0;
             a.stop();
             if (op & 0x10)
                 setAnalysis(&a, std::uint8_t(len), std::uint8_t(len >> 8), std::uint8_t(op >> 5), std::uint8_t(op));
