@@ -65,38 +65,32 @@ bool parseFraction(const QString &text, double *ratio)
     return true;
 }
 
-void decim2Frac(float x, int *n, int *d, int prec)
+namespace {
+
+/// The continued-fraction expansion of x with its terms computed in Real, as decim2Frac states
+/// it. True when it ended on a convergent within tolerance of x (or on x itself); false when it
+/// stopped before: a term past the int range or below 1 (roundings), a convergent past ±largest
+/// (the previous one kept), or too many terms. *n/*d is the last convergent kept.
+template <typename Real>
+bool expandFraction(float x, float tolerance, int largest, int *n, int *d)
 {
     *n = 1;
     *d = 0;
-    if (!std::isfinite(x))
-        return;
-    if (std::fabs(x) >= float(INT_MAX)) {
-        *n = x > 0 ? INT_MAX : -INT_MAX;
-        *d = 1;
-        return;
-    }
-
-    const float tolerance = std::pow(10.0f, -float(prec));
-    // A float is a dyadic rational: its expansion ends within a few dozen terms. The terms are
-    // computed in double: in single precision the remainders lose their sign once the convergents
-    // pass 2^24, and the expansion would wander off.
+    // A float is a dyadic rational: its exact expansion ends within a few dozen terms.
     const int kMaxTermes = 64;
-    const double xd = x;
+    const Real xr = x;
     long long p0 = 0, q0 = 1, p1 = 1, q1 = 0;
     for (int terme = 0; terme < kMaxTermes; ++terme) {
-        const double reste = double(q1) * xd - double(p1);
-        if (reste == 0)
-            return; // the current convergent is x itself
-        const double a = std::floor((double(p0) - double(q0) * xd) / reste);
-        if (!std::isfinite(a) || std::fabs(a) >= double(INT_MAX) || (terme > 0 && a < 1))
-            return;
+        const Real reste = Real(q1) * xr - Real(p1);
+        if (reste == 0) // the current convergent is x itself, or its roundings make it look so
+            return std::fabs(float(p1) / float(q1) - x) <= tolerance;
+        const Real a = std::floor((Real(p0) - Real(q0) * xr) / reste);
+        if (!std::isfinite(a) || std::fabs(a) >= Real(INT_MAX) || (terme > 0 && a < 1))
+            return false;
         const long long p = (long long)a * p1 + p0;
         const long long q = (long long)a * q1 + q0;
-        if (q == 0)
-            return;
-        if (std::abs(p) > INT_MAX || std::abs(q) > INT_MAX)
-            return;
+        if (q == 0 || std::llabs(p) > largest || std::llabs(q) > largest)
+            return false;
         *n = int(p);
         *d = int(q);
         p0 = p1;
@@ -104,6 +98,29 @@ void decim2Frac(float x, int *n, int *d, int prec)
         p1 = p;
         q1 = q;
         if (std::fabs(float(p) / float(q) - x) <= tolerance)
-            return;
+            return true;
     }
+    return false;
+}
+
+} // namespace
+
+void decim2Frac(float x, int *n, int *d, int prec, int largest)
+{
+    *n = 1;
+    *d = 0;
+    if (!std::isfinite(x))
+        return;
+    if (std::fabs(x) >= float(largest)) {
+        *n = x > 0 ? largest : -largest;
+        *d = 1;
+        return;
+    }
+    const float tolerance = std::pow(10.0f, -float(prec));
+    // The terms in single precision, as the decimal field holds x: their roundings are part of
+    // what the field shows (1.026 reads 513/500, where the exact expansion of the float gives
+    // 434/423). Where the roundings break the expansion before it comes within the tolerance (a
+    // remainder that loses its sign, a term below 1), the exact expansion, in double, is taken.
+    if (!expandFraction<float>(x, tolerance, largest, n, d))
+        expandFraction<double>(x, tolerance, largest, n, d);
 }

@@ -9,6 +9,8 @@ constexpr double kCentsParComma = 23.46001038464901;
 
 #include <QString>
 
+#include <climits>
+
 /// Cents in one unit of the units combo: 0 cents, 1 savarts, 2 commas (any other index: cents).
 double centsParUnite(int unite);
 
@@ -34,11 +36,13 @@ float ratioInUnits(float r, int unite);
 bool parseFraction(const QString &text, double *ratio);
 
 /// Continued-fraction approximation n/d of x: the first convergent within 10^(−prec) of x, the
-/// distance taken in single precision as the fields hold floats. 1.5 gives 3/2, 1.059463 gives 196/185.
+/// terms and the distance computed in single precision as the fields hold floats. 1.5 gives 3/2,
+/// 1.059463 gives 196/185, 1.026 gives 513/500. Where the float roundings break the expansion
+/// before it comes within 10^(−prec), the terms are computed again in double.
 /// Terminates for every input and never overflows: the expansion stops at an exact convergent, at
-/// the first convergent whose terms would leave the int range (keeping the previous one), or after
-/// a bounded number of steps. Values beyond the int range saturate to ±INT_MAX/1; NaN and the
-/// infinities give 1/0.
-void decim2Frac(float x, int *n, int *d, int prec);
+/// the first convergent whose terms would pass ±largest (keeping the previous one: the fraction
+/// field shows six digits a term), or after a bounded number of steps. Values beyond ±largest
+/// saturate to ±largest/1; NaN and the infinities give 1/0.
+void decim2Frac(float x, int *n, int *d, int prec, int largest = INT_MAX);
 
 #endif

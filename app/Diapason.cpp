@@ -306,7 +306,7 @@ void Diapason::griserFrac()
 {
     int n = 1;
     int d = 0;
-    decim2Frac(m_ui.decimalEdit->text().toFloat(), &n, &d, 5);
+    ::decim2Frac(m_ui.decimalEdit->text().toFloat(), &n, &d, 5, DiapasonUi::kLargestFractionTerm);
     m_ui.fractionEdit->setText(QString::number(n) + QLatin1Char('/') + QString::number(d));
     QPalette p = m_ui.fractionEdit->palette();
     p.setColor(QPalette::Base, kComputedFraction);

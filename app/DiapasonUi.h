@@ -34,6 +34,9 @@ public:
     static QString refusedFrequency1();
     static QString refusedFrequency2();
 
+    /// The largest numerator or denominator the fraction field shows: its mask has six digits each.
+    static constexpr int kLargestFractionTerm = 999999;
+
     QLabel *freq1Label = nullptr;
     QLineEdit *freq1Edit = nullptr;
     QLabel *statusLabel = nullptr; ///< red error texts, blinking; its room is reserved

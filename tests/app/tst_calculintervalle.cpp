@@ -52,6 +52,12 @@ private slots:
         QTest::newRow("tempered semitone") << 1.059463f << 5 << 196 << 185;
         QTest::newRow("700 cents") << 1.49831f << 5 << 442 << 295;
         QTest::newRow("702 cents") << 1.50004f << 5 << 18725 << 12483;
+        // The terms in single precision: the exact expansion of these floats would give 2706/1609,
+        // 434/423, 935/923 and 13329/9997.
+        QTest::newRow("900 cents") << 1.68179f << 5 << 2669 << 1587;
+        QTest::newRow("1.026") << 1.026f << 5 << 513 << 500;
+        QTest::newRow("1.013") << 1.013f << 5 << 1013 << 1000;
+        QTest::newRow("1.3333") << 1.3333f << 5 << 13313 << 9985;
         QTest::newRow("octave") << 2.f << 5 << 2 << 1;
         QTest::newRow("largest decimal") << 120.f << 5 << 120 << 1;
         QTest::newRow("zero") << 0.f << 5 << 0 << 1;
@@ -76,6 +82,34 @@ private slots:
         QFETCH(int, d);
         int rn = -7, rd = -7;
         decim2Frac(x, &rn, &rd, prec);
+        QCOMPARE(rn, n);
+        QCOMPARE(rd, d);
+    }
+
+    // The fraction field shows six digits a term: the expansion keeps the last convergent that fits.
+    void fractionBornee_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("d");
+        QTest::newRow("24.000011, unbounded") << 24.000011f << INT_MAX << 2097145 << 87381;
+        QTest::newRow("24.000011, six digits") << 24.000011f << 999999 << 24 << 1;
+        QTest::newRow("109.000048, six digits") << 109.000048f << 999999 << 109 << 1;
+        QTest::newRow("fits") << 1.50004f << 999999 << 18725 << 12483;
+        QTest::newRow("one digit") << 1.5f << 9 << 3 << 2;
+        QTest::newRow("the first term only") << 1.5f << 1 << 1 << 1;
+        QTest::newRow("saturates") << 5e6f << 999999 << 999999 << 1;
+        QTest::newRow("saturates below") << -5e6f << 999999 << -999999 << 1;
+    }
+    void fractionBornee()
+    {
+        QFETCH(float, x);
+        QFETCH(int, largest);
+        QFETCH(int, n);
+        QFETCH(int, d);
+        int rn = -7, rd = -7;
+        decim2Frac(x, &rn, &rd, 5, largest);
         QCOMPARE(rn, n);
         QCOMPARE(rd, d);
     }

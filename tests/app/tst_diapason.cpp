@@ -611,6 +611,7 @@ void TestDiapason::intervalleEnUnites_data()
     QTest::newRow("0 cents") << 0 << "0" << "1" << "1/1" << utf8("440:La♮4");
     QTest::newRow("301.03 savarts") << 1 << "301.03" << "2" << "2/1" << utf8("880:La♮5");
     QTest::newRow("a comma") << 2 << "1" << "1.01364" << "223/220" << utf8("446:La♮4+23");
+    QTest::newRow("900 cents") << 0 << "900" << "1.68179" << "2669/1587" << utf8("740:Fa♯5");
 }
 
 void TestDiapason::intervalleEnUnites()
@@ -641,6 +642,9 @@ void TestDiapason::intervalleDecimal_data()
     QTest::newRow("third") << "1.25" << "386.314" << "5/4" << utf8("550:Do♯5-14");
     QTest::newRow("octave") << "2" << "1200" << "2/1" << utf8("880:La♮5");
     QTest::newRow("semitone") << "1.059463" << "99.9999" << "196/185" << utf8("466.2:Si♭4");
+    QTest::newRow("1.026") << "1.026" << "44.4369" << "513/500" << utf8("451.4:La♮4+44");
+    // The next convergent, 2097145/87381, would not fit in the field's six digits.
+    QTest::newRow("24.000011") << "24.000011" << "5501.96" << "24/1" << utf8("1.056e+04:Mi♮9+2");
 }
 
 void TestDiapason::intervalleDecimal()
