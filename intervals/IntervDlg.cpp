@@ -87,6 +87,10 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
         modelIndtoDeg(index);
         update();
     });
+    // The list's title and author are what their fields show, typed or loaded: a melody editor
+    // opened on the list names it so.
+    connect(m_ui.titreEdit, &QLineEdit::textChanged, this, [this](const QString &text) { m_liste.entete[0] = text; });
+    connect(m_ui.auteurEdit, &QLineEdit::textChanged, this, [this](const QString &text) { m_liste.entete[3] = text; });
 
     setBornes();
     constrListDeg();

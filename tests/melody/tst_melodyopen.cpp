@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -53,6 +54,11 @@ private slots:
         QTest::mouseClick(enfant<QPushButton>(&w, "listeButton"), Qt::LeftButton);
         auto *intervals = enfant<QDialog>(&w, "intervDlg");
         QTRY_VERIFY(intervals->isVisible());
+        // The list renamed in its title field: the editor names it as the field shows it.
+        auto *title = enfant<QLineEdit>(intervals, "titreEdit");
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(title, QStringLiteral("Ma gamme"));
         auto *melody = enfant<QPushButton>(intervals, "melodieButton");
         QVERIFY(melody->isEnabled());
         QTest::mouseClick(melody, Qt::LeftButton);
@@ -62,6 +68,7 @@ private slots:
         QCOMPARE(editors[0]->windowTitle(), QString::fromUtf8("ZIB 0.10 - Synthèse d'une mélodie"));
         QCOMPARE(editors[0]->nbDeg(), 24);
         QCOMPARE(editors[0]->degres.at(14).frac, 1.5f);
+        QCOMPARE(enfant<QGroupBox>(editors[0], "intervallesGroup")->title(), QStringLiteral("Intervalles : Ma gamme"));
     }
 };
 
