@@ -653,7 +653,10 @@ void IntervDlg::sonSuivant()
     const int p = m_walk.position();
     const QStandardItem *item = m_modele->itemFromIndex(index);
     if (p < 0 || !item || item->checkState() != Qt::Checked) {
-        // Categories and unchecked intervals are passed at once, in silence.
+        // Categories and unchecked intervals are passed at once, in silence; an unchecked
+        // interval still becomes the main window's on the way.
+        if (p >= 0 && item)
+            choixInterv(index);
         if (m_son && m_son->state() == QAudio::ActiveState)
             m_son->sortie->stop();
         if (m_timerSon.isActive())

@@ -671,7 +671,7 @@ private slots:
         QVERIFY(t.tree->isExpanded(t.modele()->index(4, 0)));
     }
 
-    // Unchecked intervals are passed over without becoming the main window's.
+    // Unchecked intervals become the main window's on the way, but are neither sounded nor refused.
     void intervallesDecoches()
     {
         Dialogue t;
@@ -684,7 +684,9 @@ private slots:
         t.categorie(utf8("Sol-La [700;900["))->child(0)->setCheckState(Qt::Unchecked);
         t.cliquer("jouerListeButton");
         QTRY_COMPARE_WITH_TIMEOUT(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
-        QCOMPARE(t.main.degrees, (QList<int>{0, 2, 0}));
+        QCOMPARE(t.main.degrees, (QList<int>{0, 1, 2, 1, 0}));
+        const QString illegale = utf8("Fréquence illégale");
+        QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale}));
     }
 
     void sansModele()
