@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,7 +39,9 @@ constexpr double kRulerPixelsPerCent = 552.0 / 1200.0;
 
 int rulerX(float cents)
 {
-    return int(kRulerLeft + kRulerPixelsPerCent * cents);
+    // A file may hold any finite size: far off the ruler, the pixel stays within an int.
+    const double x = kRulerLeft + kRulerPixelsPerCent * std::clamp(double(cents), -1e6, 1e6);
+    return int(x);
 }
 
 // The frequencies a list step may sound, Hz.

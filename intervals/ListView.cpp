@@ -164,7 +164,9 @@ void ListView::drawTransposition(QPainter &p, double c, double r, const QVector<
     const double pie = r - 80;
     p.setBrush(QBrush(Qt::green, Qt::Dense1Pattern));
     // Qt's angles are sixteenths of a degree, counter-clockwise from 3 o'clock; 4.8 per cent.
-    p.drawPie(QRectF(c - pie, c - pie, 2 * pie, 2 * pie), int(1440 - 4.8 * current), -int(t / 600 * 2880));
+    // The start angle taken within a turn, so that a list's far sizes stay within an int.
+    const int start = int(std::fmod(1440 - 4.8 * double(current), 5760.0));
+    p.drawPie(QRectF(c - pie, c - pie, 2 * pie, 2 * pie), start, -int(t / 600 * 2880));
     p.setBrush(Qt::NoBrush);
 
     p.setPen(QPen(Qt::green, 2));

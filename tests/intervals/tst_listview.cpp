@@ -147,6 +147,23 @@ private slots:
         QVERIFY(sans.pixelColor(452, 32) != QColor(Qt::red));
         QCOMPARE(sans.pixelColor(176, 32), QColor(Qt::red));
     }
+
+    // A file may hold any finite size: far off the ruler and many turns round the circle, it is
+    // drawn without overflowing a pixel or an angle, and the other intervals stay in place.
+    void taillesExtremes()
+    {
+        Vues v({-1e30f, 100, 1e30f});
+        v.vue->transposeBox->setChecked(true);
+        for (int courant : {0, 2}) {
+            v.vue->courant = courant;
+            QVERIFY(!v.cercle().isNull());
+            const QModelIndex index = v.modele()->index(0, 0, v.modele()->index(courant == 0 ? 0 : 7, 0));
+            v.tree->expandAll();
+            v.tree->setCurrentIndex(index);
+            const QImage image = v.dialogue();
+            QCOMPARE(image.pixelColor(176, 32), QColor(Qt::red)); // 100 cents
+        }
+    }
 };
 
 QTEST_MAIN(TestListView)
