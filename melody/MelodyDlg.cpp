@@ -287,6 +287,15 @@ QSpinBox *MelodyDlg::newDegreeSpin(bool named)
         if (r >= 0)
             updDegre(r);
     });
+    // An illegal degree read from a file shows 0: a 0 the user types is a choice all the same,
+    // though the value does not change.
+    connect(spin, &QSpinBox::textChanged, this, [this, spin] {
+        if (!spin->hasFocus() || !spin->property(kIllegalDegree).toBool() || !spin->hasAcceptableInput())
+            return;
+        const int r = rowOf(spin, 1);
+        if (r >= 0)
+            updDegre(r);
+    });
     return spin;
 }
 
@@ -740,7 +749,8 @@ void MelodyDlg::loadDom(QString name)
         env->setRowCount(melody.points.size());
         for (int r = 0; r < melody.points.size(); ++r) {
             const MelodyDocument::EnvelopePoint &point = melody.points[r];
-            env->setItem(r, 0, new NumericItem(point.time.isEmpty() ? QString() : g6(double(cellValue(point.time)))));
+            // A point without its time is read at the note's start, as a float from no text.
+            env->setItem(r, 0, new NumericItem(g6(double(cellValue(point.time)))));
             env->setItem(r, 1, new NumericItem(point.ampl));
         }
         m_ui.envAjouterButton->setEnabled(true);
@@ -768,7 +778,12 @@ void MelodyDlg::loadDom(QString name)
 
             QSpinBox *degree = newDegreeSpin(true);
             if (validParam(note.deg, pDeg)) {
-                degree->setValue(note.deg.toInt());
+                {
+                    // Its row is not placed yet: a search of the table for it would cost a
+                    // pass over every row, for every note of the file.
+                    const QSignalBlocker blocker(degree);
+                    degree->setValue(note.deg.toInt());
+                }
                 showDegree(degree, degree->value());
             } else {
                 degree->setProperty(kIllegalDegree, true);

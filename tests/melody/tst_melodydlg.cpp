@@ -184,6 +184,7 @@ private slots:
     void openShippedMelodyAndRender();
     void saveAndReopen();
     void permissiveLoading();
+    void illegalDegreeTakesATypedZero();
     void absurdOctaveInAFile();
     void loadFailuresKeepTheMelody();
     void invalidNoteKeepsTheFile();
@@ -815,6 +816,40 @@ void TestMelodyDlg::saveAndReopen()
 // Found by fuzzing the reader: an octave of 1560563774 made the score's height overflow. The
 // score now reaches 10 octaves either way at most; the spin boxes still show their bounds and the
 // notes stay invalid for the check.
+// A degree read out of range shows 0 in red. The user who wants degree 0 types it: the value does
+// not change, yet it is a choice, and the note is accepted. Clicking into the box is not one.
+// Also, an envelope point without its time is at the note's start.
+void TestMelodyDlg::illegalDegreeTakesATypedZero()
+{
+    QTemporaryDir dir;
+    Editor e(steps(7));
+    Messages messages;
+    e.open(melodyFile(dir, QStringLiteral("z.mel"), "<note deg=\"9\"/><note date=\"1\" deg=\"2\"/>",
+                      "<point ampl=\"0.5\"/><point time=\"1\" ampl=\"0\"/>"));
+    QCOMPARE(e.env->rowCount(), 2);
+    QCOMPARE(e.env->item(0, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(e.env->item(0, 1)->text(), QStringLiteral("0.5"));
+
+    QSpinBox *degree = e.spin(0, 1);
+    QCOMPARE(degree->value(), 0);
+    QTest::mouseClick(degree, Qt::LeftButton);
+    QTRY_VERIFY(degree->hasFocus());
+    e.synth->click();
+    QCOMPARE(messages.texts(), QStringList{utf8("Degré de la note 1 n'est pas valide !")});
+    QCOMPARE(degree->palette().color(QPalette::Base), QColor(Qt::red));
+
+    QTest::mouseClick(degree, Qt::LeftButton);
+    QTest::keyClick(degree, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(degree, QStringLiteral("0"));
+    QTest::keyClick(degree, Qt::Key_Return);
+    QCOMPARE(degree->value(), 0);
+    QCOMPARE(degree->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(degree->suffix(), QStringLiteral(": (0)"));
+    e.synth->click();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(e.d.tampon);
+}
+
 void TestMelodyDlg::absurdOctaveInAFile()
 {
     QTemporaryDir dir;
