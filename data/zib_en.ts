@@ -787,6 +787,10 @@ The file was saved all the same</translation>
         <source>La gamme est écrite, mais le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>The scale was written, but the file %1 could not be written: %2</translation>
     </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>

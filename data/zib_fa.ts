@@ -787,6 +787,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</source>
         <translation>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</translation>
     </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>

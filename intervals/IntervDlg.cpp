@@ -285,7 +285,11 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
     QString why;
     if (!read.mapping.degreeZeroFrequency(ScalaFile::pitches(m_liste.liste), &hz, &why))
         return refuse(why);
-    // As the main window takes a typed frequency.
+    // As the main window takes a typed frequency. Far keys of far degrees overflow a double.
+    if (std::isinf(hz))
+        return refuse(tr("la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz")
+                          .arg(double(kLowestFrequency))
+                          .arg(double(kHighestFrequency)));
     if (!(hz > kLowestFrequency && hz <= kHighestFrequency))
         return refuse(tr("la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz")
                           .arg(QString::number(hz, 'g', 6))

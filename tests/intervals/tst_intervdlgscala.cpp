@@ -227,6 +227,12 @@ private slots:
                                  << QString::fromUtf8("la fréquence du degré 0, 8.5 Hz, sort de 10 … 15000 Hz");
         QTest::newRow("too high") << QByteArray("12\n0\n127\n60\n61\n20000\n12\n0\n1\n")
                                   << QString::fromUtf8("la fréquence du degré 0, 18877.5 Hz, sort de 10 … 15000 Hz");
+        // Far keys of far degrees overflow, as fuzzing the reader found: degree 0 is 127 patterns of
+        // a million degrees above the reference key, then below it.
+        QTest::newRow("beyond a double") << QByteArray("1\n0\n127\n127\n0\n440\n1000000\n0\n")
+                                         << QString::fromUtf8("la fréquence du degré 0 dépasse 10^308 Hz, hors de 10 … 15000 Hz");
+        QTest::newRow("below a double") << QByteArray("1\n0\n127\n0\n127\n440\n1000000\n0\n")
+                                        << QString::fromUtf8("la fréquence du degré 0, 0 Hz, sort de 10 … 15000 Hz");
     }
     void clavierRefuse()
     {
