@@ -108,6 +108,7 @@ private slots:
     void notesPressees_data();
     void notesPressees();
     void respellingDoBemol();
+    void diapasonLa4();
     void frequenceTapee_data();
     void frequenceTapee();
     void frappe445();
@@ -338,6 +339,28 @@ void TestDiapason::notesPressees()
 
 // A flat chosen first stays for the next note pressed: "Do" then lands on Si natural, octave 3,
 // and its button is the one left checked.
+// A new A4 fires nothing by itself; the next note press and the naming of Frequency 2 use it.
+void TestDiapason::diapasonLa4()
+{
+    Fenetre f;
+    const QString freq2 = f.freq2->text();
+    f.la4->setFocus();
+    f.la4->selectAll();
+    QTest::keyClicks(f.la4, QStringLiteral("442"));
+    QCOMPARE(f.la4->value(), 442);
+    QCOMPARE(f.freq1->text(), QStringLiteral("440"));
+    QCOMPARE(f.freq2->text(), freq2);
+
+    f.presserNote(6);
+    QCOMPARE(f.freq1->text(), QStringLiteral("442"));
+    QCOMPARE(f.freq2->text(), utf8("442:La♮4"));
+    f.presserNote(1);
+    QCOMPARE(f.freq1->text(), QStringLiteral("262.815"));
+    QCOMPARE(f.freq2->text(), utf8("262.8:Do♮4"));
+    Fenetre::taper(f.freq1, QStringLiteral("440"));
+    QCOMPARE(f.freq2->text(), utf8("440:La♮4-8"));
+}
+
 void TestDiapason::respellingDoBemol()
 {
     Fenetre f;
