@@ -75,18 +75,18 @@ struct Editor
     MessageWatcher messages{&d};
     QString saveAnswer;
     QString openAnswer;
-    int prompts = 0;
+    QStringList prompts; ///< caption | folder | filter of every file prompt, in order
 
     explicit Editor(MainWindow *mainWindow = nullptr) : d(mainWindow)
     {
-        d.setSavePrompt([this](QWidget *, const QString &, const QString &, const QString &) {
-            ++prompts;
-            return saveAnswer;
-        });
-        d.setOpenPrompt([this](QWidget *, const QString &, const QString &, const QString &) {
-            ++prompts;
-            return openAnswer;
-        });
+        const auto prompt = [this](const QString *answer) {
+            return [this, answer](QWidget *, const QString &caption, const QString &folder, const QString &filter) {
+                prompts << caption + QLatin1Char('|') + folder + QLatin1Char('|') + filter;
+                return *answer;
+            };
+        };
+        d.setSavePrompt(prompt(&saveAnswer));
+        d.setOpenPrompt(prompt(&openAnswer));
         d.show();
     }
 

@@ -371,7 +371,7 @@ void TestMMod_Dom::withoutDocument()
     Editor::click(e.saveButton);
     Editor::click(e.selectButton);
     Editor::click(e.applyButton);
-    QCOMPARE(e.prompts, 0);
+    QVERIFY(e.prompts.isEmpty());
     QVERIFY(mainWindow.models.isEmpty());
     QVERIFY(!e.d.modmod());
     QVERIFY(!QFile::exists(e.saveAnswer));
@@ -661,7 +661,7 @@ void TestMMod_Dom::saveAndOpen()
         e.description->setPlainText(utf8s("Deux lignes\net des accents : é à"));
         e.saveAnswer = path;
         Editor::click(e.saveButton);
-        QCOMPARE(e.prompts, 1);
+        QCOMPARE(e.prompts, QStringList{utf8s("Enregistrer Fichier de paramètres|./synth_param/|*.par")});
         QCOMPARE(e.fileLabel->text(), QStringLiteral("barre.par"));
     }
     QVERIFY(readFile(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?xml-stylesheet"));
@@ -670,6 +670,7 @@ void TestMMod_Dom::saveAndOpen()
     Editor::click(e.newButton);
     e.openAnswer = path;
     Editor::click(e.openButton);
+    QCOMPARE(e.prompts, QStringList{utf8s("Fichier de paramètres|./synth_param/|*.par;;*.xml;;*.*")});
     e.messages.settle();
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.titleEdit->text(), utf8s("Glockenspiel à l'essai"));
