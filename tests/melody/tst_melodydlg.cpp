@@ -180,6 +180,7 @@ private slots:
     void sampleRate();
     void selectionAndRemoval();
     void wheelOverSpinBoxes();
+    void scoreLeadsTheTable();
 
     void openShippedMelodyAndRender();
     void saveAndReopen();
@@ -705,6 +706,45 @@ void TestMelodyDlg::wheelOverSpinBoxes()
     wheel(octave);
     QCOMPARE(octave->value(), 0);
     QVERIFY(bar->value() > 0);
+}
+
+// The score scrolled across: the notes table shows at its top the first note at or after the date
+// at the score's left edge (160 pixels a beat, divided by the zoom). A note clicked in the table is
+// brought into the score's view with 100 pixels to spare, and the table follows again.
+void TestMelodyDlg::scoreLeadsTheTable()
+{
+    QTemporaryDir dir;
+    QByteArray music;
+    for (int i = 0; i < 40; ++i)
+        music += "<note date=\"" + QByteArray::number(i) + "\" deg=\"" + QByteArray::number(i % 20) + "\"/>";
+    Editor e;
+    e.open(melodyFile(dir, QStringLiteral("longue.mel"), music));
+    QScrollBar *across = e.scoreArea->horizontalScrollBar();
+    QScrollBar *rows = e.notes->verticalScrollBar();
+    QCOMPARE(e.score->width(), 40 * 160);
+    QVERIFY(rows->maximum() >= 30);
+
+    const struct { int zoom; int pixels; int row; } cases[] = {
+        {1, 800, 5}, {1, 810, 6}, {1, 799, 5}, {2, 800, 10}, {2, 1960, 25}, {1, 0, 0}};
+    for (const auto &c : cases) {
+        e.zoom->setValue(c.zoom);
+        across->setValue(c.pixels);
+        QCOMPARE(e.score->debutDate, c.pixels);
+        QCOMPARE(rows->value(), c.row);
+    }
+
+    e.zoom->setValue(2);
+    across->setValue(0);
+    e.notes->scrollToItem(e.notes->item(30, 0));
+    QTest::mouseClick(e.notes->viewport(), Qt::LeftButton, {}, e.notes->visualItemRect(e.notes->item(30, 0)).center());
+    const int x = 30 * 160 / 2;
+    QVERIFY2(across->value() <= x - 100 && x + 100 <= across->value() + e.scoreArea->viewport()->width(),
+             qPrintable(QString::number(across->value())));
+    int first = 0;
+    while (first < 40 && e.d.date(first) < 2.0f * across->value() / 160)
+        ++first;
+    QCOMPARE(rows->value(), std::min(first, rows->maximum()));
+    QCOMPARE(e.scale->degreSel, 10);
 }
 
 // A shipped melody opens on the default list, renders and is saved as a WAV that sox reads.
