@@ -1,5 +1,6 @@
-// The model editor's "Créer" for a 100-mode bar, the table filled, and the loop a "synthèse" tone
-// plays for a 100-mode model of the editor, 120 s at 48000 Hz, as a multiple of real time.
+// The model editor's "Créer" for a 100-mode bar, the table filled; "Ouvrir" on a file of 10000
+// modes, the table filled; and the loop a "synthèse" tone plays for a 100-mode model of the
+// editor, 120 s at 48000 Hz, as a multiple of real time.
 
 #include "Figures.h"
 
@@ -14,11 +15,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -58,6 +61,41 @@ void BM_CreateBar100(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CreateBar100)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A model file of 10000 inharmonic modes, opened into the editor: each cell goes through the
+// editor's validation and back into the document.
+void BM_OpenModel10000(benchmark::State &state)
+{
+    application();
+    constexpr int kModes = 10000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dix_mille.par"));
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<modele><entete titre=\"t\" auteur=\"a\">"
+                     "<desc>d</desc></entete><modes nbmod=\"" + QByteArray::number(kModes) + "\">";
+    for (int i = 0; i < kModes; ++i)
+        xml += "<partiel freq=\"" + QByteArray::number(1 + 0.37 * i) + "\" amort=\"" + QByteArray::number(2 + 0.01 * i) +
+               "\" poids=\"" + QByteArray::number(1.0 / (1 + i)) + "\"/>";
+    xml += "</modes></modele>\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size()) {
+        state.SkipWithError("the model file could not be written");
+        return;
+    }
+    file.close();
+    MMod_Dom editor(nullptr);
+    editor.setOpenPrompt([&path](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    editor.show();
+    auto *open = editor.findChild<QPushButton *>(QStringLiteral("ouvrirButton"));
+    auto *table = editor.findChild<QTableWidget *>(QStringLiteral("table"));
+    for (auto _ : state) {
+        open->click();
+        if (table->rowCount() != kModes || !table->item(kModes - 1, 2) || editor.document()->partielCount() != kModes) {
+            state.SkipWithError("the table was not filled");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenModel10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The generation alone, without the table.
 void BM_PhysicalModelBar100(benchmark::State &state)
@@ -109,5 +147,7 @@ BENCHMARK(BM_SynthesisLoop100Modes120s)->Unit(benchmark::kMillisecond)->Iteratio
 
 ZIB_FIGURE("Créer: 100-mode free-free bar, table filled", "BM_CreateBar100/min_time:1.000", "ms");
 ZIB_FIGURE("100-mode bar generated, without the table", "BM_PhysicalModelBar100", "us");
+ZIB_FIGURE("Ouvrir: a 10000-mode model file, table filled (median of 5)",
+           "BM_OpenModel10000/iterations:1/repeats:5_median", "ms");
 ZIB_FIGURE("synthèse loop 120 s at 48000 Hz, 100-mode string from the editor (median of 7)",
            "BM_SynthesisLoop100Modes120s/iterations:1/repeats:7_median", "x real time", "realtime");

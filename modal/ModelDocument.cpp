@@ -71,7 +71,9 @@ ModelDocument::ModelDocument()
 void ModelDocument::attach()
 {
     m_children = model().childNodes();
-    m_partiels = m_children.item(1).childNodes();
+    m_partiels.clear();
+    for (QDomElement p = modes().firstChildElement(); !p.isNull(); p = p.nextSiblingElement())
+        m_partiels.append(p);
 }
 
 QDomElement ModelDocument::model() const
@@ -96,9 +98,9 @@ int ModelDocument::nbmod() const
 
 QDomElement ModelDocument::partiel(int i) const
 {
-    if (i < 0 || i >= m_partiels.length())
+    if (i < 0 || i >= m_partiels.size())
         return QDomElement();
-    return m_partiels.item(i).toElement();
+    return m_partiels.at(i);
 }
 
 Mode ModelDocument::mode(int i) const
@@ -121,8 +123,8 @@ bool ModelDocument::setValue(int row, int column, const QString &text)
     QDomElement m = modes();
     if (row >= nbmod())
         m.setAttribute(kNbmod, row + 1);
-    while (m_partiels.length() <= row)
-        m.appendChild(m_dom.createElement(kPartiel));
+    while (m_partiels.size() <= row)
+        m_partiels.append(m.appendChild(m_dom.createElement(kPartiel)).toElement());
 
     if (!accepted(column, converted, v))
         return false;
@@ -143,8 +145,10 @@ void ModelDocument::removeMode(int row)
     if (row < n)
         modes().setAttribute(kNbmod, n - 1);
     const QDomElement p = partiel(row);
-    if (!p.isNull())
+    if (!p.isNull()) {
         modes().removeChild(p);
+        m_partiels.remove(row);
+    }
 }
 
 void ModelDocument::setHeader(const QString &title, const QString &author, const QString &description)

@@ -26,8 +26,10 @@ class Modmod;
 /// the weight; they are written as single-precision floats with 6 significant digits. The
 /// coefficients of `amort` and the header texts are kept as typed.
 ///
-/// Two live lists reach into the document: the children of `modele` (0 `entete`, 1 `modes`,
-/// 2 the optional `amort`) and those of `modes` (the `partiel` elements).
+/// The children of `modele` (0 `entete`, 1 `modes`, 2 the optional `amort`) are reached through
+/// a live list; the `partiel` elements through an array of their own, kept as this class adds
+/// and removes them: a live list is built again after every change of the document, which made
+/// each cell a pass over every mode (a file of 100000 modes took hours to load).
 class ModelDocument
 {
 public:
@@ -53,7 +55,7 @@ public:
     /// The `nbmod` attribute; 0 when missing or not a number.
     int nbmod() const;
     /// The `partiel` elements, whatever nbmod says.
-    int partielCount() const { return m_partiels.length(); }
+    int partielCount() const { return m_partiels.size(); }
     /// Partiel i; a null element outside 0 … partielCount() − 1.
     QDomElement partiel(int i) const;
 
@@ -128,7 +130,7 @@ private:
 
     QDomDocument m_dom;
     QDomNodeList m_children; ///< children of `modele`
-    QDomNodeList m_partiels; ///< children of `modes`
+    QVector<QDomElement> m_partiels; ///< children of `modes`, in order
 };
 
 #endif

@@ -194,6 +194,17 @@ void TestModelDocument::removeMode()
     QCOMPARE(d.partielCount(), 2);
     QCOMPARE(d.mode(0).freq, 1.f);
     QCOMPARE(d.mode(1).freq, 5.40392f);
+    // The document says so too: its file, read back, holds the same modes.
+    QCOMPARE(d.dom().elementsByTagName(QStringLiteral("partiel")).size(), 2);
+    ModelDocument again;
+    QCOMPARE(again.parse(d.serialise()), ModelDocument::Loaded);
+    QCOMPARE(again.partielCount(), 2);
+    QCOMPARE(again.mode(1).freq, 5.40392f);
+    // A mode typed after the removal lands in the document where the row says.
+    QVERIFY(d.setValue(2, ModelDocument::Frequency, QStringLiteral("7")));
+    QCOMPARE(d.dom().elementsByTagName(QStringLiteral("partiel")).item(2).toElement().attribute(QStringLiteral("freq")),
+             QStringLiteral("7"));
+    d.removeMode(2);
     // A row that never got a mode (added, not typed into) leaves the count alone.
     d.removeMode(2);
     QCOMPARE(d.nbmod(), 2);
