@@ -1,5 +1,6 @@
 #include "synth/AudioPlay.h"
 
+#include "app/AudioTeardown.h"
 #include "synth/Generator.h"
 
 #include <QDebug>
@@ -24,6 +25,7 @@ AudioPlay::AudioPlay(int freqEch)
     : QAudioOutput(QAudioFormat(), nullptr), sortie(std::make_unique<QAudioOutput>(toneFormat(freqEch))),
       format(toneFormat(freqEch))
 {
+    AudioTeardown::guard(AudioTeardown::Playback);
 }
 
 AudioPlay::~AudioPlay()

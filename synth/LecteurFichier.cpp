@@ -1,5 +1,6 @@
 #include "synth/LecteurFichier.h"
 
+#include "app/AudioTeardown.h"
 #include "synth/WavHeader.h"
 
 #include <QAudioDeviceInfo>
@@ -35,6 +36,7 @@ bool playFich(QString fichier, bool boucle)
         return false;
     QSound *const precedent = audio;
     QSound *const sound = new QSound(fichier, QCoreApplication::instance());
+    AudioTeardown::guard(AudioTeardown::SoundFile);
     QObject::connect(sound, &QObject::destroyed, [sound] {
         if (audio == sound)
             audio = nullptr;

@@ -1,5 +1,6 @@
 #include "tuner/AccordeurDlg.h"
 
+#include "app/AudioTeardown.h"
 #include "app/MainWindow.h"
 #include "intervals/ListInterv.h"
 #include "intervals/NearestDegree.h"
@@ -528,6 +529,7 @@ void AccordeurDlg::createAudioInput()
 {
     releaseInput();
     m_audioInput = new QAudioInput(m_device, m_format, this);
+    AudioTeardown::guard(AudioTeardown::Capture);
     m_audioInput->setNotifyInterval(500);
     qDebug() << "notify intervalle " << m_audioInput->notifyInterval();
     connect(m_audioInput, &QAudioInput::notify, this, &AccordeurDlg::notified);

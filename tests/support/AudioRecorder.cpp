@@ -1,5 +1,7 @@
 #include "tests/support/AudioRecorder.h"
 
+#include "app/AudioTeardown.h"
+
 #include <QAudioDeviceInfo>
 #include <QtTest>
 
@@ -52,6 +54,7 @@ bool AudioRecorder::start(int sampleRate)
     }
     m_buffer.open();
     m_input = std::make_unique<QAudioInput>(device, format);
+    AudioTeardown::guard(AudioTeardown::Capture);
     m_input->start(&m_buffer);
     if (stoppedWithError(*m_input)) {
         m_error = QStringLiteral("audio input did not start (QAudio::Error %1)").arg(m_input->error());

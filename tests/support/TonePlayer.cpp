@@ -1,5 +1,7 @@
 #include "tests/support/TonePlayer.h"
 
+#include "app/AudioTeardown.h"
+
 #include <QAudioDeviceInfo>
 
 namespace zibtest {
@@ -39,6 +41,7 @@ bool TonePlayer::start(double frequency, double amplitude, int sampleRate, int d
     // Unbuffered: a buffered device would read ahead 16 KiB at a time.
     m_source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_output = std::make_unique<QAudioOutput>(device, format);
+    AudioTeardown::guard(AudioTeardown::Playback);
     m_output->start(m_source.get());
     if (m_output->state() == QAudio::StoppedState && m_output->error() != QAudio::NoError) {
         m_error = QStringLiteral("audio output did not start (QAudio::Error %1)").arg(m_output->error());
