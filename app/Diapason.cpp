@@ -555,8 +555,9 @@ void Diapason::jouerFich()
     if (fichson.isEmpty())
         return;
     m_ui.stopButton->setEnabled(true);
-    if (!playFich(fichson, m_ui.loopCheck->isChecked())) {
-        showMessage(tr("Problème de lecture du fichier audio"));
+    QString why;
+    if (!playFich(fichson, m_ui.loopCheck->isChecked(), &why)) {
+        showMessage(tr("Problème de lecture du fichier audio"), why);
         return;
     }
     m_ui.stopButton->setText(tr("&Stop"));

@@ -1019,6 +1019,25 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>LecteurFichier</name>
+    <message>
+        <source>la copie à jouer n&apos;a pas pu être écrite : %1</source>
+        <translation>the copy to play could not be written: %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>the file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>aucune sortie audio n&apos;est disponible</source>
+        <translation>no audio output is available</translation>
+    </message>
+    <message>
+        <source>la copie à jouer n&apos;a pas pu être créée : %1</source>
+        <translation>the copy to play could not be created: %1</translation>
+    </message>
+</context>
+<context>
     <name>ListView</name>
     <message>
         <source>Do</source>
@@ -1785,6 +1804,13 @@ Damping coefficients %3, %4 and %5</translation>
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>le disque n&apos;a pas pris les données</source>
+        <translation>the disk did not take the data</translation>
+    </message>
+</context>
+<context>
     <name>ScalaFile</name>
     <message>
         <source>« %1 » n&apos;est ni une valeur en cents ni un rapport</source>
@@ -2004,6 +2030,33 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>ZIB - Tableau de justesse</source>
         <translation>ZIB - Justness chart</translation>
+    </message>
+</context>
+<context>
+    <name>WavReader</name>
+    <message>
+        <source>le fichier n&apos;a pas pu être ouvert : %1</source>
+        <translation>the file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier WAV</source>
+        <translation>it is not a WAV file</translation>
+    </message>
+    <message>
+        <source>son en-tête ne décrit pas ses échantillons</source>
+        <translation>its header does not describe its samples</translation>
+    </message>
+    <message>
+        <source>ses échantillons sont compressés ou d&apos;un format inconnu</source>
+        <translation>its samples are compressed or in an unknown format</translation>
+    </message>
+    <message>
+        <source>son format (voies, bits, fréquence d&apos;échantillonnage) n&apos;est pas lu</source>
+        <translation>its format (channels, bits, sample rate) cannot be read</translation>
+    </message>
+    <message>
+        <source>il ne contient aucun échantillon</source>
+        <translation>it holds no sample</translation>
     </message>
 </context>
 <context>

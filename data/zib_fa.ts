@@ -1019,6 +1019,25 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>LecteurFichier</name>
+    <message>
+        <source>la copie à jouer n'a pas pu être écrite : %1</source>
+        <translation>la copie à jouer n'a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>le fichier n'a pas pu être lu : %1</source>
+        <translation>le fichier n'a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>aucune sortie audio n'est disponible</source>
+        <translation>aucune sortie audio n'est disponible</translation>
+    </message>
+    <message>
+        <source>la copie à jouer n'a pas pu être créée : %1</source>
+        <translation>la copie à jouer n'a pas pu être créée : %1</translation>
+    </message>
+</context>
+<context>
     <name>ListView</name>
     <message>
         <source>Do</source>
@@ -1785,6 +1804,13 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>le disque n'a pas pris les données</source>
+        <translation>le disque n'a pas pris les données</translation>
+    </message>
+</context>
+<context>
     <name>ScalaFile</name>
     <message>
         <source>« %1 » n'est ni une valeur en cents ni un rapport</source>
@@ -2004,6 +2030,33 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>ZIB - Tableau de justesse</source>
         <translation>ZIB - Tableau de justesse</translation>
+    </message>
+</context>
+<context>
+    <name>WavReader</name>
+    <message>
+        <source>le fichier n'a pas pu être ouvert : %1</source>
+        <translation>le fichier n'a pas pu être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un fichier WAV</source>
+        <translation>ce n'est pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>son en-tête ne décrit pas ses échantillons</source>
+        <translation>son en-tête ne décrit pas ses échantillons</translation>
+    </message>
+    <message>
+        <source>ses échantillons sont compressés ou d'un format inconnu</source>
+        <translation>ses échantillons sont compressés ou d'un format inconnu</translation>
+    </message>
+    <message>
+        <source>son format (voies, bits, fréquence d'échantillonnage) n'est pas lu</source>
+        <translation>son format (voies, bits, fréquence d'échantillonnage) n'est pas lu</translation>
+    </message>
+    <message>
+        <source>il ne contient aucun échantillon</source>
+        <translation>il ne contient aucun échantillon</translation>
     </message>
 </context>
 <context>

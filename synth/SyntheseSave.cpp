@@ -1,5 +1,6 @@
 #include "synth/SyntheseSave.h"
 
+#include "base/SafeFile.h"
 #include "synth/Modmod.h"
 #include "synth/Oscil.h"
 #include "synth/Sample16.h"
@@ -7,7 +8,6 @@
 #include "synth/WaveShapes.h"
 
 #include <QDataStream>
-#include <QSaveFile>
 #include <QString>
 #include <QtEndian>
 
@@ -45,15 +45,6 @@ int truncatedInt(float v)
     if (v <= -2147483648.0f)
         return std::numeric_limits<int>::min();
     return int(v);
-}
-
-// Opens file for writing without Qt's write buffer. QSaveFile::commit() does not see a buffer
-// it fails to flush: a file small enough to stay in the buffer until then (a few kilobytes) was
-// cut by a full disk, put in place of the old one and reported written. Unbuffered, every write
-// meets the disk at once and QDataStream sees it fail.
-bool openUnbuffered(QSaveFile *file)
-{
-    return file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 void writeTag(QDataStream *flux, const char *tag)
@@ -191,15 +182,15 @@ bool ecritHeadFlux(QDataStream *flux, int nbEch, float freqEch, short *donnees,
 bool writeWavFile(const QString &fichier, int nbEch, float freqEch, short *donnees,
                   QString *commentaire, QString *erreur)
 {
-    QSaveFile file(fichier);
-    if (openUnbuffered(&file)) {
+    SafeFile file(fichier);
+    if (file.open()) {
         QDataStream flux(&file);
         if (ecritHeadFlux(&flux, nbEch, freqEch, donnees, commentaire) && file.commit())
             return true;
     }
     if (erreur)
         *erreur = file.errorString();
-    file.cancelWriting();
+    file.cancel();
     return false;
 }
 
@@ -244,9 +235,9 @@ float syntheseSave(float freq, float duree, Modmod *modele, float freqEch, const
         return pic;
 
     // Past the window nothing more is decided: the samples go to the file as they are made.
-    QSaveFile file(*fichier);
+    SafeFile file(*fichier);
     bool ok = false;
-    if (openUnbuffered(&file)) {
+    if (file.open()) {
         QDataStream flux(&file);
         if (writeHeader(&flux, n, freqEch, &commentaire)) {
             writeSamples(&flux, head.data(), std::min<qint64>(n, fenetre));
@@ -262,7 +253,7 @@ float syntheseSave(float freq, float duree, Modmod *modele, float freqEch, const
     if (!ok) {
         if (erreur)
             *erreur = file.errorString();
-        file.cancelWriting();
+        file.cancel();
     }
     if (ecrit)
         *ecrit = ok;

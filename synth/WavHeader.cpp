@@ -9,7 +9,12 @@ namespace {
 
 constexpr qint64 kChunkHeader = 8;
 constexpr qint64 kPcmFormatBytes = 16;
+constexpr qint64 kExtensibleFormatBytes = 40;
 constexpr int kPcm = 1;
+constexpr int kFloat = 3;
+constexpr int kExtensible = 0xFFFE;
+// In an extensible format, the sub-format's GUID starts with the format tag it stands for.
+constexpr qint64 kSubFormatAt = 24;
 
 bool readAt(QIODevice *device, qint64 pos, char *into, qint64 bytes)
 {
@@ -50,24 +55,36 @@ WavHeader WavHeader::read(QIODevice *device)
         const qint64 length = le32(head + 4);
         const qint64 body = pos + kChunkHeader;
         if (qstrncmp(head, "fmt ", 4) == 0) {
-            char fmt[kPcmFormatBytes];
+            char fmt[kExtensibleFormatBytes];
             if (length < kPcmFormatBytes || !readAt(device, body, fmt, kPcmFormatBytes)) {
                 h.problem = NoFormat;
                 return h;
             }
-            if (le16(fmt) != kPcm) {
+            int tag = le16(fmt);
+            if (tag == kExtensible) {
+                if (length < kExtensibleFormatBytes || !readAt(device, body, fmt, kExtensibleFormatBytes)) {
+                    h.problem = NoFormat;
+                    return h;
+                }
+                tag = le16(fmt + kSubFormatAt);
+            }
+            if (tag != kPcm && tag != kFloat) {
                 h.problem = NotPcm;
                 return h;
             }
+            const bool floating = tag == kFloat;
             const int channels = le16(fmt + 2);
             const qint64 rate = le32(fmt + 4);
             blockAlign = le16(fmt + 12);
             const int bits = le16(fmt + 14);
-            if (channels < 1 || channels > kMaxChannels || (bits != 8 && bits != 16 && bits != 24 && bits != 32) ||
-                blockAlign != channels * bits / 8 || rate < kMinRate || rate > kMaxRate) {
+            const bool knownBits = floating ? (bits == 32 || bits == 64)
+                                            : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            if (channels < 1 || channels > kMaxChannels || !knownBits || blockAlign != channels * bits / 8 ||
+                rate < kMinRate || rate > kMaxRate) {
                 h.problem = BadLayout;
                 return h;
             }
+            h.floatingPoint = floating;
             h.channels = channels;
             h.sampleRate = int(rate);
             h.bitsPerSample = bits;

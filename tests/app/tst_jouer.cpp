@@ -11,6 +11,7 @@
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
 #include "tests/support/ToneMeasurement.h"
+#include "tests/support/Watchdog.h"
 
 #include <QtTest>
 #include <QCheckBox>
@@ -225,6 +226,52 @@ private slots:
         QVERIFY2(repris.valid && std::fabs(repris.frequency - 330) < 2, qPrintable(decrire(repris)));
         f.cliquer("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
+    }
+
+    // "Ouvrir" on good, cut, empty and unreadable files one after the other: each good or cut
+    // one plays, each other gives the message with its reason, and the window keeps answering.
+    // A file cut short once froze the program for good at the next file.
+    void fileAfterFileKeepsTheWindowAnswering()
+    {
+        QTemporaryDir dossier;
+        const QString good = dossier.filePath(QStringLiteral("la.wav"));
+        QVERIFY(syntheseSave(440.f, 1.f, 0, 44100.f, &good));
+        QFile full(good);
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        const QByteArray whole = full.readAll();
+        const auto write = [&](const QString &name, const QByteArray &bytes) {
+            const QString path = dossier.filePath(name);
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(path));
+            return path;
+        };
+        const QString cut = write(QStringLiteral("coupe.wav"), whole.left(whole.size() / 3));
+        const QString empty = write(QStringLiteral("vide.wav"), QByteArray());
+
+        Fenetre f;
+        Messages messages(&f.w);
+        zibtest::Watchdog watchdog(30, "opening one file after another");
+        const struct { QString path; bool plays; } steps[] = {
+            {good, true}, {cut, true}, {empty, false}, {good, true}, {cut, true}, {cut, true}, {empty, false}, {good, true},
+        };
+        int refused = 0;
+        for (const auto &step : steps) {
+            f.reponse = step.path;
+            f.cliquer("ouvrirButton");
+            if (!step.plays) {
+                ++refused;
+                QTRY_COMPARE(messages.textes.size(), refused);
+                QCOMPARE(messages.textes.last(), utf8("Problème de lecture du fichier audio"));
+                QVERIFY(!messages.details.last().isEmpty());
+            }
+            QTest::qWait(250);
+        }
+        QCOMPARE(messages.textes.size(), refused);
+        const ToneMeasurement joue = ecouter();
+        QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(decrire(joue)));
+        f.cliquer("stopButton");
+        QCOMPARE(f.bouton("stopButton")->text(), QStringLiteral("&Continuer"));
     }
 };
 

@@ -1,6 +1,5 @@
-// The sound-file player's check of a WAV file, on arbitrary bytes: it must never read outside the
-// file, and what it passes on to QSound must be what it promises (a whole PCM frame inside the
-// file, a layout it plays).
+// The WAV header check, on arbitrary bytes: it must never read outside the file, and what it
+// passes must be what it promises (a whole frame inside the file, a layout the reader reads).
 
 #include "FuzzCheck.h"
 
@@ -27,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!h.playable())
         return 0;
     FUZZ_CHECK(h.channels >= 1 && h.channels <= WavHeader::kMaxChannels);
-    FUZZ_CHECK(h.bitsPerSample % 8 == 0 && h.bitsPerSample >= 8 && h.bitsPerSample <= 32);
+    FUZZ_CHECK(h.floatingPoint ? (h.bitsPerSample == 32 || h.bitsPerSample == 64)
+                               : (h.bitsPerSample % 8 == 0 && h.bitsPerSample >= 8 && h.bitsPerSample <= 32));
     FUZZ_CHECK(h.sampleRate >= WavHeader::kMinRate && h.sampleRate <= WavHeader::kMaxRate);
     FUZZ_CHECK(h.dataOffset >= 44 && h.dataBytes >= h.channels * h.bitsPerSample / 8);
     FUZZ_CHECK(h.dataOffset + h.dataBytes <= qint64(size));

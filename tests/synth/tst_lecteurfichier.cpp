@@ -8,6 +8,7 @@
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
 #include "tests/support/ToneMeasurement.h"
+#include "tests/support/Watchdog.h"
 
 #include <QtTest>
 
@@ -51,6 +52,9 @@ private slots:
     void fichierIllisible();
     void otherLayoutsPlay_data();
     void otherLayoutsPlay();
+    void fileSequencesNeverHang_data();
+    void fileSequencesNeverHang();
+    void cutFilePlaysWhatItHolds();
 
 private:
     QString wav(const QString &nom, float freq, float duree);
@@ -232,6 +236,86 @@ void TestLecteurFichier::otherLayoutsPlay()
     const ToneMeasurement m = capture(800);
     QVERIFY2(m.valid && std::fabs(m.frequency - 440.0) <= 2.0, qPrintable(describe(m)));
     QVERIFY(stopSonSynth());
+}
+
+void TestLecteurFichier::fileSequencesNeverHang_data()
+{
+    // g: a good file, played for a moment; G: a good file played to its end; c: one cut short
+    // (its "data" says twice what it holds); e: an empty file; t: a text file.
+    QTest::addColumn<QString>("sequence");
+    QTest::newRow("good, then cut") << QStringLiteral("gc");
+    QTest::newRow("cut, good to its end, cut") << QStringLiteral("cGc");
+    QTest::newRow("cut, cut") << QStringLiteral("cc");
+    QTest::newRow("good, empty, text, cut, good, cut") << QStringLiteral("getcgc");
+}
+
+// Playing files one after the other, whatever they hold, then releasing every sound, never
+// blocks the program: a file cut short once left QSound waiting for ever for its samples, and
+// the release of any sound after it (the previous one, or itself) waited on that for good.
+void TestLecteurFichier::fileSequencesNeverHang()
+{
+    QFETCH(QString, sequence);
+    const QString good = wav(QStringLiteral("bon.wav"), 440.f, 0.6f);
+    QFile full(good);
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    const QByteArray whole = full.readAll();
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    };
+    const QString cut = write(QStringLiteral("coupe.wav"), whole.left(whole.size() / 2));
+    const QString empty = write(QStringLiteral("vide.wav"), QByteArray());
+    const QString text = write(QStringLiteral("texte.wav"), QByteArray("not a sound\n"));
+
+    zibtest::Watchdog watchdog(30, "the sequence " + sequence.toStdString());
+    for (const QChar step : sequence) {
+        QString why;
+        switch (step.toLatin1()) {
+        case 'g':
+        case 'G':
+            QVERIFY2(playFich(good, false, &why), qPrintable(why));
+            if (step == QLatin1Char('G'))
+                QVERIFY(QTest::qWaitFor([] { return audio->isFinished(); }, 3000));
+            break;
+        case 'c':
+            QVERIFY2(playFich(cut, false, &why), qPrintable(why));
+            break;
+        default:
+            QSound *before = audio;
+            QVERIFY(!playFich(step == QLatin1Char('e') ? empty : text, false, &why));
+            QVERIFY(!why.isEmpty());
+            QCOMPARE(audio, before);
+        }
+        QTest::qWait(200);
+    }
+    // Every sound released, as at the end of the program.
+    for (QSound *sound : QCoreApplication::instance()->findChildren<QSound *>())
+        delete sound;
+    QVERIFY(!audio);
+    QTest::qWait(100);
+}
+
+// The first half of a file is what a file cut in two plays.
+void TestLecteurFichier::cutFilePlaysWhatItHolds()
+{
+    QFile full(wav(QStringLiteral("long.wav"), 523.25f, 1.6f));
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    const QByteArray whole = full.readAll();
+    const QString cut = m_dir.filePath(QStringLiteral("moitie.wav"));
+    QFile f(cut);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(whole.left(whole.size() / 2));
+    f.close();
+
+    QVERIFY(playFich(cut, false));
+    const ToneMeasurement m = capture(1400);
+    QVERIFY2(m.valid && std::fabs(m.frequency - 523.25) <= 2.0, qPrintable(describe(m)));
+    const double seconds = double(m.end - m.begin) / kCaptureRate;
+    QVERIFY2(seconds > 0.6 && seconds < 1.0, qPrintable(describe(m)));
+    QVERIFY(audio->isFinished());
 }
 
 QTEST_GUILESS_MAIN(TestLecteurFichier)

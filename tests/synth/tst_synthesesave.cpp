@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -517,28 +519,44 @@ void TestSyntheseSave::failedWrites_data()
 
 // A full disk at every stage of the file, and a folder that cannot be written, for the three
 // ways a WAV file is written: the melody's samples, the main window's waveforms and its modal
-// synthesis (which writes as it renders).
+// synthesis (which writes as it renders). Each failure gives the system's reason: a disk that
+// fills in the middle of a write takes part of it without an error, and a writer that stopped
+// there had only "Unknown error" to say.
 void TestSyntheseSave::failedWrites()
 {
     QFETCH(QString, writer);
     QFETCH(bool, large);
+    QFETCH(int, failure);
     // 2 kB or 100 kB of samples.
     const float seconds = large ? 1.1f : 0.02f;
     std::vector<short> samples(std::size_t(seconds * 44100));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = short((i * 37) % 20000);
     const auto modele = modeUnique(1.f);
+    QStringList reasons;
     zibtest::checkFailedWrite(QStringLiteral("son.wav"), [&](const QString &fichier) {
+        QString reason;
+        bool written = false;
         if (writer == QLatin1String("writeWavFile")) {
             QString comment = QStringLiteral("Tempo : 60");
-            return writeWavFile(fichier, int(samples.size()), 44100.f, samples.data(), &comment);
+            written = writeWavFile(fichier, int(samples.size()), 44100.f, samples.data(), &comment, &reason);
+        } else if (writer == QLatin1String("sine")) {
+            written = syntheseSave(440.f, seconds, 0, 44100.f, &fichier, &reason);
+        } else {
+            syntheseSave(440.f, seconds, modele.get(), 44100.f, &fichier, 0, &written, &reason);
         }
-        if (writer == QLatin1String("sine"))
-            return syntheseSave(440.f, seconds, 0, 44100.f, &fichier);
-        bool ecrit = false;
-        syntheseSave(440.f, seconds, modele.get(), 44100.f, &fichier, 0, &ecrit);
-        return ecrit;
+        if (!written)
+            reasons << reason;
+        return written;
     });
+    QVERIFY(!reasons.isEmpty());
+    // The full disk is a full tmpfs, or the file size limit that stands in for one.
+    const QStringList diskFull = {QString::fromLocal8Bit(strerror(ENOSPC)), QString::fromLocal8Bit(strerror(EFBIG))};
+    for (const QString &reason : reasons) {
+        QVERIFY2(!reason.isEmpty() && reason != QLatin1String("Unknown error"), qPrintable(reason));
+        if (failure == zibtest::FailingFolder::Full)
+            QVERIFY2(diskFull.contains(reason), qPrintable(reason));
+    }
 }
 
 void TestSyntheseSave::saturationGardeLAncienFichier()

@@ -1,5 +1,5 @@
-// The check the sound-file player makes before QSound: what it lets through (the program's own
-// files, other PCM files QSound plays), what it refuses and why, and that a header lying about
+// The header of a WAV file the program reads: what it takes (the program's own files, other
+// integer and floating-point layouts), what it refuses and why, and that a header lying about
 // its sizes sends it nowhere outside the file.
 
 #include "synth/SyntheseSave.h"
@@ -35,6 +35,15 @@ QByteArray fmt(int tag, int channels, int rate, int bits, int blockAlign = -1)
 {
     const int block = blockAlign >= 0 ? blockAlign : channels * bits / 8;
     return chunk("fmt ", le16(tag) + le16(channels) + le32(rate) + le32(qint64(rate) * block) + le16(block) + le16(bits));
+}
+
+// An extensible format whose sub-format GUID starts with subTag.
+QByteArray extensible(int subTag, int channels, int rate, int bits)
+{
+    const int block = channels * bits / 8;
+    return chunk("fmt ", le16(0xFFFE) + le16(channels) + le32(rate) + le32(qint64(rate) * block) + le16(block) +
+                             le16(bits) + le16(22) + le16(bits) + le32(0) + le16(subTag) +
+                             QByteArray::fromHex("000000001000800000aa00389b71"));
 }
 
 QByteArray riff(const QByteArray &chunks)
@@ -83,8 +92,14 @@ private slots:
         QTest::newRow("fmt too short") << riff(chunk("fmt ", le16(1) + le16(1) + le32(44100)) + chunk("data", pcm))
                                        << int(WavHeader::NoFormat) << 0;
         QTest::newRow("fmt cut by the end") << riff(fmt(1, 1, 44100, 16)).left(30) << int(WavHeader::NoFormat) << 0;
-        QTest::newRow("floating point") << riff(fmt(3, 1, 44100, 32) + chunk("data", pcm)) << int(WavHeader::NotPcm) << 0;
-        QTest::newRow("extensible") << riff(fmt(0xFFFE, 2, 44100, 16) + chunk("data", pcm)) << int(WavHeader::NotPcm) << 0;
+        QTest::newRow("32-bit floating point") << riff(fmt(3, 1, 44100, 32) + chunk("data", pcm)) << int(WavHeader::None) << 200;
+        QTest::newRow("64-bit floating point") << riff(fmt(3, 1, 44100, 64) + chunk("data", pcm)) << int(WavHeader::None) << 200;
+        QTest::newRow("16-bit floating point") << riff(fmt(3, 1, 44100, 16) + chunk("data", pcm)) << int(WavHeader::BadLayout) << 0;
+        QTest::newRow("extensible PCM") << riff(extensible(1, 2, 44100, 16) + chunk("data", pcm)) << int(WavHeader::None) << 200;
+        QTest::newRow("extensible float") << riff(extensible(3, 2, 44100, 32) + chunk("data", pcm)) << int(WavHeader::None) << 200;
+        QTest::newRow("extensible ADPCM") << riff(extensible(2, 1, 44100, 16) + chunk("data", pcm)) << int(WavHeader::NotPcm) << 0;
+        QTest::newRow("extensible without its sub-format") << riff(fmt(0xFFFE, 2, 44100, 16) + chunk("data", pcm))
+                                                           << int(WavHeader::NoFormat) << 0;
         QTest::newRow("ADPCM") << riff(fmt(2, 1, 44100, 4) + chunk("data", pcm)) << int(WavHeader::NotPcm) << 0;
         QTest::newRow("24 bits") << riff(fmt(1, 1, 44100, 24) + chunk("data", pcm.left(198))) << int(WavHeader::None) << 198;
         QTest::newRow("32 bits stereo") << riff(fmt(1, 2, 96000, 32) + chunk("data", pcm)) << int(WavHeader::None) << 200;
