@@ -74,6 +74,8 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("701.96, notes") << 0 << 701.96f << QString::fromUtf8("Sol-La [700;900[");
         QTest::newRow("701.96, sizes") << 1 << 701.96f << QStringLiteral("Quintes [650,750[");
+        QTest::newRow("tritone 10/7, sizes") << 1 << 617.488f << QStringLiteral("Quartes [450,650[");
+        QTest::newRow("650, sizes") << 1 << 650.0f << QStringLiteral("Quintes [650,750[");
         QTest::newRow("unison, notes") << 0 << 0.0f << QString::fromUtf8("Do-Ré [0-200[");
         QTest::newRow("quarter tone, sizes") << 1 << 49.9f << QStringLiteral("Micro-Tons [0;50[");
         QTest::newRow("octave, notes") << 0 << 1200.0f << QStringLiteral("Do-Re [1200;1250]");
