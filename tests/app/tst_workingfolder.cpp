@@ -5,6 +5,13 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 void write(const QString &path, const QByteArray &bytes)
@@ -19,6 +26,68 @@ QByteArray read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+/// The permission bits of owner, group and others, as ls shows them: "r--r--r--".
+QString modeText(QFileDevice::Permissions p)
+{
+    QString text;
+    for (const QFileDevice::Permission r : {QFileDevice::ReadOwner, QFileDevice::ReadGroup, QFileDevice::ReadOther}) {
+        text += p & r ? QLatin1Char('r') : QLatin1Char('-');
+        text += p & (r >> 1) ? QLatin1Char('w') : QLatin1Char('-');
+        text += p & (r >> 2) ? QLatin1Char('x') : QLatin1Char('-');
+    }
+    return text;
+}
+
+/// WorkingFolder::prepare run by an ordinary user. Root may write any file, and Qt's copy gives a
+/// copy its owner's write bit whenever the one copying may write the original, so for root a
+/// copy is writable whatever prepare does: root runs it in a child process as the user "nobody",
+/// to whom home (userFolder's parent) is given. False, with the reason in *error, when prepare
+/// failed or that user could not be taken.
+bool prepareAsOrdinaryUser(const QString &home, const QString &userFolder, const QString &installed,
+                           QString *error)
+{
+    if (geteuid() != 0)
+        return WorkingFolder::prepare(userFolder, installed, error);
+    const passwd *nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    int reasons[2];
+    if (chown(QFile::encodeName(home).constData(), uid, gid) != 0 || pipe(reasons) != 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        close(reasons[0]);
+        close(reasons[1]);
+        return false;
+    }
+    if (child == 0) {
+        close(reasons[0]);
+        QString why;
+        const bool becameNobody = setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0;
+        const bool ok = becameNobody ? WorkingFolder::prepare(userFolder, installed, &why) : false;
+        if (!becameNobody)
+            why = QStringLiteral("cannot become nobody: ") + QString::fromLocal8Bit(strerror(errno));
+        const QByteArray bytes = why.toUtf8();
+        const ssize_t written = ::write(reasons[1], bytes.constData(), size_t(bytes.size()));
+        _exit(ok && written >= 0 ? 0 : 1);
+    }
+    close(reasons[1]);
+    QByteArray why;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(reasons[0], buffer, sizeof buffer)) > 0;)
+        why.append(buffer, int(n));
+    close(reasons[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        *error = QString::fromUtf8(why);
+        return false;
+    }
+    return true;
 }
 
 /// An installed tree: prefix/bin and prefix/share/zib with a few shipped files, read-only as a
@@ -41,8 +110,16 @@ struct Installed
         write(share + QStringLiteral("/interval_lists/more/pythagore.int"), "<intervalList/>");
         write(share + QStringLiteral("/synth_param/corde.par"), "<modele/>");
         write(share + QStringLiteral("/melodies/gamme.mel"), "<melody/>");
-        for (const QString &f : {QStringLiteral("/interval_lists/liste_defaut.int"), QStringLiteral("/synth_param/corde.par")})
-            QFile::setPermissions(share + f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        for (const QString &f : shippedFiles())
+            QFile::setPermissions(share + QLatin1Char('/') + f,
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+
+    /// The shipped files of the user's folders, relative to the data folder.
+    static QStringList shippedFiles()
+    {
+        return {QStringLiteral("interval_lists/liste_defaut.int"), QStringLiteral("interval_lists/more/pythagore.int"),
+                QStringLiteral("synth_param/corde.par"), QStringLiteral("melodies/gamme.mel")};
     }
 };
 
@@ -103,6 +180,35 @@ private slots:
         }
         QCOMPARE(read(u.filePath(QStringLiteral("doc/index.html"))), QByteArray("<html>help</html>"));
         QVERIFY(WorkingFolder::holdsData(user));
+    }
+
+    // The copies are the user's to change and save, though the installed files are read-only,
+    // even to their owner: the permission bits of the copies an ordinary user made, since for root
+    // isWritable() is always true.
+    void copiesAreTheUsers_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : Installed::shippedFiles())
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void copiesAreTheUsers()
+    {
+        QFETCH(QString, file);
+        Installed installed;
+        // The ordinary user reads the installed tree, as anyone may.
+        QVERIFY(QFile::setPermissions(installed.root.path(), QFile::permissions(installed.root.path()) |
+                                                                 QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QCOMPARE(modeText(QFile::permissions(QDir(installed.share).filePath(file))), QStringLiteral("r--r--r--"));
+        QTemporaryDir home;
+        const QString user = home.filePath(QStringLiteral("zib"));
+        QString error;
+        QVERIFY2(prepareAsOrdinaryUser(home.path(), user, installed.share, &error), qPrintable(error));
+
+        const QString copy = QDir(user).filePath(file);
+        QVERIFY(QFileInfo(copy).ownerId() != 0); // made by an ordinary user
+        const QFileDevice::Permissions permissions = QFile::permissions(copy);
+        QVERIFY2((permissions & QFileDevice::WriteOwner) && (permissions & QFileDevice::ReadOwner),
+                 qPrintable(copy + QLatin1Char(' ') + modeText(permissions)));
     }
 
     // Every start prepares the folder again: new shipped files arrive, the user's own stay as they are.

@@ -64,6 +64,15 @@ struct Dialogue : IntervDlgFixture
         return rows;
     }
 
+    /// The tree's current row: "label: desc" for an interval, the label alone for a category.
+    QString selectionne()
+    {
+        const QModelIndex current = tree->currentIndex();
+        const QModelIndex parent = current.parent();
+        return parent.isValid() ? parent.data().toString() + QStringLiteral(": ") + current.data().toString()
+                                : current.data().toString();
+    }
+
     QStandardItem *categorie(const QString &label)
     {
         const QList<QStandardItem *> found = modele()->findItems(label);
@@ -652,7 +661,8 @@ private slots:
     }
 
     // The walk heard through the main window: with Frequency 1 at 5 Hz every step is refused with
-    // its message and the playback goes on; each step made the interval the main window's.
+    // its message and the playback goes on; each step made the interval the main window's. It ends
+    // on the first interval, which stays selected, not on its category above.
     void parcoursDeLaLecture()
     {
         Dialogue t;
@@ -669,6 +679,7 @@ private slots:
         const QString illegale = utf8("Fréquence illégale");
         QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale, illegale, illegale}));
         QVERIFY(t.tree->isExpanded(t.modele()->index(4, 0)));
+        QCOMPARE(t.selectionne(), utf8("Do-Ré [0-200[: Nouvelle Description à éditer"));
     }
 
     // Unchecked intervals become the main window's on the way, but are neither sounded nor refused.

@@ -1,6 +1,6 @@
 // "Jouer Liste" through the real sound server: three checked intervals are heard as the
-// frequencies of positions 0, 1, 2, 1, 0 in that order, then silence. The capture is cut into
-// 100 ms blocks, each measured independently of the program.
+// frequencies of positions 0, 1, 2, 1, 0 in that order, the last held a second, then silence. The
+// capture is cut into 100 ms blocks, each measured independently of the program.
 
 #include "intervals/IntervDlg.h"
 #include "tests/support/FakeMainWindow.h"
@@ -62,6 +62,7 @@ private slots:
         QStringList trace;
         int run = 0;
         int last = -2;
+        int closingBlocks = 0; // blocks of 440 Hz after the last of 550 Hz
         for (int b = 0; (b + 1) * kBlock <= samples.size(); ++b) {
             const ToneMeasurement m = measureTone(samples.mid(b * kBlock, kBlock), kRate);
             int which = -1;
@@ -70,6 +71,10 @@ private slots:
                     which = k;
             }
             trace << (m.valid ? QString::number(m.frequency, 'f', 1) : QStringLiteral("-"));
+            if (which == 1)
+                closingBlocks = 0;
+            else if (which == 0)
+                ++closingBlocks;
             run = which == last ? run + 1 : 1;
             last = which;
             if (run == 2 && which >= 0 && (heard.isEmpty() || heard.last() != which))
@@ -79,6 +84,10 @@ private slots:
         }
         // Silence between the tones would show as −1: the steps follow one another directly.
         QVERIFY2(heard == (QList<int>{0, 1, 2, 1, 0, -1}), qPrintable(trace.join(QLatin1Char(' '))));
+        // The closing tone is held a second, not cut at the next step (half a second, five blocks at
+        // most): at least nine whole blocks of it, one more allowed for its onset.
+        QVERIFY2(closingBlocks >= 8,
+                 qPrintable(QStringLiteral("%1 blocks: ").arg(closingBlocks) + trace.join(QLatin1Char(' '))));
         // And silence to the end of the capture.
         const ToneMeasurement tail = measureTone(samples.mid(samples.size() - kRate / 2), kRate);
         QVERIFY2(isSilence(tail), qPrintable(describeTone(tail, kRate)));

@@ -8,20 +8,38 @@
 
 namespace {
 
-/// The list positions the walk sounds (interval rows), and whether it ended, step by step.
-QList<int> positionsHeard(const int *nbCat, int size, int maxSteps = 1000)
+/// A walk to its end, step by step: the list positions it sounds (interval rows) and the rows it
+/// stands on, category rows included; −99 closes both when it never ended.
+struct Walked
+{
+    QList<int> heard;
+    QList<int> road;
+};
+
+Walked walkToTheEnd(const int *nbCat, int size, int maxSteps = 1000)
 {
     ListWalk walk(ListWalk::treeRows(nbCat), size - 1);
-    QList<int> heard;
+    Walked walked;
     for (int k = 0; k < maxSteps; ++k) {
         const bool ended = walk.step();
+        walked.road << walk.row();
         if (walk.position() >= 0)
-            heard << walk.position();
+            walked.heard << walk.position();
         if (ended)
-            return heard;
+            return walked;
     }
-    heard << -99; // never ended
-    return heard;
+    walked.heard << -99;
+    walked.road << -99;
+    return walked;
+}
+
+/// "1 2 1": a failed comparison shows the whole road.
+QString joined(const QList<int> &rows)
+{
+    QStringList texts;
+    for (int r : rows)
+        texts << QString::number(r);
+    return texts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -37,34 +55,49 @@ private slots:
         QCOMPARE(ListWalk::treeRows(nbCat), (QVector<int>{-1, 0, 1, -1, -1, 2, -1, -1, -1, -1, -1, 3}));
     }
 
+    // Down to the last interval and back up to the first, where the walk ends: on its row, not on
+    // the category row above it, which would stop the closing tone and stay selected. A list of one
+    // interval turns on it and ends on the first row.
     void allerRetour_data()
     {
         QTest::addColumn<QVector<int>>("counts");
         QTest::addColumn<QList<int>>("heard");
-        QTest::newRow("three in one category") << QVector<int>{0, 0, 0, 0, 3, 0, 0, 0} << QList<int>{0, 1, 2, 1, 0};
+        QTest::addColumn<QList<int>>("road");
+        QTest::newRow("three in one category")
+            << QVector<int>{0, 0, 0, 0, 3, 0, 0, 0} << QList<int>{0, 1, 2, 1, 0} << QList<int>{1, 2, 3, 4, 5, 6, 7, 6, 5};
         QTest::newRow("three in three categories")
-            << QVector<int>{1, 0, 1, 0, 0, 0, 0, 1} << QList<int>{0, 1, 2, 1, 0};
-        QTest::newRow("one interval") << QVector<int>{0, 0, 1, 0, 0, 0, 0, 0} << QList<int>{0};
-        QTest::newRow("first category") << QVector<int>{2, 0, 0, 0, 0, 0, 0, 0} << QList<int>{0, 1, 0};
-        QTest::newRow("last category") << QVector<int>{0, 0, 0, 0, 0, 0, 0, 2} << QList<int>{0, 1, 0};
+            << QVector<int>{1, 0, 1, 0, 0, 0, 0, 1} << QList<int>{0, 1, 2, 1, 0}
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+        QTest::newRow("one interval")
+            << QVector<int>{0, 0, 1, 0, 0, 0, 0, 0} << QList<int>{0} << QList<int>{1, 2, 3, 2, 1, 0};
+        QTest::newRow("first category") << QVector<int>{2, 0, 0, 0, 0, 0, 0, 0} << QList<int>{0, 1, 0} << QList<int>{1, 2, 1};
+        QTest::newRow("last category")
+            << QVector<int>{0, 0, 0, 0, 0, 0, 0, 2} << QList<int>{0, 1, 0} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 8};
     }
     void allerRetour()
     {
         QFETCH(QVector<int>, counts);
         QFETCH(QList<int>, heard);
+        QFETCH(QList<int>, road);
         int size = 0;
         for (int n : counts)
             size += n;
-        QCOMPARE(positionsHeard(counts.constData(), size), heard);
+        const Walked walked = walkToTheEnd(counts.constData(), size);
+        QCOMPARE(joined(walked.heard), joined(heard));
+        QCOMPARE(joined(walked.road), joined(road));
     }
 
     // Intervals above the last bound have no row: the walk turns at the last row and still ends.
     void intervallesHorsCategorie()
     {
         const int nbCat[8] = {0, 1, 0, 0, 0, 0, 0, 0};
-        QCOMPARE(positionsHeard(nbCat, 3), (QList<int>{0, 0}));
+        const Walked one = walkToTheEnd(nbCat, 3);
+        QCOMPARE(joined(one.heard), QStringLiteral("0 0"));
+        QCOMPARE(joined(one.road), QStringLiteral("1 2 3 4 5 6 7 8 7 6 5 4 3 2"));
         const int aucun[8] = {};
-        QCOMPARE(positionsHeard(aucun, 2), QList<int>());
+        const Walked none = walkToTheEnd(aucun, 2);
+        QCOMPARE(joined(none.heard), QString());
+        QCOMPARE(joined(none.road), QStringLiteral("1 2 3 4 5 6 7 6 5 4 3 2 1 0"));
     }
 
     void schemas_data()
@@ -74,6 +107,8 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("701.96, notes") << 0 << 701.96f << QString::fromUtf8("Sol-La [700;900[");
         QTest::newRow("701.96, sizes") << 1 << 701.96f << QStringLiteral("Quintes [650,750[");
+        QTest::newRow("tritone 10/7, sizes") << 1 << 617.488f << QStringLiteral("Quartes [450,650[");
+        QTest::newRow("650, sizes") << 1 << 650.0f << QStringLiteral("Quintes [650,750[");
         QTest::newRow("unison, notes") << 0 << 0.0f << QString::fromUtf8("Do-Ré [0-200[");
         QTest::newRow("quarter tone, sizes") << 1 << 49.9f << QStringLiteral("Micro-Tons [0;50[");
         QTest::newRow("octave, notes") << 0 << 1200.0f << QStringLiteral("Do-Re [1200;1250]");
