@@ -192,6 +192,12 @@ bool IntervDlg::loadDom(const QString &path)
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return false;
     }
+    if (read.status == Status::BadValue) {
+        warn(tr("Erreur à l'ouverture du document XML"),
+             tr("La liste <b>%1</b> n'a pas été ouverte : une valeur y est illégale.<br/>%2")
+                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.error.toHtmlEscaped()));
+        return false;
+    }
 
     replaceList(read.contents.title, read.contents.author, read.contents.description, read.contents.intervals);
 

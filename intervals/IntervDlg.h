@@ -47,9 +47,10 @@ public:
     ~IntervDlg() override;
 
     /// Reads the ".int" file at path into the dialog: the file label, title, author, description,
-    /// a new list and its tree. False, after its warning, when the file is missing, unreadable or
-    /// not an interval list; the list and the fields are then as they were. A wrong "number" is
-    /// reported in a non-modal box and the intervals read are kept.
+    /// a new list and its tree. False, after its warning, when the file is missing, unreadable,
+    /// not an interval list, or holds an interval no list may hold (IntervalListFile: the box
+    /// names the first one and its line); the list and the fields are then as they were. A wrong
+    /// "number" is reported in a non-modal box and the intervals read are kept.
     bool loadDom(const QString &path);
 
     /// Rebuilds the category tree from the list: eight categories of the current scheme, each

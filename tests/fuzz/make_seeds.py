@@ -50,6 +50,13 @@ INT = {
     "entities_and_cdata": '<intervalList><header title="a&amp;b&lt;c&quot;" author="&#233;&#x263A;">'
     '<desc><![CDATA[<ligne 1>\nligne 2]]> &amp; fin</desc></header><list number="1">'
     '<interval cent="0" frac="1" desc="tab&#9;nl&#10;cr&#13;"/></list></intervalList>',
+    "values_at_bounds": HEAD + '<intervalList><header title="bornes"/><list number="5">\n'
+    '<interval cent="-100000" frac="8.20667e-26"/>\n<interval cent="100000.4" frac="1.21852e25"/>\n'
+    '<interval cent="-1200" frac="0.5"/>\n<interval cent="1000" frac="1.75"/>\n'
+    '<interval cent="701.955" frac="1.46"/>\n</list></intervalList>',
+    "value_beyond_bounds_on_line_4": HEAD + '<intervalList><header title="t"/><list number="3">\n'
+    '<interval cent="0" frac="1"/>\n<interval cent="1200" frac="2.85"/>\n<interval cent="1e308" frac="1e308"/>\n'
+    '</list></intervalList>',
     "nested_root": '<x><intervalList><header title="dedans"/><list><interval cent="7"/></list></intervalList></x>',
     "doctype": '<!DOCTYPE mon_xml><intervalList><header title="t"/><list number="0"/></intervalList>',
     "latin1": '<?xml version="1.0" encoding="ISO-8859-1"?><intervalList><header title="\xe9t\xe9"/><list/></intervalList>',
