@@ -119,6 +119,10 @@ PAR = {
     "refused_values": '<modele><entete><desc/></entete><modes nbmod="4"><partiel freq="abc" amort="-0.5" poids="x"/>'
     '<partiel freq="0" amort="nan" poids="inf"/><partiel freq="-2" amort="1e39" poids="-3"/>'
     '<partiel freq="70" amort="0" poids="0"/></modes></modele>',
+    "bad_coefficient_on_line_3": '<modele><entete><desc/></entete>\n<modes nbmod="1"><partiel freq="1" amort="0" poids="1"/>'
+    '</modes>\n<amort coeff0="nan" coeff1="" coeff2="10"/></modele>',
+    "values_at_bounds": '<modele><entete><desc/></entete><modes nbmod="3"><partiel freq="3e38" amort="3e38" poids="-3e38"/>'
+    '<partiel poids="1"/><partiel/></modes><amort coeff0="1000" coeff1="10" coeff2=""/></modele>',
     "huge_count": '<modele><entete><desc/></entete><modes nbmod="100000"/></modele>',
     "negative_count": '<modele><entete><desc/></entete><modes nbmod="-1"/></modele>',
     "comments_inside": '<modele><!-- c --><entete titre="t"><desc>x</desc></entete> texte <modes nbmod="1"><!-- c -->'
