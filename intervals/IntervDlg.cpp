@@ -707,8 +707,10 @@ bool IntervDlg::startTone(float f)
     const bool sounds = forme == WaveShape::Modal ? m_son->jouer(f, 1, m_main->modele()) : m_son->jouer(f, 1, forme);
     if (!sounds) {
         // A "&Stop" over silence would pass a failure for a playing list.
+        const bool silentModel = m_son->silent();
         stopPlayback();
-        message(tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
+        message(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
+                            : tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
         return false;
     }
     m_ui.jouerListeButton->setText(tr("&Stop"));

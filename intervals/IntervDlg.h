@@ -150,7 +150,8 @@ private:
     void stopPlayback();
     /// Stops and forgets the tone, if any.
     void releaseTone();
-    /// Starts a tone of f Hz; false, with the playback stopped and a message, when it cannot.
+    /// Starts a tone of f Hz; false, with the playback stopped and a message saying why, when it
+    /// cannot: no model for "synthèse", a model that gives no sound at f, no audio output.
     bool startTone(float f);
     void currentChanged(const QModelIndex &current);
     int warn(const QString &title, const QString &text);

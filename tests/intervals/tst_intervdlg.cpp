@@ -6,6 +6,7 @@
 #include "IntervDlgFixture.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
+#include "tests/support/Banques.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/FailedWrite.h"
 
@@ -748,6 +749,26 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(boites.seen.size(), 1); // the playback stopped
         QCOMPARE(t.main.degrees, QList<int>{0});
+        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+    }
+
+    // A model that gives no sound at a step's frequency stops the playback and says so, rather
+    // than playing silence or blaming the audio output.
+    void modeleMuet()
+    {
+        Dialogue t;
+        ModalBoxes boites;
+        auto modele = zibtest::banque({100.f}); // 100 × 440 Hz is above half of 44100 Hz
+        t.main.model = modele.get();
+        t.main.shape = 5;
+        t.main.durationS = 0.02f;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("100"));
+        t.ajouter(QStringLiteral("200"));
+        t.cliquer("jouerListeButton");
+        QTRY_COMPARE_WITH_TIMEOUT(boites.texts(), QStringList{utf8("Le modèle ne sonne pas à cette fréquence")}, 3000);
+        QTest::qWait(200);
+        QCOMPARE(boites.seen.size(), 1); // the playback stopped
         QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
     }
 
