@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,8 +21,10 @@ const QString kFrac = QStringLiteral("frac");
 /// from a float unchanged, so judging this value judges the saved file too.
 double asWritten(double v)
 {
-    const float f = float(v);
-    return std::isfinite(f) ? double(IntervalListFile::formatNumber(f).toFloat()) : v;
+    // Beyond a float's range it stays as it is, far beyond every bound.
+    if (!(std::fabs(v) <= double(std::numeric_limits<float>::max())))
+        return v;
+    return double(IntervalListFile::formatNumber(float(v)).toFloat());
 }
 
 /// Reads a number attribute into *value; otherwise the French reason, for which what names the
