@@ -537,8 +537,10 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
                                                   : started->jouer(freq, wholeSeconds, shape);
     if (!sounds) {
         // A silent "&Stop" would pass a failure for a sounding tone.
+        const bool silentModel = started->silent();
         delete started;
-        showMessage(tr("Impossible de jouer ce son : la sortie audio n'est pas disponible"));
+        showMessage(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
+                                : tr("Impossible de jouer ce son : la sortie audio n'est pas disponible"));
         return;
     }
     if (together) {

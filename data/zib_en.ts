@@ -791,6 +791,14 @@ The file was saved all the same</translation>
         <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
         <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
     </message>
+    <message>
+        <source>La liste &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
+        <translation>The list &lt;b&gt;%1&lt;/b&gt; was not opened: it holds an illegal value.&lt;br/&gt;%2</translation>
+    </message>
+    <message>
+        <source>Le modèle ne sonne pas à cette fréquence</source>
+        <translation>The model does not sound at this frequency</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>
@@ -937,6 +945,45 @@ The file was saved all the same</translation>
     <message>
         <source>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</source>
         <translation>The fifths, fourths, thirds and sixths of every degree: deviation from pure and beats</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalListFile</name>
+    <message>
+        <source>la taille en cents manque</source>
+        <translation>the size in cents is missing</translation>
+    </message>
+    <message>
+        <source>le rapport manque</source>
+        <translation>the ratio is missing</translation>
+    </message>
+    <message>
+        <source>la taille « %1 » n&apos;est pas un nombre fini</source>
+        <translation>the size “%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>le rapport « %1 » n&apos;est pas un nombre fini</source>
+        <translation>the ratio “%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>la taille %1 cents dépasse ±%2 cents</source>
+        <translation>the size %1 cents exceeds ±%2 cents</translation>
+    </message>
+    <message>
+        <source>le rapport %1 est nul ou négatif</source>
+        <translation>the ratio %1 is zero or negative</translation>
+    </message>
+    <message>
+        <source>le rapport %1 vaut %2 cents, à plus de %3 cents de la taille %4 cents</source>
+        <translation>the ratio %1 is %2 cents, more than %3 cents from the size %4 cents</translation>
+    </message>
+    <message>
+        <source> (« %1 »)</source>
+        <translation> (“%1”)</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : intervalle %2%3 : %4</source>
+        <translation>Line %1: interval %2%3: %4</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1240,22 @@ The file was saved all the same</translation>
     <message>
         <source>Poids</source>
         <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Mode %1, colonne « %2 » : la case vide prend %3.</source>
+        <translation>Mode %1, column “%2”: the empty cell becomes %3.</translation>
+    </message>
+    <message>
+        <source>Mode %1, colonne « %2 » : « %3 » est remplacé par %4.</source>
+        <translation>Mode %1, column “%2”: “%3” is replaced by %4.</translation>
+    </message>
+    <message>
+        <source>Cases remplacées en tout : %1.</source>
+        <translation>Cells replaced in all: %1.</translation>
+    </message>
+    <message>
+        <source>Le modèle &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été ouvert : une valeur y est illégale.&lt;br/&gt;%2</source>
+        <translation>The model &lt;b&gt;%1&lt;/b&gt; was not opened: it holds an illegal value.&lt;br/&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -1655,6 +1718,53 @@ The file was saved all the same</translation>
     <message>
         <source>Enveloppe</source>
         <translation>Envelope</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDocument</name>
+    <message>
+        <source>les fréquences doivent être des nombres strictement positifs</source>
+        <translation>frequencies must be strictly positive numbers</translation>
+    </message>
+    <message>
+        <source>les amortissements doivent être des nombres positifs ou nuls</source>
+        <translation>dampings must be positive numbers or zero</translation>
+    </message>
+    <message>
+        <source>les poids doivent être des nombres décimaux</source>
+        <translation>weights must be decimal numbers</translation>
+    </message>
+    <message>
+        <source>fréquence</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>amortissement</source>
+        <translation>damping</translation>
+    </message>
+    <message>
+        <source>poids</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : mode %2, %3 « %4 » : %5</source>
+        <translation>Line %1: mode %2, %3 “%4”: %5</translation>
+    </message>
+    <message>
+        <source>externe</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>hystérésis</source>
+        <translation>hysteresis</translation>
+    </message>
+    <message>
+        <source>interne</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : coefficient d&apos;amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
+        <translation>Line %1: %2 damping coefficient “%3”: it must be a number from 0 to %4</translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,14 @@ Le fichier a tout même été  enregistré</translation>
         <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
         <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
     </message>
+    <message>
+        <source>La liste &lt;b&gt;%1&lt;/b&gt; n'a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
+        <translation>La liste &lt;b&gt;%1&lt;/b&gt; n'a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</translation>
+    </message>
+    <message>
+        <source>Le modèle ne sonne pas à cette fréquence</source>
+        <translation>Le modèle ne sonne pas à cette fréquence</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>
@@ -937,6 +945,45 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</source>
         <translation>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalListFile</name>
+    <message>
+        <source>la taille en cents manque</source>
+        <translation>la taille en cents manque</translation>
+    </message>
+    <message>
+        <source>le rapport manque</source>
+        <translation>le rapport manque</translation>
+    </message>
+    <message>
+        <source>la taille « %1 » n'est pas un nombre fini</source>
+        <translation>la taille « %1 » n'est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>le rapport « %1 » n'est pas un nombre fini</source>
+        <translation>le rapport « %1 » n'est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>la taille %1 cents dépasse ±%2 cents</source>
+        <translation>la taille %1 cents dépasse ±%2 cents</translation>
+    </message>
+    <message>
+        <source>le rapport %1 est nul ou négatif</source>
+        <translation>le rapport %1 est nul ou négatif</translation>
+    </message>
+    <message>
+        <source>le rapport %1 vaut %2 cents, à plus de %3 cents de la taille %4 cents</source>
+        <translation>le rapport %1 vaut %2 cents, à plus de %3 cents de la taille %4 cents</translation>
+    </message>
+    <message>
+        <source> (« %1 »)</source>
+        <translation> (« %1 »)</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : intervalle %2%3 : %4</source>
+        <translation>Ligne %1 : intervalle %2%3 : %4</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1240,22 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Poids</source>
         <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Mode %1, colonne « %2 » : la case vide prend %3.</source>
+        <translation>Mode %1, colonne « %2 » : la case vide prend %3.</translation>
+    </message>
+    <message>
+        <source>Mode %1, colonne « %2 » : « %3 » est remplacé par %4.</source>
+        <translation>Mode %1, colonne « %2 » : « %3 » est remplacé par %4.</translation>
+    </message>
+    <message>
+        <source>Cases remplacées en tout : %1.</source>
+        <translation>Cases remplacées en tout : %1.</translation>
+    </message>
+    <message>
+        <source>Le modèle &lt;b&gt;%1&lt;/b&gt; n'a pas été ouvert : une valeur y est illégale.&lt;br/&gt;%2</source>
+        <translation>Le modèle &lt;b&gt;%1&lt;/b&gt; n'a pas été ouvert : une valeur y est illégale.&lt;br/&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -1655,6 +1718,53 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Enveloppe</source>
         <translation>Enveloppe</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDocument</name>
+    <message>
+        <source>les fréquences doivent être des nombres strictement positifs</source>
+        <translation>les fréquences doivent être des nombres strictement positifs</translation>
+    </message>
+    <message>
+        <source>les amortissements doivent être des nombres positifs ou nuls</source>
+        <translation>les amortissements doivent être des nombres positifs ou nuls</translation>
+    </message>
+    <message>
+        <source>les poids doivent être des nombres décimaux</source>
+        <translation>les poids doivent être des nombres décimaux</translation>
+    </message>
+    <message>
+        <source>fréquence</source>
+        <translation>fréquence</translation>
+    </message>
+    <message>
+        <source>amortissement</source>
+        <translation>amortissement</translation>
+    </message>
+    <message>
+        <source>poids</source>
+        <translation>poids</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : mode %2, %3 « %4 » : %5</source>
+        <translation>Ligne %1 : mode %2, %3 « %4 » : %5</translation>
+    </message>
+    <message>
+        <source>externe</source>
+        <translation>externe</translation>
+    </message>
+    <message>
+        <source>hystérésis</source>
+        <translation>hystérésis</translation>
+    </message>
+    <message>
+        <source>interne</source>
+        <translation>interne</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
+        <translation>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</translation>
     </message>
 </context>
 <context>

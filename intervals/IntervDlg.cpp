@@ -192,6 +192,12 @@ bool IntervDlg::loadDom(const QString &path)
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return false;
     }
+    if (read.status == Status::BadValue) {
+        warn(tr("Erreur à l'ouverture du document XML"),
+             tr("La liste <b>%1</b> n'a pas été ouverte : une valeur y est illégale.<br/>%2")
+                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.error.toHtmlEscaped()));
+        return false;
+    }
 
     replaceList(read.contents.title, read.contents.author, read.contents.description, read.contents.intervals);
 
@@ -701,8 +707,10 @@ bool IntervDlg::startTone(float f)
     const bool sounds = forme == WaveShape::Modal ? m_son->jouer(f, 1, m_main->modele()) : m_son->jouer(f, 1, forme);
     if (!sounds) {
         // A "&Stop" over silence would pass a failure for a playing list.
+        const bool silentModel = m_son->silent();
         stopPlayback();
-        message(tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
+        message(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
+                            : tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
         return false;
     }
     m_ui.jouerListeButton->setText(tr("&Stop"));

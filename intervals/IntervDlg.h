@@ -47,9 +47,10 @@ public:
     ~IntervDlg() override;
 
     /// Reads the ".int" file at path into the dialog: the file label, title, author, description,
-    /// a new list and its tree. False, after its warning, when the file is missing, unreadable or
-    /// not an interval list; the list and the fields are then as they were. A wrong "number" is
-    /// reported in a non-modal box and the intervals read are kept.
+    /// a new list and its tree. False, after its warning, when the file is missing, unreadable,
+    /// not an interval list, or holds an interval no list may hold (IntervalListFile: the box
+    /// names the first one and its line); the list and the fields are then as they were. A wrong
+    /// "number" is reported in a non-modal box and the intervals read are kept.
     bool loadDom(const QString &path);
 
     /// Rebuilds the category tree from the list: eight categories of the current scheme, each
@@ -149,7 +150,8 @@ private:
     void stopPlayback();
     /// Stops and forgets the tone, if any.
     void releaseTone();
-    /// Starts a tone of f Hz; false, with the playback stopped and a message, when it cannot.
+    /// Starts a tone of f Hz; false, with the playback stopped and a message saying why, when it
+    /// cannot: no model for "synthèse", a model that gives no sound at f, no audio output.
     bool startTone(float f);
     void currentChanged(const QModelIndex &current);
     int warn(const QString &title, const QString &text);

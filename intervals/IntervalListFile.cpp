@@ -9,18 +9,68 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const QString kRoot = QStringLiteral("intervalList");
+const QString kCent = QStringLiteral("cent");
+const QString kFrac = QStringLiteral("frac");
 
-/// A number attribute; what is not a finite number reads as 0, so that no NaN or infinity can
-/// reach the list's order or the drawings.
-float readNumber(const QDomElement &e, const QString &name)
+/// The value a save writes again for v, to 6 significant digits; a 6-digit decimal comes back
+/// from a float unchanged, so judging this value judges the saved file too.
+double asWritten(double v)
 {
+    // Beyond a float's range it stays as it is, far beyond every bound.
+    if (!(std::fabs(v) <= double(std::numeric_limits<float>::max())))
+        return v;
+    return double(IntervalListFile::formatNumber(float(v)).toFloat());
+}
+
+/// Reads a number attribute into *value; otherwise the French reason, for which what names the
+/// value ("la taille", "le rapport").
+QString readNumber(const QDomElement &e, const QString &name, double *value)
+{
+    if (!e.hasAttribute(name))
+        return name == kCent ? IntervalListFile::tr("la taille en cents manque")
+                             : IntervalListFile::tr("le rapport manque");
+    const QString text = e.attribute(name);
     bool ok = false;
-    const float v = e.attribute(name).toFloat(&ok);
-    return ok && std::isfinite(v) ? v : 0.0f;
+    *value = text.toDouble(&ok);
+    if (ok && std::isfinite(*value))
+        return QString();
+    return name == kCent ? IntervalListFile::tr("la taille « %1 » n'est pas un nombre fini").arg(text.left(40))
+                         : IntervalListFile::tr("le rapport « %1 » n'est pas un nombre fini").arg(text.left(40));
+}
+
+/// Reads interval e into *interval; an empty text when its values, as a save writes them again,
+/// are within the bounds, otherwise the French reason.
+QString readInterval(const QDomElement &e, Interval *interval)
+{
+    double cent = 0;
+    double frac = 0;
+    QString why = readNumber(e, kCent, &cent);
+    if (why.isEmpty() && std::fabs(asWritten(cent)) > IntervalListFile::kMaxCents)
+        why = IntervalListFile::tr("la taille %1 cents dépasse ±%2 cents")
+                  .arg(e.attribute(kCent).left(40), QString::number(IntervalListFile::kMaxCents));
+    if (why.isEmpty())
+        why = readNumber(e, kFrac, &frac);
+    if (why.isEmpty() && !(asWritten(frac) > 0))
+        why = IntervalListFile::tr("le rapport %1 est nul ou négatif").arg(e.attribute(kFrac).left(40));
+    if (why.isEmpty()) {
+        const double size = 1200.0 * std::log2(asWritten(frac));
+        if (std::fabs(size - asWritten(cent)) > IntervalListFile::kMaxMismatch)
+            why = IntervalListFile::tr("le rapport %1 vaut %2 cents, à plus de %3 cents de la taille %4 cents")
+                      .arg(e.attribute(kFrac).left(40), QString::number(size, 'g', 6),
+                           QString::number(IntervalListFile::kMaxMismatch), e.attribute(kCent).left(40));
+    }
+    if (!why.isEmpty())
+        return why;
+    // Within the bounds, both are single-precision numbers.
+    interval->cent = e.attribute(kCent).toFloat();
+    interval->frac = e.attribute(kFrac).toFloat();
+    interval->desc = e.attribute(QStringLiteral("desc"));
+    return QString();
 }
 
 QDomElement listElement(const QDomDocument &doc)
@@ -167,9 +217,18 @@ IntervalListFile::ReadResult IntervalListFile::parse(const QByteArray &bytes)
     const QDomElement list = header.nextSiblingElement();
     for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         Interval i;
-        i.cent = readNumber(e, QStringLiteral("cent"));
-        i.frac = readNumber(e, QStringLiteral("frac"));
-        i.desc = e.attribute(QStringLiteral("desc"));
+        const QString why = readInterval(e, &i);
+        if (!why.isEmpty()) {
+            const int number = result.contents.intervals.size() + 1;
+            const QString name = e.attribute(QStringLiteral("desc"));
+            const QString desc = name.isEmpty() ? QString() : tr(" (« %1 »)").arg(name.left(40));
+            result = ReadResult();
+            result.status = ReadStatus::BadValue;
+            result.badLine = e.lineNumber();
+            result.error = tr("Ligne %1 : intervalle %2%3 : %4").arg(QString::number(result.badLine),
+                                                                     QString::number(number), desc, why);
+            return result;
+        }
         result.contents.intervals << i;
     }
     result.numberText = list.attribute(QStringLiteral("number"));

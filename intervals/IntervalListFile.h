@@ -3,6 +3,7 @@
 
 #include "intervals/Interval.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -20,9 +21,26 @@ class QDomDocument;
 /// indented by 2 spaces. Numbers are written in the shortest general format with 6 significant
 /// digits (700 cents, ratio 1.49831). The reader finds the header and the list by position (the
 /// first and second child elements of "intervalList"), not by name.
+///
+/// What an interval of a file may hold, so that every window can compute with it:
+/// - "cent": a number within ±kMaxCents, the bound a Scala scale's pitches have, so that an
+///   imported scale saved as a list reads back; below 0 is an interval below the unison;
+/// - "frac": a number > 0 whose size, 1200·log2(frac) cents, lies within kMaxMismatch of "cent".
+///   The two stay independent (a tempered size may go with a just ratio) but name the same
+///   degree; so Frequency 2 (Frequency 1 × frac) stays a finite, positive number.
+/// Both must be there. A file with one interval outside these bounds, or with a text that is not
+/// a number ("abc", "nan", "1e999"), is refused as a whole, naming the first such interval and
+/// its line, rather than read with a value changed.
 class IntervalListFile
 {
+    Q_DECLARE_TR_FUNCTIONS(IntervalListFile)
+
 public:
+    /// The largest size, cents, either way from the unison.
+    static constexpr double kMaxCents = 100000;
+    /// How far, cents, the size of "frac" may lie from "cent": a quarter tone.
+    static constexpr double kMaxMismatch = 50;
+
     /// What a file holds besides the XML around it.
     struct Contents
     {
@@ -37,6 +55,7 @@ public:
         Missing,    ///< no file at the path
         CannotOpen, ///< it exists but cannot be read
         NotAList,   ///< not XML, or no "intervalList" element in it
+        BadValue,   ///< an interval holds a value no list may hold (see the class comment)
     };
 
     struct ReadResult
@@ -47,6 +66,10 @@ public:
         /// True when the integer value of "number" (0 when it is not an integer) is the count of
         /// intervals read.
         bool numberMatches = true;
+        /// BadValue: the line of the first interval at fault, and the French reason,
+        /// "Ligne N : intervalle K (« desc ») : …".
+        int badLine = 0;
+        QString error;
     };
 
     /// The literal every written document starts from.
@@ -84,10 +107,12 @@ public:
     /// cannot be read.
     static ReadResult read(const QString &path);
 
-    /// Reads a document from its bytes: Ok, or NotAList (also for elements nested deeper than
-    /// XmlDepth::kMaxDepth, which the parser cannot take). Child nodes of "list" that are not
+    /// Reads a document from its bytes: Ok, NotAList (also for elements nested deeper than
+    /// XmlDepth::kMaxDepth, which the parser cannot take), or BadValue for the first interval
+    /// whose values break the bounds of the class comment. Child nodes of "list" that are not
     /// elements (comments, processing instructions) are skipped; every element among them is one
-    /// interval, whose "cent" and "frac" read as 0 when they are not finite numbers.
+    /// interval. The bounds are judged on the numbers as a save writes them again (6 significant
+    /// digits), so that a list read is always read back.
     static ReadResult parse(const QByteArray &bytes);
 };
 

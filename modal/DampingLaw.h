@@ -12,6 +12,10 @@
 class DampingLaw
 {
 public:
+    /// The largest external, hysteresis and internal coefficients the editor's fields take (the
+    /// least is 0): a negative one makes modes that grow instead of dying away.
+    static constexpr double kMaxCoefficient[3] = {1000, 10, 10};
+
     DampingLaw() = default;
     DampingLaw(float external, float hysteresis, float internal)
         : external(external), hysteresis(hysteresis), internal(internal)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -162,24 +163,61 @@ void MMod_Dom::updateDom(int ligne, int colonne)
     const QTableWidgetItem *item = m_ui.table->item(ligne, colonne);
     const QString text = item ? item->text() : QString();
     if (!m_document->setValue(ligne, colonne, text)) {
-        switch (colonne) {
-        case ModelDocument::Frequency:
-            warn(QMessageBox::Warning, tr("Fréquence illégale"),
-                 tr("Les fréquences doivent être des nombres strictement positifs"));
-            break;
-        case ModelDocument::Damping:
-            warn(QMessageBox::Warning, tr("Amortissement illégal"),
-                 tr("Les amortissements doivent être positifs ou nuls"));
-            break;
-        default:
-            warn(QMessageBox::Warning, tr("Poids illégal"), tr("Les poids  doivent être des nombres décimaux"));
-            break;
+        if (!m_refused.filling) {
+            warnCell(colonne);
+        } else if (m_refused.count++ == 0) {
+            m_refused.row = ligne;
+            m_refused.column = colonne;
+            m_refused.text = text;
         }
         // Raises the cell change again, which records the replacement.
         setCell(ligne, colonne, ModelDocument::replacement(colonne));
     }
     showModeCount();
     update();
+}
+
+void MMod_Dom::warnCell(int column, const QString &detail)
+{
+    const QString more = detail.isEmpty() ? QString() : QStringLiteral("\n") + detail;
+    switch (column) {
+    case ModelDocument::Frequency:
+        warn(QMessageBox::Warning, tr("Fréquence illégale"),
+             tr("Les fréquences doivent être des nombres strictement positifs") + more);
+        break;
+    case ModelDocument::Damping:
+        warn(QMessageBox::Warning, tr("Amortissement illégal"),
+             tr("Les amortissements doivent être positifs ou nuls") + more);
+        break;
+    default:
+        warn(QMessageBox::Warning, tr("Poids illégal"), tr("Les poids  doivent être des nombres décimaux") + more);
+        break;
+    }
+}
+
+void MMod_Dom::beginFill()
+{
+    m_refused = RefusedCells();
+    m_refused.filling = true;
+}
+
+void MMod_Dom::endFill()
+{
+    const RefusedCells refused = m_refused;
+    m_refused = RefusedCells();
+    if (refused.count == 0)
+        return;
+    const QTableWidgetItem *header = m_ui.table->horizontalHeaderItem(refused.column);
+    const QString column = header ? header->text() : QString::number(refused.column + 1);
+    const QString replacement = ModelDocument::replacement(refused.column);
+    QString detail = refused.text.isEmpty()
+                         ? tr("Mode %1, colonne « %2 » : la case vide prend %3.")
+                               .arg(QString::number(refused.row + 1), column, replacement)
+                         : tr("Mode %1, colonne « %2 » : « %3 » est remplacé par %4.")
+                               .arg(QString::number(refused.row + 1), column, refused.text.left(40), replacement);
+    if (refused.count > 1)
+        detail += QStringLiteral("\n") + tr("Cases remplacées en tout : %1.").arg(refused.count);
+    warnCell(refused.column, detail);
 }
 
 void MMod_Dom::loadDom()
@@ -200,6 +238,11 @@ void MMod_Dom::loadDom()
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return;
+    case ModelDocument::BadValue:
+        warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
+             tr("Le modèle <b>%1</b> n'a pas été ouvert : une valeur y est illégale.<br/>%2")
+                 .arg(QFileInfo(name).fileName().toHtmlEscaped(), read->refusal().reason.toHtmlEscaped()));
+        return;
     case ModelDocument::Loaded:
         break;
     }
@@ -218,12 +261,15 @@ void MMod_Dom::loadDom()
     m_ui.table->setRowCount(0);
     m_ui.table->setRowCount(n);
     const int count = m_document->partielCount();
+    // The file's values are all within the cells' rules; a missing one is replaced.
+    beginFill();
     for (int i = 0; i < std::min(n, count); ++i) {
         const QDomElement p = m_document->partiel(i);
         setCell(i, ModelDocument::Frequency, p.attribute(QStringLiteral("freq")));
         setCell(i, ModelDocument::Damping, p.attribute(QStringLiteral("amort")));
         setCell(i, ModelDocument::Weight, p.attribute(QStringLiteral("poids")));
     }
+    endFill();
     if (count != n)
         inform(tr("Nombre de modes inexact"));
 
@@ -282,11 +328,13 @@ void MMod_Dom::creerModele()
     }
     m_ui.titleEdit->setText(model.title());
     const QVector<Mode> &modes = model.modes();
+    beginFill();
     for (int i = 0; i < modes.size(); ++i) {
         setCell(i, ModelDocument::Frequency, Mode::text(modes[i].freq));
         setCell(i, ModelDocument::Damping, Mode::text(modes[i].amort));
         setCell(i, ModelDocument::Weight, Mode::text(modes[i].poids));
     }
+    endFill();
     m_ui.descriptionEdit->setPlainText(model.description());
 }
 
@@ -329,8 +377,11 @@ void MMod_Dom::amortAppliquer()
         return;
     const DampingLaw law = dampingLaw();
     const int n = std::min(m_document->nbmod(), m_ui.table->rowCount());
+    // A rate that overflows (a law applied to a huge ratio) is refused as a typed one would be.
+    beginFill();
     for (int i = 0; i < n; ++i)
         setCell(i, ModelDocument::Damping, Mode::text(law.rate(m_document->mode(i).freq)));
+    endFill();
     if (m_modmod)
         m_modmod->typeAmort = 1;
 }

@@ -90,6 +90,13 @@ private:
     void warn(QMessageBox::Icon icon, const QString &title, const QString &text);
     /// A message box that does not block.
     void inform(const QString &text);
+    /// The warning of a refused cell of column, as its title and its rule.
+    void warnCell(int column, const QString &detail = QString());
+    /// Between these two the table is filled whole (from a file, a generated model or the
+    /// damping law): the cells refused meanwhile take their replacement as ever, and endFill()
+    /// tells them in one box naming the first one, rather than one box a cell.
+    void beginFill();
+    void endFill();
 
     MMod_DomUi m_ui;
     std::unique_ptr<ModelDocument> m_document;
@@ -97,6 +104,15 @@ private:
     Modmod *m_modmod = nullptr;
     std::vector<std::unique_ptr<Modmod>> m_banks;
     MainWindow *m_mainWindow;
+    /// The cells refused while the table is filled (see beginFill): the first one, and how many.
+    struct RefusedCells
+    {
+        bool filling = false;
+        int row = -1;
+        int column = -1;
+        QString text;
+        int count = 0;
+    } m_refused;
     FilePrompt m_savePrompt;
     FilePrompt m_openPrompt;
 };

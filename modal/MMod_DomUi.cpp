@@ -1,6 +1,7 @@
 #include "modal/MMod_DomUi.h"
 
 #include "app/DecimalValidator.h"
+#include "modal/DampingLaw.h"
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
 
@@ -149,16 +150,16 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     dampingGroup->setObjectName(QStringLiteral("amortGroup"));
     externalEdit = field("externeEdit", QStringLiteral("0"),
                          tr("Amortissement externe, affecte tous les modes de façon uniforme"), dampingGroup);
-    externalEdit->setValidator(new DecimalValidator(0, 1000, 3, externalEdit));
+    externalEdit->setValidator(new DecimalValidator(0, DampingLaw::kMaxCoefficient[0], 3, externalEdit));
     hysteresisEdit = field("hysteresisEdit", QStringLiteral("0"),
                            tr("Amortissement par hystérésis, affecte chaque mode proportionnellement à sa fréquence"),
                            dampingGroup);
-    hysteresisEdit->setValidator(new DecimalValidator(0, 10, 3, hysteresisEdit));
+    hysteresisEdit->setValidator(new DecimalValidator(0, DampingLaw::kMaxCoefficient[1], 3, hysteresisEdit));
     internalEdit = field("interneEdit", QStringLiteral("0"),
                          tr("Amortissement interne (visoélastique), affecte chaque mode proportionnellement au "
                             "carré de sa fréquence"),
                          dampingGroup);
-    internalEdit->setValidator(new DecimalValidator(0, 10, 3, internalEdit));
+    internalEdit->setValidator(new DecimalValidator(0, DampingLaw::kMaxCoefficient[2], 3, internalEdit));
     applyButton = button("appliquerButton", tr("Appliquer"), dampingGroup);
     applyButton->setToolTip(tr("Appliquer les coefficients d'amortissement"));
     createButton = button("creerButton", tr("Créer"), creationGroup);

@@ -47,6 +47,69 @@ bool accepted(int column, bool converted, float v)
     }
 }
 
+/// The reason a partiel's attribute is refused, or an empty text: what setValue refuses.
+QString badMode(int column, const QString &text)
+{
+    bool converted = false;
+    const float v = text.toFloat(&converted);
+    if (accepted(column, converted, v))
+        return QString();
+    switch (column) {
+    case ModelDocument::Frequency:
+        return ModelDocument::tr("les fréquences doivent être des nombres strictement positifs");
+    case ModelDocument::Damping:
+        return ModelDocument::tr("les amortissements doivent être des nombres positifs ou nuls");
+    default:
+        return ModelDocument::tr("les poids doivent être des nombres décimaux");
+    }
+}
+
+/// The first value of the model's modes and coefficients that the editor could not hold, with
+/// its line; a refusal without reason when there is none.
+ModelDocument::Refusal firstBadValue(const QDomElement &modes, const QDomElement &coefficients)
+{
+    const char *const names[3] = {QT_TRANSLATE_NOOP("ModelDocument", "fréquence"),
+                                  QT_TRANSLATE_NOOP("ModelDocument", "amortissement"),
+                                  QT_TRANSLATE_NOOP("ModelDocument", "poids")};
+    ModelDocument::Refusal refusal;
+    int mode = 0;
+    for (QDomElement p = modes.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
+        ++mode;
+        for (int column = ModelDocument::Frequency; column <= ModelDocument::Weight; ++column) {
+            if (!p.hasAttribute(kModeAttributes[column]))
+                continue;
+            const QString text = p.attribute(kModeAttributes[column]);
+            const QString why = badMode(column, text);
+            if (why.isEmpty())
+                continue;
+            refusal.line = p.lineNumber();
+            refusal.reason = ModelDocument::tr("Ligne %1 : mode %2, %3 « %4 » : %5")
+                                 .arg(QString::number(refusal.line), QString::number(mode),
+                                      ModelDocument::tr(names[column]), text.left(40), why);
+            return refusal;
+        }
+    }
+
+    const char *const laws[3] = {QT_TRANSLATE_NOOP("ModelDocument", "externe"),
+                                 QT_TRANSLATE_NOOP("ModelDocument", "hystérésis"),
+                                 QT_TRANSLATE_NOOP("ModelDocument", "interne")};
+    for (int k = 0; k < 3 && !coefficients.isNull(); ++k) {
+        // An empty field counts as 0, as the editor's field does.
+        const QString text = coefficients.attribute(kCoefficientAttributes[k]);
+        bool converted = false;
+        const double v = text.toDouble(&converted);
+        if (text.isEmpty() || (converted && v >= 0 && v <= DampingLaw::kMaxCoefficient[k]))
+            continue;
+        refusal.line = coefficients.lineNumber();
+        refusal.reason = ModelDocument::tr("Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un "
+                                           "nombre de 0 à %4")
+                             .arg(QString::number(refusal.line), ModelDocument::tr(laws[k]), text.left(40),
+                                  QString::number(DampingLaw::kMaxCoefficient[k]));
+        return refusal;
+    }
+    return refusal;
+}
+
 /// Keeps only the children that can be read by their index: elements in `modele`, `partiel`
 /// elements in `modes` (comments and stray text would shift the indexes).
 void keepElements(QDomElement parent, const QString &only = QString())
@@ -264,6 +327,7 @@ ModelDocument::LoadResult ModelDocument::load(const QString &path)
 
 ModelDocument::LoadResult ModelDocument::parse(const QByteArray &xml)
 {
+    m_refusal = Refusal();
     QDomDocument read;
     // Too deep for Qt's parser, which would overflow the stack.
     if (!XmlDepth::within(xml) || !read.setContent(xml))
@@ -281,6 +345,13 @@ ModelDocument::LoadResult ModelDocument::parse(const QByteArray &xml)
     const int n = second.attribute(kNbmod).toInt();
     if (n < 0 || n > kMaxModes)
         return NotParsed;
+    // The coefficients the editor reads: child 2 of modele, when it is amort.
+    const QDomElement third = second.nextSiblingElement();
+    const Refusal refusal = firstBadValue(second, third.tagName() == kAmort ? third : QDomElement());
+    if (!refusal.reason.isEmpty()) {
+        m_refusal = refusal;
+        return BadValue;
+    }
 
     // The model is saved in UTF-8, so its declaration says UTF-8 whatever the file it came from
     // said: a file declared ISO-8859-1 or CP949 was otherwise saved in that encoding, each

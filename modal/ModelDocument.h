@@ -4,6 +4,7 @@
 #include "modal/DampingLaw.h"
 #include "modal/Mode.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
@@ -26,12 +27,20 @@ class Modmod;
 /// the weight; they are written as single-precision floats with 6 significant digits. The
 /// coefficients of `amort` and the header texts are kept as typed.
 ///
+/// A file is read only when it holds what the editor's cells and fields could hold: each
+/// attribute of a `partiel` that is there a finite number, the ratio > 0, the damping rate ≥ 0;
+/// each coefficient of `amort` empty or a number from 0 to DampingLaw::kMaxCoefficient. A ratio
+/// of NaN or a negative damping rate would make a bank that rings silent or grows without bound.
+/// An attribute that is missing is an empty cell (a row the user had not filled).
+///
 /// The children of `modele` (0 `entete`, 1 `modes`, 2 the optional `amort`) are reached through
 /// a live list; the `partiel` elements through an array of their own, kept as this class adds
 /// and removes them: a live list is built again after every change of the document, which made
 /// each cell a pass over every mode (a file of 100000 modes took hours to load).
 class ModelDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(ModelDocument)
+
 public:
     /// Columns of the editor's table, and the attribute each one sets.
     enum Column { Frequency = 0, Damping = 1, Weight = 2 };
@@ -42,6 +51,15 @@ public:
         NotOpened, ///< the file could not be opened for reading
         NotParsed, ///< not XML (or nested deeper than XmlDepth::kMaxDepth), or not a model: no
                    ///< `modele` with `entete` and `modes` first, or a `nbmod` outside 0 … kMaxModes
+        BadValue,  ///< a mode or a coefficient holds a value no cell or field takes (refusal())
+    };
+
+    /// Why the last load or parse gave BadValue: the line of the first value at fault and the
+    /// French reason, "Ligne N : mode K, amortissement « -1 » : …".
+    struct Refusal
+    {
+        int line = 0;
+        QString reason;
     };
 
     /// The largest `nbmod` a file may declare: a table of more rows would not be a model.
@@ -112,8 +130,9 @@ public:
 
     /// Reads a model from the bytes of a file. Comments and stray text inside `modele` and
     /// `modes`, and elements of `modes` other than `partiel`, are dropped, so that the indexes
-    /// count modes. On failure (NotParsed) the document is left as it was.
+    /// count modes. On failure (NotParsed, BadValue) the document is left as it was.
     LoadResult parse(const QByteArray &xml);
+    const Refusal &refusal() const { return m_refusal; }
 
     /// A modal bank of nbmod modes from the partiel elements (missing ones give modes of 0).
     /// With a law, the bank's damping follows it at synthesis (typeAmort 1, the law's
@@ -131,6 +150,7 @@ private:
     QDomDocument m_dom;
     QDomNodeList m_children; ///< children of `modele`
     QVector<QDomElement> m_partiels; ///< children of `modes`, in order
+    Refusal m_refusal;
 };
 
 #endif

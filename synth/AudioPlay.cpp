@@ -50,12 +50,17 @@ bool AudioPlay::startOn(Generator *generator)
     // The output no longer reads the replaced generator: a long loop is tens of megabytes.
     delete gen;
     gen = generator;
-    if (gen->loopBytes() == 0)
+    if (gen->loopBytes() == 0 || gen->silent())
         return false;
     gen->start();
     sortie->start(gen);
     // Without a server or device, or with a format it refuses, the output stops at once (OpenError).
     return sortie->state() != QAudio::StoppedState;
+}
+
+bool AudioPlay::silent() const
+{
+    return gen && gen->silent();
 }
 
 QAudio::State AudioPlay::state() const

@@ -32,8 +32,12 @@ public:
     bool jouer(float freq, int duree, int forme);
 
     /// The same for the modal tone of modele (not owned; it must outlive the tone) struck at
-    /// fundamental freq Hz.
+    /// fundamental freq Hz. False also when the model gives no sound at freq (silent() then
+    /// says so), rather than playing silence.
     bool jouer(float freq, int duree, Modmod *modele);
+
+    /// True when the last jouer() found a modal tone silent (see Generator::silent()).
+    bool silent() const;
 
     /// The state of sortie; ActiveState while the tone sounds.
     QAudio::State state() const;

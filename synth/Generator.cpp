@@ -200,6 +200,7 @@ qint64 Generator::writeData(const char *, qint64)
 
 int Generator::fillData(char *dest)
 {
+    m_silent = false;
     if (nbEch <= 0 || !dest)
         return 0;
     if (isPeriodicShape(forme))
@@ -253,6 +254,7 @@ int Generator::fillModal(char *dest)
     const qint64 total = std::max<qint64>(fenetre, nbEch);
 
     const float pic = ringPeak(*modele, fenetre, total);
+    m_silent = !(pic > 0.0f) || !std::isfinite(pic);
     modele->initialiseImp(float(freqEch)); // strikes it again
     ringLoop(*modele, pic, 30000.0f * amplitude, nbEch, total, dest);
     return 2 * nbEch;

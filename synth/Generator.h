@@ -57,6 +57,9 @@ public:
 
     /// Bytes of the loop the reads hand out: 2·nbEch, or 0 for an empty loop.
     int loopBytes() const { return m_octets; }
+    /// True when the last fill was a modal tone whose bank gave no sound at freq: no mode below
+    /// 0.48·freqEch, weights all 0, or a ring that is not finite. The loop then holds silence.
+    bool silent() const { return m_silent; }
     /// Bytes of the buffer (its room, not the loop).
     qint64 capacity() const { return m_capacite; }
 
@@ -85,6 +88,7 @@ private:
 
     qint64 m_capacite = 0; ///< bytes allocated in tampon
     int m_octets = 0;      ///< bytes of the loop as last filled; what the reads hand out
+    bool m_silent = false; ///< see silent()
 };
 
 #endif

@@ -1,7 +1,8 @@
-// The ".int" reader on arbitrary bytes, and what the interval list dialog and the tuner do with a
-// list read: the list sorted and counted under both category schemes, the playback's walk down
-// and back up the tree, the justness of intervals transposed by others, the nearest degree of a
-// few frequencies. A list read is then written and read back: what the program writes it must be
+// The ".int" reader on arbitrary bytes (a list it takes holds only values within its bounds; a
+// refusal names a line), and what the interval list dialog and the tuner do with a list read:
+// the list sorted and counted under both category schemes, the playback's walk down and back up
+// the tree, the justness of intervals transposed by others, the nearest degree of a few
+// frequencies. A list read is then written and read back: what the program writes it must be
 // able to open, and a second round changes nothing.
 
 #include "FuzzCheck.h"
@@ -16,12 +17,24 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
 using ReadStatus = IntervalListFile::ReadStatus;
+
+// What a list read may hold: sizes within the bound, ratios that give finite, positive
+// frequencies and name the size's degree.
+void checkBounds(const Interval &i)
+{
+    FUZZ_CHECK(std::isfinite(i.cent) && std::fabs(i.cent) <= IntervalListFile::kMaxCents + 0.5);
+    FUZZ_CHECK(std::isfinite(i.frac) && i.frac > 0);
+    FUZZ_CHECK(std::fabs(1200.0 * std::log2(double(i.frac)) - double(i.cent)) <=
+               IntervalListFile::kMaxMismatch + 1);
+    FUZZ_CHECK(std::isfinite(16000.0f * i.frac) && 10.0f * i.frac > 0);
+}
 
 void useTheList(const QList<Interval> &intervals)
 {
@@ -70,9 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const IntervalListFile::ReadResult read = IntervalListFile::parse(bytes);
-    FUZZ_CHECK(read.status == ReadStatus::Ok || read.status == ReadStatus::NotAList);
+    FUZZ_CHECK(read.status == ReadStatus::Ok || read.status == ReadStatus::NotAList ||
+               read.status == ReadStatus::BadValue);
+    if (read.status == ReadStatus::BadValue) {
+        // One reason, naming the line of the interval at fault.
+        FUZZ_CHECK(read.badLine >= 1 && read.error.startsWith(QStringLiteral("Ligne ")));
+        FUZZ_CHECK(read.contents.intervals.isEmpty());
+    }
     if (read.status != ReadStatus::Ok)
         return 0;
+    for (const Interval &i : read.contents.intervals)
+        checkBounds(i);
     useTheList(read.contents.intervals);
 
     const QByteArray written = IntervalListFile::serialise(read.contents);

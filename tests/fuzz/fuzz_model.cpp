@@ -1,5 +1,7 @@
-// The ".par" reader on arbitrary bytes, and what the model editor does with a model read: every
-// mode written into its table row (a refused value replaced as the editor replaces it), the chart
+// The ".par" reader on arbitrary bytes (a model it takes holds only what the editor's cells and
+// fields take; a refusal names a line), and what the model editor does with a model read: every
+// mode written into its table row (a value the row left empty replaced as the editor replaces
+// it), the chart
 // of the modes, the damping coefficients, "Selectionner" (a modal bank of the modes, with the
 // law) and a short ring of that bank as a tone would start. A model read must then save and read
 // back the same.
@@ -53,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ModelDocument d;
     const ModelDocument::LoadResult result = d.parse(bytes);
     if (result != ModelDocument::Loaded) {
-        FUZZ_CHECK(result == ModelDocument::NotParsed);
+        FUZZ_CHECK(result == ModelDocument::NotParsed || result == ModelDocument::BadValue);
+        if (result == ModelDocument::BadValue)
+            FUZZ_CHECK(d.refusal().line >= 1 && d.refusal().reason.startsWith(QStringLiteral("Ligne ")));
         // Left as it was: the empty model.
         FUZZ_CHECK(d.nbmod() == 0 && d.partielCount() == 0 && d.title().isEmpty());
         return 0;
@@ -67,8 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 0; i < filled; ++i) {
         for (int c = 0; c < 3; ++c) {
             const QString text = d.partiel(i).attribute(QLatin1String(attributes[c]));
-            if (!d.setValue(i, c, text))
+            const bool there = d.partiel(i).hasAttribute(QLatin1String(attributes[c]));
+            if (!d.setValue(i, c, text)) {
+                FUZZ_CHECK(!there);
                 FUZZ_CHECK(d.setValue(i, c, ModelDocument::replacement(c)));
+            }
         }
     }
     FUZZ_CHECK(d.nbmod() == n);
@@ -92,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString c0, c1, c2;
     const bool withLaw = d.coefficients(&c0, &c1, &c2);
     const DampingLaw law = DampingLaw::fromTexts(c0, c1, c2);
+    // A law that lets no mode grow.
+    for (int k = 0; k < 3; ++k)
+        FUZZ_CHECK(law.coefficients()[k] >= 0 && law.coefficients()[k] <= DampingLaw::kMaxCoefficient[k]);
     std::unique_ptr<Modmod> bank(d.createModmod(withLaw ? &law : nullptr));
     FUZZ_CHECK(bank->nbMod == n);
     if (n <= kRingModes)

@@ -50,6 +50,13 @@ INT = {
     "entities_and_cdata": '<intervalList><header title="a&amp;b&lt;c&quot;" author="&#233;&#x263A;">'
     '<desc><![CDATA[<ligne 1>\nligne 2]]> &amp; fin</desc></header><list number="1">'
     '<interval cent="0" frac="1" desc="tab&#9;nl&#10;cr&#13;"/></list></intervalList>',
+    "values_at_bounds": HEAD + '<intervalList><header title="bornes"/><list number="5">\n'
+    '<interval cent="-100000" frac="8.20667e-26"/>\n<interval cent="100000.4" frac="1.21852e25"/>\n'
+    '<interval cent="-1200" frac="0.5"/>\n<interval cent="1000" frac="1.75"/>\n'
+    '<interval cent="701.955" frac="1.46"/>\n</list></intervalList>',
+    "value_beyond_bounds_on_line_4": HEAD + '<intervalList><header title="t"/><list number="3">\n'
+    '<interval cent="0" frac="1"/>\n<interval cent="1200" frac="2.85"/>\n<interval cent="1e308" frac="1e308"/>\n'
+    '</list></intervalList>',
     "nested_root": '<x><intervalList><header title="dedans"/><list><interval cent="7"/></list></intervalList></x>',
     "doctype": '<!DOCTYPE mon_xml><intervalList><header title="t"/><list number="0"/></intervalList>',
     "latin1": '<?xml version="1.0" encoding="ISO-8859-1"?><intervalList><header title="\xe9t\xe9"/><list/></intervalList>',
@@ -112,6 +119,10 @@ PAR = {
     "refused_values": '<modele><entete><desc/></entete><modes nbmod="4"><partiel freq="abc" amort="-0.5" poids="x"/>'
     '<partiel freq="0" amort="nan" poids="inf"/><partiel freq="-2" amort="1e39" poids="-3"/>'
     '<partiel freq="70" amort="0" poids="0"/></modes></modele>',
+    "bad_coefficient_on_line_3": '<modele><entete><desc/></entete>\n<modes nbmod="1"><partiel freq="1" amort="0" poids="1"/>'
+    '</modes>\n<amort coeff0="nan" coeff1="" coeff2="10"/></modele>',
+    "values_at_bounds": '<modele><entete><desc/></entete><modes nbmod="3"><partiel freq="3e38" amort="3e38" poids="-3e38"/>'
+    '<partiel poids="1"/><partiel/></modes><amort coeff0="1000" coeff1="10" coeff2=""/></modele>',
     "huge_count": '<modele><entete><desc/></entete><modes nbmod="100000"/></modele>',
     "negative_count": '<modele><entete><desc/></entete><modes nbmod="-1"/></modele>',
     "comments_inside": '<modele><!-- c --><entete titre="t"><desc>x</desc></entete> texte <modes nbmod="1"><!-- c -->'

@@ -224,17 +224,15 @@ private slots:
         const QString path = writeFile(dir, "c.int",
                                        "<intervalList><header title=\"t\"><desc>d</desc></header>"
                                        "<list number=\"2\"><!-- la quinte --><interval cent=\"700\" frac=\"1.49831\"/>"
-                                       "<?note x?>texte<interval cent=\"abc\" frac=\"nan\" desc=\"mauvais\"/>"
-                                       "<interval cent=\"inf\" frac=\"1e999\"/></list></intervalList>");
+                                       "<?note x?>texte<interval cent=\"386.314\" frac=\"1.25\" desc=\"tierce\"/>"
+                                       "<other cent=\"1200\" frac=\"2\"/></list></intervalList>");
         const IntervalListFile::ReadResult r = IntervalListFile::read(path);
         QCOMPARE(r.status, ReadStatus::Ok);
         QCOMPARE(r.contents.intervals.size(), 3);
         QVERIFY(!r.numberMatches);
         QCOMPARE(r.contents.intervals[0].cent, 700.0f);
-        for (int k = 1; k < 3; ++k) {
-            QCOMPARE(r.contents.intervals[k].cent, 0.0f);
-            QCOMPARE(r.contents.intervals[k].frac, 0.0f);
-        }
+        QCOMPARE(r.contents.intervals[1].frac, 1.25f);
+        QCOMPARE(r.contents.intervals[2].cent, 1200.0f); // any element of the list is an interval
         QCOMPARE(r.contents.author, QString()); // a missing attribute is empty text
     }
 
@@ -244,15 +242,119 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFile(dir, "p.int",
                                        "<intervalList><list number=\"0\" title=\"du list\"><interval cent=\"5\"/></list>"
-                                       "<header title=\"Vrai\" author=\"X\"><desc>d</desc></header></intervalList>");
+                                       "<header title=\"Vrai\" author=\"X\"/></intervalList>");
         const IntervalListFile::ReadResult r = IntervalListFile::read(path);
         QCOMPARE(r.status, ReadStatus::Ok);
         QCOMPARE(r.contents.title, QStringLiteral("du list"));
         QCOMPARE(r.contents.author, QString());
-        // The second element, "header", is taken for the list: its "desc" child is one interval,
-        // against a "number" that is missing.
+        // The second element, "header", is taken for the list; it has no child, and "number" is
+        // missing.
+        QCOMPARE(r.contents.intervals.size(), 0);
+        QVERIFY(r.numberMatches);
+        // With its "desc", the header taken for the list holds an interval without values.
+        const IntervalListFile::ReadResult withDesc = IntervalListFile::parse(
+            "<intervalList><list title=\"du list\"/><header title=\"Vrai\"><desc>d</desc></header></intervalList>");
+        QCOMPARE(withDesc.status, ReadStatus::BadValue);
+        QCOMPARE(withDesc.error, QStringLiteral("Ligne 1 : intervalle 1 : la taille en cents manque"));
+    }
+
+    // A value no list may hold refuses the whole file, naming the first interval at fault and
+    // its line, instead of reading it as 0 or letting it through.
+    void valeursIllegales_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QString>("why");
+        const QString octave = QStringLiteral("intervalle 3 (« octave ») : ");
+        QTest::newRow("cents below the unison, ratio of the unison")
+            << QByteArray("<interval cent=\"-1200\" frac=\"1\" desc=\"octave\"/>")
+            << octave + "le rapport 1 vaut 0 cents, à plus de 50 cents de la taille -1200 cents";
+        QTest::newRow("1e308 cents") << QByteArray("<interval cent=\"1e308\" frac=\"1e308\" desc=\"octave\"/>")
+                                     << octave + "la taille 1e308 cents dépasse ±100000 cents";
+        QTest::newRow("just beyond the bound") << QByteArray("<interval cent=\"-100001\" frac=\"1e-25\" desc=\"octave\"/>")
+                                               << octave + "la taille -100001 cents dépasse ±100000 cents";
+        QTest::newRow("nan cents") << QByteArray("<interval cent=\"nan\" frac=\"2\" desc=\"octave\"/>")
+                                   << octave + "la taille « nan » n'est pas un nombre fini";
+        QTest::newRow("infinite cents") << QByteArray("<interval cent=\"-inf\" frac=\"2\" desc=\"octave\"/>")
+                                        << octave + "la taille « -inf » n'est pas un nombre fini";
+        QTest::newRow("beyond a double") << QByteArray("<interval cent=\"1e999\" frac=\"2\" desc=\"octave\"/>")
+                                         << octave + "la taille « 1e999 » n'est pas un nombre fini";
+        QTest::newRow("abc cents") << QByteArray("<interval cent=\"abc\" frac=\"2\" desc=\"octave\"/>")
+                                   << octave + "la taille « abc » n'est pas un nombre fini";
+        QTest::newRow("empty cents") << QByteArray("<interval cent=\"\" frac=\"2\" desc=\"octave\"/>")
+                                     << octave + "la taille «  » n'est pas un nombre fini";
+        QTest::newRow("no cents") << QByteArray("<interval frac=\"2\" desc=\"octave\"/>")
+                                  << octave + "la taille en cents manque";
+        QTest::newRow("ratio -2") << QByteArray("<interval cent=\"1200\" frac=\"-2\" desc=\"octave\"/>")
+                                  << octave + "le rapport -2 est nul ou négatif";
+        QTest::newRow("ratio 0") << QByteArray("<interval cent=\"1200\" frac=\"0\" desc=\"octave\"/>")
+                                 << octave + "le rapport 0 est nul ou négatif";
+        QTest::newRow("ratio nan") << QByteArray("<interval cent=\"1200\" frac=\"nan\" desc=\"octave\"/>")
+                                   << octave + "le rapport « nan » n'est pas un nombre fini";
+        QTest::newRow("ratio abc") << QByteArray("<interval cent=\"1200\" frac=\"abc\" desc=\"octave\"/>")
+                                   << octave + "le rapport « abc » n'est pas un nombre fini";
+        QTest::newRow("no ratio") << QByteArray("<interval cent=\"1200\" desc=\"octave\"/>")
+                                  << octave + "le rapport manque";
+        QTest::newRow("ratio of another degree") << QByteArray("<interval cent=\"700\" frac=\"3\" desc=\"octave\"/>")
+                                                 << octave + "le rapport 3 vaut 1901.96 cents, à plus de 50 cents de la taille 700 cents";
+        QTest::newRow("ratio beyond a float") << QByteArray("<interval cent=\"1200\" frac=\"1e39\" desc=\"octave\"/>")
+                                              << octave + "le rapport 1e39 vaut 155466 cents, à plus de 50 cents de la taille 1200 cents";
+        QTest::newRow("without a description") << QByteArray("<interval cent=\"abc\" frac=\"2\"/>")
+                                               << QStringLiteral("intervalle 3 : la taille « abc » n'est pas un nombre fini");
+        QTest::newRow("the first of two") << QByteArray("<interval cent=\"1200\" frac=\"-2\" desc=\"octave\"/>\n"
+                                                        "  <interval cent=\"nan\" frac=\"nan\"/>")
+                                          << octave + "le rapport -2 est nul ou négatif";
+    }
+    void valeursIllegales()
+    {
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<intervalList>\n"
+                                 " <header title=\"T\" author=\"A\"><desc>D</desc></header>\n"
+                                 " <list number=\"3\">\n"
+                                 "  <interval cent=\"0\" frac=\"1\" desc=\"unisson\"/>\n"
+                                 "  <interval cent=\"701.955\" frac=\"1.5\" desc=\"quinte\"/>\n"
+                                 "  " + bad + "\n"
+                                 "  <interval cent=\"1200\" frac=\"2\" desc=\"octave\"/>\n"
+                                 " </list>\n"
+                                 "</intervalList>\n";
+        const IntervalListFile::ReadResult r = IntervalListFile::read(writeFile(dir, "v.int", bytes));
+        QCOMPARE(r.status, ReadStatus::BadValue);
+        QCOMPARE(r.badLine, 7);
+        QCOMPARE(r.error, QStringLiteral("Ligne 7 : ") + why);
+        QVERIFY(r.contents.intervals.isEmpty());
+        QVERIFY(r.contents.title.isEmpty());
+    }
+
+    // What a list may hold, up to its bounds, reads and reads back as it was written.
+    void valeursAuxBornes_data()
+    {
+        QTest::addColumn<QByteArray>("cent");
+        QTest::addColumn<QByteArray>("frac");
+        QTest::newRow("an octave below the unison") << QByteArray("-1200") << QByteArray("0.5");
+        QTest::newRow("tempered seventh, harmonic ratio") << QByteArray("1000") << QByteArray("1.75");
+        QTest::newRow("a quarter tone apart") << QByteArray("701.955") << QByteArray("1.46");
+        QTest::newRow("the highest") << QByteArray("100000") << QByteArray("1.21852e25");
+        QTest::newRow("the lowest") << QByteArray("-100000") << QByteArray("8.20667e-26");
+        QTest::newRow("rounded to the bound") << QByteArray("100000.4") << QByteArray("1.21852e25");
+        QTest::newRow("other notations") << QByteArray("+7.0E2") << QByteArray("1.4983070768766815");
+    }
+    void valeursAuxBornes()
+    {
+        QFETCH(QByteArray, cent);
+        QFETCH(QByteArray, frac);
+        const IntervalListFile::ReadResult r = IntervalListFile::parse(
+            "<intervalList><header/><list number=\"1\"><interval cent=\"" + cent + "\" frac=\"" + frac +
+            "\" desc=\"x\"/></list></intervalList>");
+        QCOMPARE(r.status, ReadStatus::Ok);
         QCOMPARE(r.contents.intervals.size(), 1);
-        QVERIFY(!r.numberMatches);
+        QCOMPARE(r.contents.intervals[0].cent, QString::fromLatin1(cent).toFloat());
+        QCOMPARE(r.contents.intervals[0].frac, QString::fromLatin1(frac).toFloat());
+        const IntervalListFile::ReadResult again = IntervalListFile::parse(IntervalListFile::serialise(r.contents));
+        QCOMPARE(again.status, ReadStatus::Ok);
+        QCOMPARE(IntervalListFile::formatNumber(again.contents.intervals[0].cent),
+                 IntervalListFile::formatNumber(r.contents.intervals[0].cent));
     }
 
     void mauvaisFichiers_data()

@@ -6,6 +6,7 @@
 #include "IntervDlgFixture.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
+#include "tests/support/Banques.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/FailedWrite.h"
 
@@ -498,6 +499,51 @@ private slots:
             QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>") + nom + QStringLiteral("</b>"));
     }
 
+    // A file holding a value no list may hold is refused with one box that names the interval
+    // and its line; the list, its tree and the fields stay as they were.
+    void valeurIllegale_data()
+    {
+        QTest::addColumn<QByteArray>("interval");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("-1200 cents, ratio 1")
+            << QByteArray("cent=\"-1200\" frac=\"1\"")
+            << utf8("le rapport 1 vaut 0 cents, à plus de 50 cents de la taille -1200 cents");
+        QTest::newRow("1e308") << QByteArray("cent=\"1e308\" frac=\"1e308\"")
+                               << utf8("la taille 1e308 cents dépasse ±100000 cents");
+        QTest::newRow("nan") << QByteArray("cent=\"nan\" frac=\"1\"") << utf8("la taille « nan » n'est pas un nombre fini");
+        QTest::newRow("abc") << QByteArray("cent=\"abc\" frac=\"1\"") << utf8("la taille « abc » n'est pas un nombre fini");
+        QTest::newRow("ratio -2") << QByteArray("cent=\"1200\" frac=\"-2\"") << utf8("le rapport -2 est nul ou négatif");
+    }
+    void valeurIllegale()
+    {
+        QFETCH(QByteArray, interval);
+        QFETCH(QString, raison);
+        QTemporaryDir dir;
+        const QByteArray contenu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<intervalList>\n"
+                                   "  <header title=\"Faux\" author=\"X\"><desc>faux</desc></header>\n"
+                                   "  <list number=\"2\">\n"
+                                   "    <interval cent=\"0\" frac=\"1\" desc=\"unisson\"/>\n"
+                                   "    <interval " + interval + " desc=\"la &lt;chose&gt;\"/>\n"
+                                   "  </list>\n</intervalList>\n";
+        Dialogue t;
+        ModalBoxes boites;
+        QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/liste_defaut.int")));
+        const QString titre = t.titre->text(), auteur = t.auteur->text(), desc = t.description->toPlainText();
+        const QStringList arbre = t.arbre();
+        t.openAnswer = writeFile(dir.filePath(QStringLiteral("faux.int")), contenu);
+        t.cliquer("ouvrirButton");
+        QCOMPARE(boites.seen.size(), 1);
+        QCOMPARE(boites.seen[0].title, utf8("Erreur à l'ouverture du document XML"));
+        QCOMPARE(boites.seen[0].text,
+                 utf8("La liste <b>faux.int</b> n'a pas été ouverte : une valeur y est illégale.<br/>"
+                      "Ligne 6 : intervalle 2 (« la &lt;chose&gt; ») : ") + raison.toHtmlEscaped());
+        QCOMPARE(t.d.liste().liste.size(), 24);
+        QCOMPARE(t.arbre(), arbre);
+        QCOMPARE(t.titre->text(), titre);
+        QCOMPARE(t.auteur->text(), auteur);
+        QCOMPARE(t.description->toPlainText(), desc);
+    }
+
     void enregistrer_data()
     {
         QTest::addColumn<QString>("reponse");
@@ -714,6 +760,26 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(boites.seen.size(), 1); // the playback stopped
         QCOMPARE(t.main.degrees, QList<int>{0});
+        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+    }
+
+    // A model that gives no sound at a step's frequency stops the playback and says so, rather
+    // than playing silence or blaming the audio output.
+    void modeleMuet()
+    {
+        Dialogue t;
+        ModalBoxes boites;
+        auto modele = zibtest::banque({100.f}); // 100 × 440 Hz is above half of 44100 Hz
+        t.main.model = modele.get();
+        t.main.shape = 5;
+        t.main.durationS = 0.02f;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("100"));
+        t.ajouter(QStringLiteral("200"));
+        t.cliquer("jouerListeButton");
+        QTRY_COMPARE_WITH_TIMEOUT(boites.texts(), QStringList{utf8("Le modèle ne sonne pas à cette fréquence")}, 3000);
+        QTest::qWait(200);
+        QCOMPARE(boites.seen.size(), 1); // the playback stopped
         QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
     }
 

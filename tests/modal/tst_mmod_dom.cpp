@@ -128,7 +128,10 @@ private slots:
     void failedOpen_data();
     void failedOpen();
     void openInexact();
+    void openBadValues_data();
     void openBadValues();
+    void openEmptyValues();
+    void applyDampingOverflows();
     void openWithoutCoefficients();
     void fileNameLabel();
     void shippedModels_data();
@@ -850,31 +853,120 @@ void TestMMod_Dom::openInexact()
     QCOMPARE(e.table->rowCount(), 1);
 }
 
-// Values refused while loading are warned about and replaced, in the table and the document.
+void TestMMod_Dom::openBadValues_data()
+{
+    QTest::addColumn<QByteArray>("dampings");
+    QTest::addColumn<QByteArray>("coefficients");
+    QTest::addColumn<QString>("reason");
+    const QByteArray law = "<amort coeff0=\"1\" coeff1=\"0\" coeff2=\"0\"/>";
+    QTest::newRow("NaN dampings") << QByteArray("nan") << law
+                                  << utf8s("Ligne 5 : mode 1, amortissement « nan » : les amortissements doivent être "
+                                           "des nombres positifs ou nuls");
+    QTest::newRow("negative dampings") << QByteArray("-1") << law
+                                       << utf8s("Ligne 5 : mode 1, amortissement « -1 » : les amortissements doivent "
+                                                "être des nombres positifs ou nuls");
+    QTest::newRow("NaN coefficient") << QByteArray("2") << QByteArray("<amort coeff0=\"nan\" coeff1=\"0\" coeff2=\"0\"/>")
+                                     << utf8s("Ligne 14 : coefficient d'amortissement externe « nan » : il doit être un "
+                                              "nombre de 0 à 1000");
+    QTest::newRow("negative coefficient") << QByteArray("2")
+                                          << QByteArray("<amort coeff0=\"-1000\" coeff1=\"0\" coeff2=\"0\"/>")
+                                          << utf8s("Ligne 14 : coefficient d'amortissement externe « -1000 » : il doit "
+                                                   "être un nombre de 0 à 1000");
+}
+
+// A file whose modes or damping law hold a value no cell or field takes is refused with one box
+// naming the mode or the coefficient and its line; the model, its table and its fields stay, and
+// "Selectionner" then plays what the table shows. Read, its eight bad dampings raised eight boxes
+// that named no row, and its law made a bank that rang silent.
 void TestMMod_Dom::openBadValues()
 {
-    const QString path = m_dir.filePath(QStringLiteral("valeurs.par"));
-    writeFile(path, "<modele><entete titre=\"t\" auteur=\"a\"><desc>d</desc></entete><modes nbmod=\"2\">"
-                       "<partiel freq=\"abc\" amort=\"-1\" poids=\"0.5\"/><partiel freq=\"2.000000\" amort=\"0\" poids=\"z\"/>"
-                       "</modes></modele>");
+    QFETCH(QByteArray, dampings);
+    QFETCH(QByteArray, coefficients);
+    QFETCH(QString, reason);
+    QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<modele>\n"
+                         "  <entete titre=\"faux\" auteur=\"a\"><desc>d</desc></entete>\n  <modes nbmod=\"8\">\n";
+    for (int i = 1; i <= 8; ++i)
+        content += "    <partiel freq=\"" + QByteArray::number(i) + "\" amort=\"" + dampings + "\" poids=\"1\"/>\n";
+    content += "  </modes>\n  " + coefficients + "\n</modele>\n";
+    const QString path = m_dir.filePath(QStringLiteral("faux.par"));
+    writeFile(path, content);
+
+    FakeMainWindow mainWindow;
+    Editor e(&mainWindow);
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    Editor::type(e.titleEdit, QStringLiteral("garde"));
+    e.externalEdit->setText(QStringLiteral("0.5"));
+    e.openAnswer = path;
+    Editor::click(e.openButton);
+    e.messages.settle();
+    QCOMPARE(e.messages.shown,
+             QStringList{utf8s("Erreur à l'ouverture du document XML|Le modèle <b>faux.par</b> n'a pas été ouvert : une "
+                               "valeur y est illégale.<br/>") + reason.toHtmlEscaped()});
+    QCOMPARE(e.titleEdit->text(), QStringLiteral("garde"));
+    QCOMPARE(e.externalEdit->text(), QStringLiteral("0.5"));
+    QCOMPARE(e.table->rowCount(), 3);
+    QCOMPARE(e.cell(1, 0), QStringLiteral("2.75654"));
+    Editor::click(e.selectButton);
+    QCOMPARE(mainWindow.models.size(), 1);
+    QCOMPARE(mainWindow.models[0]->nbMod, 3);
+    QCOMPARE(mainWindow.models[0]->freq[1], 2.75654f);
+    QCOMPARE(mainWindow.models[0]->coeffs.value(0), 0.5f);
+}
+
+// Values a row left empty are replaced as a typed cell's would be, in the table and the
+// document, with one box for them all that names the first.
+void TestMMod_Dom::openEmptyValues()
+{
+    const QString path = m_dir.filePath(QStringLiteral("vides.par"));
+    writeFile(path, "<modele><entete titre=\"t\" auteur=\"a\"><desc>d</desc></entete><modes nbmod=\"3\">"
+                    "<partiel freq=\"2.000000\" poids=\"0.5\"/><partiel freq=\"3\" amort=\"1\"/>"
+                    "<partiel amort=\"2\" poids=\"1\"/></modes></modele>");
     Editor e;
     e.openAnswer = path;
     Editor::click(e.openButton);
     e.messages.settle();
-    QCOMPARE(e.messages.shown.size(), 3);
-    QVERIFY(e.messages.shown[0].startsWith(utf8s("Fréquence illégale|")));
-    QVERIFY(e.messages.shown[1].startsWith(utf8s("Amortissement illégal|")));
-    QVERIFY(e.messages.shown[2].startsWith(utf8s("Poids illégal|")));
-    QCOMPARE(e.cell(0, 0), QStringLiteral("1"));
+    QCOMPARE(e.messages.shown,
+             QStringList{utf8s("Amortissement illégal|Les amortissements doivent être positifs ou nuls\n"
+                               "Mode 1, colonne « Amort. » : la case vide prend 0.\nCases remplacées en tout : 3.")});
     QCOMPARE(e.cell(0, 1), QStringLiteral("0"));
     QCOMPARE(e.cell(1, 2), QStringLiteral("1"));
+    QCOMPARE(e.cell(2, 0), QStringLiteral("1"));
     // Values are shown as stored, and kept in the float format.
-    QCOMPARE(e.cell(1, 0), QStringLiteral("2.000000"));
+    QCOMPARE(e.cell(0, 0), QStringLiteral("2.000000"));
     const ModelDocument *d = e.d.document();
-    QCOMPARE(d->partiel(0).attribute(QStringLiteral("freq")), QStringLiteral("1"));
+    QCOMPARE(d->partiel(0).attribute(QStringLiteral("freq")), QStringLiteral("2"));
     QCOMPARE(d->partiel(0).attribute(QStringLiteral("amort")), QStringLiteral("0"));
-    QCOMPARE(d->partiel(1).attribute(QStringLiteral("freq")), QStringLiteral("2"));
     QCOMPARE(d->partiel(1).attribute(QStringLiteral("poids")), QStringLiteral("1"));
+    QCOMPARE(d->partiel(2).attribute(QStringLiteral("freq")), QStringLiteral("1"));
+
+    // A cell typed afterwards still has its own box.
+    e.messages.shown.clear();
+    e.typeCell(1, 1, QStringLiteral("-2"));
+    e.messages.settle();
+    QCOMPARE(e.messages.shown,
+             QStringList{utf8s("Amortissement illégal|Les amortissements doivent être positifs ou nuls")});
+}
+
+// "Appliquer" on modes whose rates overflow refuses them in one box, not one a row.
+void TestMMod_Dom::applyDampingOverflows()
+{
+    const QString path = m_dir.filePath(QStringLiteral("aigu.par"));
+    QByteArray content = "<modele><entete titre=\"t\" auteur=\"a\"><desc>d</desc></entete><modes nbmod=\"8\">"
+                         "<partiel freq=\"1\" amort=\"0\" poids=\"1\"/>";
+    for (int i = 1; i < 8; ++i)
+        content += "<partiel freq=\"1e" + QByteArray::number(20 + i) + "\" amort=\"0\" poids=\"1\"/>";
+    writeFile(path, content + "</modes></modele>");
+    Editor e;
+    e.openAnswer = path;
+    Editor::click(e.openButton);
+    e.internalEdit->setText(QStringLiteral("1"));
+    Editor::click(e.applyButton);
+    e.messages.settle();
+    QCOMPARE(e.messages.shown,
+             QStringList{utf8s("Amortissement illégal|Les amortissements doivent être positifs ou nuls\n"
+                               "Mode 2, colonne « Amort. » : « inf » est remplacé par 0.\nCases remplacées en tout : 7.")});
+    QCOMPARE(e.cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(e.cell(7, 1), QStringLiteral("0"));
 }
 
 void TestMMod_Dom::openWithoutCoefficients()

@@ -83,6 +83,7 @@ private slots:
     void selectedModelIsTheMainWindows();
     void savedFileDecays_data();
     void savedFileDecays();
+    void silentModelSaysSo();
 
 private:
     QTemporaryDir m_dir;
@@ -201,6 +202,24 @@ void TestModalDiapason::savedFileDecays()
     const double measured = std::log(early / late) / 1.0;
     QVERIFY2(std::fabs(measured - rate) < 0.05 * std::max(rate, 1.0),
              qPrintable(QStringLiteral("decay %1 s⁻¹, expected %2").arg(measured).arg(rate)));
+}
+
+// "Jouer" a model that gives no sound at the frequency (its one mode above half the sample rate)
+// says so instead of playing silence under a "&Stop", or blaming the audio output.
+void TestModalDiapason::silentModelSaysSo()
+{
+    Window f;
+    MMod_Dom *editor = f.openEditor();
+    Editor::click(enfant<QPushButton>(editor, "nouveauButton"));
+    typeMode(editor, 0, QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("1"));
+    Editor::click(enfant<QPushButton>(editor, "selectionnerButton"));
+    Editor::type(enfant<QLineEdit>(&f.w, "freq1Edit"), QStringLiteral("440"));
+    Editor::click(f.button("jouer1Button"));
+    f.messages.settle();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].section(QLatin1Char('|'), 1),
+             QString::fromUtf8("Le modèle ne sonne pas à cette fréquence"));
+    QCOMPARE(f.button("jouer1Button")->text(), QString::fromUtf8("Jouer Freq &1"));
 }
 
 QTEST_MAIN(TestModalDiapason)

@@ -68,6 +68,9 @@ private slots:
     void failedWrites();
     void refusedFiles_data();
     void refusedFiles();
+    void badValues_data();
+    void badValues();
+    void valuesTheCellsTake();
     void modeCountDiffersFromTheElements();
     void commentsAndOtherElementsAreSkipped();
     void fileWithoutCoefficients();
@@ -419,6 +422,108 @@ void TestModelDocument::refusedFiles()
     QCOMPARE(d.title(), QString::fromUtf8("Barre « libre » & <co>"));
     QVERIFY(d.setValue(3, 0, QStringLiteral("7")));
     QCOMPARE(d.nbmod(), 4);
+}
+
+// A value that no cell or coefficient field could hold refuses the file, naming the first one
+// and its line, and leaves the document as it was: read, a ratio of NaN or a negative damping
+// rate made a bank that rang silent or grew without bound.
+void TestModelDocument::badValues_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QByteArray>("coefficients");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray good = "<partiel freq=\"3\" amort=\"1\" poids=\"0.5\"/>";
+    const QByteArray law = "<amort coeff0=\"1\" coeff1=\"0.01\" coeff2=\"\"/>";
+    const QString positive = QString::fromUtf8("les fréquences doivent être des nombres strictement positifs");
+    const QString damping = QString::fromUtf8("les amortissements doivent être des nombres positifs ou nuls");
+    QTest::newRow("NaN damping") << QByteArray("<partiel freq=\"3\" amort=\"nan\" poids=\"1\"/>") << law << 6
+                                 << QString::fromUtf8("mode 2, amortissement « nan » : ") + damping;
+    QTest::newRow("negative damping") << QByteArray("<partiel freq=\"3\" amort=\"-1\" poids=\"1\"/>") << law << 6
+                                      << QString::fromUtf8("mode 2, amortissement « -1 » : ") + damping;
+    QTest::newRow("infinite damping") << QByteArray("<partiel freq=\"3\" amort=\"inf\" poids=\"1\"/>") << law << 6
+                                      << QString::fromUtf8("mode 2, amortissement « inf » : ") + damping;
+    QTest::newRow("NaN ratio") << QByteArray("<partiel freq=\"nan\" amort=\"1\" poids=\"1\"/>") << law << 6
+                               << QString::fromUtf8("mode 2, fréquence « nan » : ") + positive;
+    QTest::newRow("ratio 0") << QByteArray("<partiel freq=\"0\" amort=\"1\" poids=\"1\"/>") << law << 6
+                             << QString::fromUtf8("mode 2, fréquence « 0 » : ") + positive;
+    QTest::newRow("ratio beyond a float") << QByteArray("<partiel freq=\"1e39\"/>") << law << 6
+                                          << QString::fromUtf8("mode 2, fréquence « 1e39 » : ") + positive;
+    QTest::newRow("weight abc") << QByteArray("<partiel freq=\"3\" amort=\"1\" poids=\"abc\"/>") << law << 6
+                                << QString::fromUtf8("mode 2, poids « abc » : les poids doivent être des nombres décimaux");
+    QTest::newRow("empty weight") << QByteArray("<partiel freq=\"3\" poids=\"\"/>") << law << 6
+                                  << QString::fromUtf8("mode 2, poids «  » : les poids doivent être des nombres décimaux");
+    QTest::newRow("the first of two") << QByteArray("<partiel freq=\"-3\" amort=\"-1\"/>") << law << 6
+                                      << QString::fromUtf8("mode 2, fréquence « -3 » : ") + positive;
+    QTest::newRow("beyond the modes counted") << good + "\n  <partiel freq=\"3\" amort=\"1\"/>\n"
+                                                 "  <partiel amort=\"-0.5\"/>"
+                                              << law << 8
+                                              << QString::fromUtf8("mode 4, amortissement « -0.5 » : ") + damping;
+    QTest::newRow("NaN coefficient") << good << QByteArray("<amort coeff0=\"nan\" coeff1=\"0\" coeff2=\"0\"/>") << 8
+                                     << QString::fromUtf8("coefficient d'amortissement externe « nan » : il doit être un "
+                                                          "nombre de 0 à 1000");
+    QTest::newRow("negative coefficient") << good << QByteArray("<amort coeff0=\"0\" coeff1=\"-0.5\" coeff2=\"0\"/>")
+                                          << 8
+                                          << QString::fromUtf8("coefficient d'amortissement hystérésis « -0.5 » : il doit "
+                                                               "être un nombre de 0 à 10");
+    QTest::newRow("coefficient beyond its field") << good << QByteArray("<amort coeff0=\"0\" coeff2=\"11\"/>") << 8
+                                                  << QString::fromUtf8("coefficient d'amortissement interne « 11 » : il "
+                                                                       "doit être un nombre de 0 à 10");
+    QTest::newRow("coefficient abc") << good << QByteArray("<amort coeff0=\"abc\"/>") << 8
+                                     << QString::fromUtf8("coefficient d'amortissement externe « abc » : il doit être un "
+                                                          "nombre de 0 à 1000");
+}
+
+void TestModelDocument::badValues()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QByteArray, coefficients);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    const QString path = tempPath("valeurs.par");
+    write(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<modele>\n"
+                "  <entete titre=\"faux\" auteur=\"a\"><desc>d</desc></entete>\n"
+                "  <modes nbmod=\"3\">\n"
+                "  <partiel freq=\"1\" amort=\"0\" poids=\"1\"/>\n"
+                "  " + mode + "\n"
+                "  </modes>\n"
+                "  " + coefficients + "\n"
+                "</modele>\n");
+    ModelDocument d;
+    fill(d);
+    QCOMPARE(d.load(path), ModelDocument::BadValue);
+    QCOMPARE(d.refusal().line, line);
+    QCOMPARE(d.refusal().reason, QStringLiteral("Ligne %1 : ").arg(line) + reason);
+    QCOMPARE(d.nbmod(), 3);
+    QCOMPARE(d.mode(1).freq, 2.75654f);
+    QCOMPARE(d.title(), QString::fromUtf8("Barre « libre » & <co>"));
+    QString a, b, c;
+    QVERIFY(d.coefficients(&a, &b, &c));
+    QCOMPARE(a, QStringLiteral("0.500"));
+}
+
+// Up to their bounds, and with the attributes or coefficients a row or a field left empty, the
+// values load as written; the next load forgets an earlier refusal.
+void TestModelDocument::valuesTheCellsTake()
+{
+    ModelDocument d;
+    QCOMPARE(d.parse("<modele><entete/><modes nbmod=\"1\"><partiel amort=\"-1\"/></modes></modele>"),
+             ModelDocument::BadValue);
+    QCOMPARE(d.parse("<modele><entete titre=\"t\"><desc/></entete><modes nbmod=\"4\">"
+                     "<partiel freq=\"1e-30\" amort=\"0\" poids=\"-1e30\"/><partiel freq=\"3e38\" amort=\"3e38\"/>"
+                     "<partiel poids=\"0\"/><partiel/></modes>"
+                     "<amort coeff0=\"1000\" coeff1=\"\" coeff2=\"10.0\"/></modele>"),
+             ModelDocument::Loaded);
+    QVERIFY(d.refusal().reason.isEmpty());
+    QCOMPARE(d.partielCount(), 4);
+    QCOMPARE(d.mode(0).poids, -1e30f);
+    QCOMPARE(d.mode(1).amort, 3e38f);
+    QCOMPARE(d.partiel(2).attribute(QStringLiteral("freq")), QString());
+    QString a, b, c;
+    QVERIFY(d.coefficients(&a, &b, &c));
+    QCOMPARE(QStringList({a, b, c}), QStringList({"1000", "", "10.0"}));
 }
 
 void TestModelDocument::modeCountDiffersFromTheElements()

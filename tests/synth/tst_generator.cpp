@@ -13,6 +13,7 @@
 #include <vector>
 
 using Samples = std::vector<qint16>;
+Q_DECLARE_METATYPE(std::vector<float>)
 
 namespace {
 
@@ -87,6 +88,8 @@ private slots:
     void tonModal_data();
     void tonModal();
     void bancSansModeSonoreJoueLeSilence();
+    void bancMuetLeDit_data();
+    void bancMuetLeDit();
     void updateBuffGardeLeTampon();
     void updateBuffAgranditUnTamponTropPetit();
     void updateBuffModal();
@@ -376,6 +379,52 @@ void TestGenerator::bancSansModeSonoreJoueLeSilence()
     const Samples s = loopSamples(gen);
     QCOMPARE(int(s.size()), 44100);
     QCOMPARE(largestMagnitude(s, 0, s.size()), 0);
+}
+
+void TestGenerator::bancMuetLeDit_data()
+{
+    QTest::addColumn<std::vector<float>>("ratios");
+    QTest::addColumn<std::vector<float>>("amorts");
+    QTest::addColumn<std::vector<float>>("poids");
+    QTest::addColumn<float>("freq");
+    QTest::addColumn<bool>("silent");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("a bar at 440 Hz") << std::vector<float>{1, 2.756f} << std::vector<float>{3, 8}
+                                     << std::vector<float>{1, 0.6f} << 440.f << false;
+    QTest::newRow("every mode above 0.48·fe") << std::vector<float>{100, 120} << std::vector<float>{0, 0}
+                                              << std::vector<float>{1, 1} << 440.f << true;
+    QTest::newRow("weights all 0") << std::vector<float>{1, 2} << std::vector<float>{0, 0}
+                                   << std::vector<float>{0, 0} << 440.f << true;
+    QTest::newRow("a NaN damping") << std::vector<float>{1, 2} << std::vector<float>{nan, 1}
+                                   << std::vector<float>{1, 1} << 440.f << true;
+    QTest::newRow("no modes") << std::vector<float>{} << std::vector<float>{} << std::vector<float>{} << 440.f << true;
+}
+
+// A bank that gives no sound says so, so that "Jouer" can tell the user rather than play silence;
+// the refill of another frequency asks again.
+void TestGenerator::bancMuetLeDit()
+{
+    QFETCH(std::vector<float>, ratios);
+    QFETCH(std::vector<float>, amorts);
+    QFETCH(std::vector<float>, poids);
+    QFETCH(float, freq);
+    QFETCH(bool, silent);
+    auto modele = zibtest::banque(ratios, amorts, poids);
+    Generator gen(nullptr, freq, 44100, 1.f, 1.f, modele.get());
+    QCOMPARE(gen.silent(), silent);
+    gen.start();
+    QCOMPARE(largestMagnitude(loopSamples(gen), 0, size_t(gen.nbEch)) == 0, silent);
+
+    auto bar = barre();
+    Generator other(nullptr, 440.f, 44100, 1.f, 1.f, bar.get());
+    QVERIFY(!other.silent());
+    other.freq = 10000.f; // 2.756 and 5.404 times that are above 0.48·fe, but not the fundamental
+    other.updateBuff();
+    QVERIFY(!other.silent());
+    other.freq = 22000.f;
+    other.updateBuff();
+    QVERIFY(other.silent());
+    QVERIFY(!Generator(nullptr, 22000.f, 44100, 1.f, 1.f, 0).silent());
 }
 
 void TestGenerator::updateBuffGardeLeTampon()
