@@ -791,6 +791,10 @@ The file was saved all the same</translation>
         <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
         <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
     </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Replace without saving?</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>

@@ -791,6 +791,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
         <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
     </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Remplacer sans enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>
