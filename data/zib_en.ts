@@ -1179,6 +1179,18 @@ The file was saved all the same</translation>
         <source>Poids</source>
         <translation>Weight</translation>
     </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Close without saving?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Replace without saving?</translation>
+    </message>
+    <message>
+        <source>Le modèle a été modifié</source>
+        <translation>The model has been modified</translation>
+    </message>
 </context>
 <context>
     <name>MMod_DomUi</name>

@@ -1179,6 +1179,18 @@ Le fichier a tout même été  enregistré</translation>
         <source>Poids</source>
         <translation>Poids</translation>
     </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Fermer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Remplacer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Le modèle a été modifié</source>
+        <translation>Le modèle a été modifié</translation>
+    </message>
 </context>
 <context>
     <name>MMod_DomUi</name>
