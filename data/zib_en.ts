@@ -1653,6 +1653,18 @@ The file was saved all the same</translation>
         <source>Enveloppe</source>
         <translation>Envelope</translation>
     </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Close without saving?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Replace without saving?</translation>
+    </message>
+    <message>
+        <source>La mélodie a été modifiée</source>
+        <translation>The melody has been modified</translation>
+    </message>
 </context>
 <context>
     <name>MusicalNote</name>

@@ -1653,6 +1653,18 @@ Le fichier a tout même été  enregistré</translation>
         <source>Enveloppe</source>
         <translation>Enveloppe</translation>
     </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Fermer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Remplacer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>La mélodie a été modifiée</source>
+        <translation>La mélodie a été modifiée</translation>
+    </message>
 </context>
 <context>
     <name>MusicalNote</name>
