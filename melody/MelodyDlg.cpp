@@ -31,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -62,6 +63,17 @@ void setBase(QWidget *widget, const QColor &colour)
     QPalette p = widget->palette();
     p.setColor(QPalette::Base, colour);
     widget->setPalette(p);
+}
+
+// The width of a row header showing a number of three digits.
+int rowNumbersWidth(const QHeaderView *header)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Vertical;
+    option.text = QStringLiteral("000");
+    option.fontMetrics = header->fontMetrics();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 // Removes the selected rows of table, each range from its bottom row up.
@@ -241,13 +253,21 @@ void MelodyDlg::fitToTexts()
                             metrics.horizontalAdvance(QStringLiteral("-2")),
                             metrics.horizontalAdvance(QStringLiteral("10.25")),
                             metrics.horizontalAdvance(QStringLiteral("0.125"))};
-    int total = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth()
-                + table->verticalScrollBar()->sizeHint().width();
+    // The row numbers as for a thousand notes: the header of an empty table asks for nothing,
+    // and the window must not widen when the first note comes.
+    int total = std::max(table->verticalHeader()->sizeHint().width(), rowNumbersWidth(table->verticalHeader()))
+                + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    const QFontMetrics headerMetrics(table->horizontalHeader()->font());
     for (int c = 0; c < 5; ++c) {
-        const int w = std::max(table->columnWidth(c), columns[c] + margins);
+        const QTableWidgetItem *header = table->horizontalHeaderItem(c);
+        const int headerWidth = header ? headerMetrics.horizontalAdvance(header->text()) + margins : 0;
+        const int least = std::max({int(MelodyDlgUi::kColumnWidth), headerWidth, columns[c] + margins});
+        // A column the user made wider keeps its width; the last one stretches over the rest.
         if (c < 4)
-            table->setColumnWidth(c, w);
-        total += w;
+            table->setColumnWidth(c, std::max(table->columnWidth(c), least));
+        // The table's least width counts what the columns need, not what they have: a wider
+        // column, or the last one stretched over the table, would widen the window at every call.
+        total += least;
     }
     table->setMinimumWidth(std::max(MelodyDlgUi::kTableWidth, total));
     fitWidth();

@@ -199,6 +199,7 @@ private slots:
     void whatCountsAsModified();
     void replacingAModifiedMelodyAsks_data();
     void replacingAModifiedMelodyAsks();
+    void widthStaysAsItWas();
 
     void synthesisRefusals_data();
     void synthesisRefusals();
@@ -1284,6 +1285,32 @@ void TestMelodyDlg::replacingAModifiedMelodyAsks()
         QCOMPARE(e.text(0, 3), QStringLiteral("2"));
     // Kept, it still asks before it goes; replaced, the new melody has nothing to lose.
     QCOMPARE(e.d.isModified(), rowsAfter == 1);
+}
+
+// "Synthétiser" and "Ouvrir" leave the window as wide as it was (the notes table's last column,
+// stretched over the table, once widened it by its stretch at each), a column the user widened
+// does not widen it, and it stays at what its contents need.
+void TestMelodyDlg::widthStaysAsItWas()
+{
+    QTemporaryDir dir;
+    Editor e;
+    e.open(melodyFile(dir, QStringLiteral("a.mel"), "<note deg=\"1\"/><note deg=\"2\"/>"));
+    QApplication::processEvents();
+    const int width = e.d.width();
+    QCOMPARE(width, std::max(762, e.d.sizeHint().width()));
+    for (int i = 0; i < 3; ++i) {
+        e.synth->click();
+        e.open(dir.filePath(QStringLiteral("a.mel")));
+        QApplication::processEvents();
+        QCOMPARE(e.d.width(), width);
+        QCOMPARE(e.d.minimumWidth(), width);
+    }
+    // A date column dragged wider keeps its width, within the table.
+    e.notes->horizontalHeader()->resizeSection(0, 200);
+    e.synth->click();
+    QApplication::processEvents();
+    QCOMPARE(e.notes->columnWidth(0), 200);
+    QCOMPARE(e.d.width(), width);
 }
 
 void TestMelodyDlg::synthesisRefusals_data()
