@@ -19,6 +19,7 @@
 #include "tuner/AccordeurDlg.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -80,6 +81,29 @@ QList<T *> closedWindows(QWidget *window)
             closed << w;
     }
     return closed;
+}
+
+/// The windows of class T on the screen under window, at any depth (a melody editor is a child of
+/// the interval list dialog it was opened from).
+template <class T>
+QList<T *> shownWindows(QWidget *window)
+{
+    QList<T *> shown;
+    for (T *w : window->findChildren<T *>())
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+/// Asks each window of windows that holds unsaved work (see closeToolWindows); true when all may
+/// close.
+template <class T>
+bool allMayClose(const QList<T *> &windows)
+{
+    for (T *w : windows)
+        if (!w->confirmClose())
+            return false;
+    return true;
 }
 
 QString defaultPrompt(bool save, QWidget *parent, const QString &caption, const QString &folder,
@@ -177,6 +201,34 @@ void Diapason::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Diapason::closeEvent(QCloseEvent *event)
+{
+    // Qt quits once this window is hidden and only then closes the tool windows, when a Cancel
+    // there can no longer keep the program: so they are asked here, before anything closes.
+    if (!closeToolWindows()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+bool Diapason::closeToolWindows()
+{
+    const QList<IntervDlg *> lists = shownWindows<IntervDlg>(this);
+    const QList<MelodyDlg *> melodies = shownWindows<MelodyDlg>(this);
+    const QList<MMod_Dom *> models = shownWindows<MMod_Dom>(this);
+    if (!allMayClose(lists) || !allMayClose(melodies) || !allMayClose(models))
+        return false;
+    // Each had nothing to lose or has had its answer.
+    for (MelodyDlg *w : melodies)
+        w->discardAndClose();
+    for (IntervDlg *w : lists)
+        w->discardAndClose();
+    for (MMod_Dom *w : models)
+        w->discardAndClose();
+    return true;
 }
 
 void Diapason::showError(const QString &html)

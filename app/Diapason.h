@@ -62,6 +62,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    /// Closing this window ends the program: every tool window holding unsaved work (an
+    /// interval list, a melody, a model) is asked first, and a Cancel at any of them keeps the
+    /// program, and every window, as it was.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     /// A click in the interval list dialog's tree: an interval becomes the current one.
@@ -110,6 +114,11 @@ private:
     void writeUnits(float cents);
     /// The interval list dialog's interval field, when a dialog exists, receives text (cents).
     void writeDialogInterval(const QString &text);
+    /// Asks each tool window on the screen that holds unsaved work whether to save it, all before
+    /// any closes; once every one agrees, closes the interval list dialogs, melody editors and
+    /// model editors without a second question. False, with every window left as it was, when
+    /// one answer is Cancel or a save fails.
+    bool closeToolWindows();
     /// Enables or disables the tuners' list target as the interval list dialog opens or closes.
     void tellTunersAboutTheList(bool open);
     /// The press of a play button: stops the tone of player when it sounds, whatever the fields

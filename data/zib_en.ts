@@ -799,6 +799,10 @@ The file was saved all the same</translation>
         <source>Le modèle ne sonne pas à cette fréquence</source>
         <translation>The model does not sound at this frequency</translation>
     </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Replace without saving?</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>
@@ -1256,6 +1260,18 @@ The file was saved all the same</translation>
     <message>
         <source>Le modèle &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été ouvert : une valeur y est illégale.&lt;br/&gt;%2</source>
         <translation>The model &lt;b&gt;%1&lt;/b&gt; was not opened: it holds an illegal value.&lt;br/&gt;%2</translation>
+    </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Close without saving?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Replace without saving?</translation>
+    </message>
+    <message>
+        <source>Le modèle a été modifié</source>
+        <translation>The model has been modified</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1734,18 @@ The file was saved all the same</translation>
     <message>
         <source>Enveloppe</source>
         <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Close without saving?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Replace without saving?</translation>
+    </message>
+    <message>
+        <source>La mélodie a été modifiée</source>
+        <translation>The melody has been modified</translation>
     </message>
 </context>
 <context>

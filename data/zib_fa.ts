@@ -799,6 +799,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>Le modèle ne sonne pas à cette fréquence</source>
         <translation>Le modèle ne sonne pas à cette fréquence</translation>
     </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Remplacer sans enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlgUi</name>
@@ -1256,6 +1260,18 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Le modèle &lt;b&gt;%1&lt;/b&gt; n'a pas été ouvert : une valeur y est illégale.&lt;br/&gt;%2</source>
         <translation>Le modèle &lt;b&gt;%1&lt;/b&gt; n'a pas été ouvert : une valeur y est illégale.&lt;br/&gt;%2</translation>
+    </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Fermer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Remplacer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Le modèle a été modifié</source>
+        <translation>Le modèle a été modifié</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1734,18 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Enveloppe</source>
         <translation>Enveloppe</translation>
+    </message>
+    <message>
+        <source>Fermer sans enregistrer ?</source>
+        <translation>Fermer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans enregistrer ?</source>
+        <translation>Remplacer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>La mélodie a été modifiée</source>
+        <translation>La mélodie a été modifiée</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@ void IntervDlg::loadFile()
 {
     const QString name = m_openPrompt(this, tr("Fichier d'intervalles"), QStringLiteral("./interval_lists/"),
                                       QStringLiteral("*.int ;; *.xml ;; *.*"));
-    if (!name.isEmpty() && loadDom(name))
+    if (!name.isEmpty() && confirmReplace() && loadDom(name))
         setplayEnabled();
     m_ui.jouerListeButton->setEnabled(true);
     m_ui.melodieButton->setEnabled(true);
@@ -180,7 +180,6 @@ bool IntervDlg::loadDom(const QString &path)
                  .arg(path.toHtmlEscaped()));
         return false;
     }
-    showFileName(path);
     if (read.status == Status::CannotOpen) {
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML de liste d'intervalle n'a pas pu être ouvert. Vérifiez que le nom est le bon et que "
@@ -199,6 +198,8 @@ bool IntervDlg::loadDom(const QString &path)
         return false;
     }
 
+    // Named only once read: a file that fails leaves the name of the list still shown.
+    showFileName(path);
     replaceList(read.contents.title, read.contents.author, read.contents.description, read.contents.intervals);
 
     if (!read.numberMatches) {
@@ -255,9 +256,10 @@ void IntervDlg::importScala()
                                       QStringLiteral("./interval_lists/"), QStringLiteral("*.scl ;; *.kbm"));
     if (name.isEmpty())
         return;
+    // A keyboard mapping sets Frequency 1 and leaves the list; a scale replaces it.
     if (name.endsWith(QLatin1String(".kbm"), Qt::CaseInsensitive))
         importKeyboardMapping(name);
-    else
+    else if (confirmReplace())
         importScale(name);
 }
 
@@ -579,6 +581,8 @@ void IntervDlg::expAll(int state)
 
 void IntervDlg::newlist()
 {
+    if (!confirmReplace())
+        return;
     stopPlayback();
     m_liste = ListInterv();
     constrListDeg();
@@ -771,21 +775,37 @@ void IntervDlg::fermer()
 
 bool IntervDlg::confirmClose()
 {
+    return mayDiscard(tr("Fermer sans enregistrer ?"));
+}
+
+bool IntervDlg::confirmReplace()
+{
+    return mayDiscard(tr("Remplacer sans enregistrer ?"));
+}
+
+bool IntervDlg::mayDiscard(const QString &informative)
+{
     if (!m_modifie)
         return true;
     QMessageBox question(QMessageBox::Question, windowTitle(), tr("La liste a été modifiée"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("fermeture"));
-    question.setInformativeText(tr("Fermer sans enregistrer ?"));
+    question.setObjectName(QStringLiteral("listeModifiee"));
+    question.setInformativeText(informative);
     switch (question.exec()) {
     case QMessageBox::Save:
-        // A cancelled or failed save keeps the dialog and its list.
+        // A cancelled or failed save keeps the list, and the dialog.
         return choixFichInterv();
     case QMessageBox::Discard:
         return true;
     default:
         return false;
     }
+}
+
+void IntervDlg::discardAndClose()
+{
+    m_modifie = false;
+    close();
 }
 
 void IntervDlg::done(int r)

@@ -30,7 +30,8 @@ class TemperamentChartDlg;
 /// It reads the duration, Frequency 1, the decimal ratio, the waveform, the model and the sample
 /// rate of the main window when it plays, and makes a played interval the main window's current
 /// one. Closing it (Fermer, the title bar, Escape) asks first when the list was modified, then
-/// stops the playback, empties the list and hides the dialog.
+/// stops the playback, empties the list and hides the dialog; "Ouvrir", a scale's "Importer…" and
+/// "Nouveau" ask the same before they replace a modified list.
 ///
 /// Tunings also come in and go out as Scala files: a ".scl" scale becomes the list, a ".kbm"
 /// keyboard mapping sets the main window's Frequency 1, and an export writes both. The
@@ -97,6 +98,15 @@ public:
     /// Closing asks first when the list was modified; a cancelled question keeps it open.
     void done(int r) override;
 
+    /// Asks, when the list was modified, whether to save it before the dialog closes: Save,
+    /// Discard or Cancel. True when the dialog may close: nothing to lose, the list saved, or
+    /// discarded; false when the user cancelled or the save failed or was cancelled.
+    bool confirmClose();
+    /// Closes without the question, whose answer confirmClose() has had.
+    void discardAndClose();
+    /// Whether closing would lose work: the list changed since it was made, loaded or saved.
+    bool isModified() const { return m_modifie; }
+
 public slots:
     bool createDom(QDomDocument *doc);
     void updateHead(QDomDocument *doc);
@@ -140,8 +150,11 @@ private:
     /// Two vertical marks at abscissa x, below and above the ruler's bar, in the painter's pen.
     void fleche(int x, QPainter *painter);
     void drawRuler(QPainter &p);
-    /// Asks whether to close a modified list; false when the dialog must stay.
-    bool confirmClose();
+    /// Asks whether a modified list may go: to a close or to another list ("Ouvrir", a scale's
+    /// "Importer…", "Nouveau"); informative is the question under the text. Save saves first.
+    /// False when the list must stay.
+    bool mayDiscard(const QString &informative);
+    bool confirmReplace();
     /// The tree index of a row of the walk (see ListWalk::treeRows).
     QModelIndex indexOfRow(int row) const;
     /// The step of the playback, ms: the main window's duration rounded, halves up.

@@ -31,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -62,6 +63,17 @@ void setBase(QWidget *widget, const QColor &colour)
     QPalette p = widget->palette();
     p.setColor(QPalette::Base, colour);
     widget->setPalette(p);
+}
+
+// The width of a row header showing a number of three digits.
+int rowNumbersWidth(const QHeaderView *header)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Vertical;
+    option.text = QStringLiteral("000");
+    option.fontMetrics = header->fontMetrics();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 // Removes the selected rows of table, each range from its bottom row up.
@@ -118,6 +130,10 @@ void MelodyDlg::connectWidgets()
     connect(m_ui.scoreArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, &MelodyDlg::beginDate);
     connect(m_ui.scoreArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &MelodyDlg::beginInterv);
     connect(m_ui.zoomSlider, &QSlider::valueChanged, this, [this](int k) { scaleUpdate(k); });
+    // What a melody file holds, typed.
+    connect(m_ui.titreEdit, &QLineEdit::textEdited, this, &MelodyDlg::markModified);
+    connect(m_ui.auteurEdit, &QLineEdit::textEdited, this, &MelodyDlg::markModified);
+    connect(m_ui.descriptionEdit, &QTextEdit::textChanged, this, &MelodyDlg::markModified);
     // A Return that commits a cell must not also press the default button.
     m_ui.tablNotes->installEventFilter(this);
     m_ui.tablEnv->installEventFilter(this);
@@ -237,15 +253,28 @@ void MelodyDlg::fitToTexts()
                             metrics.horizontalAdvance(QStringLiteral("-2")),
                             metrics.horizontalAdvance(QStringLiteral("10.25")),
                             metrics.horizontalAdvance(QStringLiteral("0.125"))};
-    int total = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth()
-                + table->verticalScrollBar()->sizeHint().width();
+    // The row numbers as for a thousand notes: the header of an empty table asks for nothing,
+    // and the window must not widen when the first note comes.
+    int total = std::max(table->verticalHeader()->sizeHint().width(), rowNumbersWidth(table->verticalHeader()))
+                + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    const QFontMetrics headerMetrics(table->horizontalHeader()->font());
     for (int c = 0; c < 5; ++c) {
-        const int w = std::max(table->columnWidth(c), columns[c] + margins);
+        const QTableWidgetItem *header = table->horizontalHeaderItem(c);
+        const int headerWidth = header ? headerMetrics.horizontalAdvance(header->text()) + margins : 0;
+        const int least = std::max({int(MelodyDlgUi::kColumnWidth), headerWidth, columns[c] + margins});
+        // A column the user made wider keeps its width; the last one stretches over the rest.
         if (c < 4)
-            table->setColumnWidth(c, w);
-        total += w;
+            table->setColumnWidth(c, std::max(table->columnWidth(c), least));
+        // The table's least width counts what the columns need, not what they have: a wider
+        // column, or the last one stretched over the table, would widen the window at every call.
+        total += least;
     }
     table->setMinimumWidth(std::max(MelodyDlgUi::kTableWidth, total));
+    fitWidth();
+}
+
+void MelodyDlg::fitWidth()
+{
     setFixedWidth(std::max(MelodyDlgUi::kWindowWidth, sizeHint().width()));
 }
 
@@ -253,6 +282,9 @@ void MelodyDlg::fitToTexts()
 
 void MelodyDlg::newScore()
 {
+    if (!confirmReplace())
+        return;
+    m_modified = false;
     {
         const QSignalBlocker blocker(m_ui.tablNotes);
         m_ui.tablNotes->setRowCount(0);
@@ -355,12 +387,14 @@ void MelodyDlg::addNote()
         table->setCellWidget(r, 1, degree);
         table->setCellWidget(r, 2, newOctaveSpin(false, 0));
     }
+    markModified();
 }
 
 void MelodyDlg::remNote()
 {
     removeSelectedRows(m_ui.tablNotes);
     m_ui.supprimerButton->setEnabled(false);
+    markModified();
     setDuration();
     refreshScore();
 }
@@ -390,6 +424,7 @@ void MelodyDlg::updDegre(int row)
     if (!spin)
         return;
     showDegree(spin, spin->value());
+    markModified();
     m_ui.score->update();
 }
 
@@ -408,6 +443,7 @@ void MelodyDlg::updOct(int row)
         octaveRange(octaves, &score->octMin, &score->octMax);
     }
     score->hauteur = ScoreGeometry::drawingHeight(score->octMin, score->octMax);
+    markModified();
     resizeScore();
     score->update();
 }
@@ -456,6 +492,7 @@ void MelodyDlg::updTabl(QTableWidgetItem *item)
             break;
         }
     }
+    markModified();
     setDuration();
     refreshScore();
     m_ui.enregisterButton->setEnabled(true);
@@ -531,6 +568,7 @@ void MelodyDlg::newEnv()
         m_ui.setEnvelopeHeaders();
     }
     m_ui.envAjouterButton->setEnabled(true);
+    markModified();
     update();
 }
 
@@ -543,6 +581,7 @@ void MelodyDlg::remPoint()
 {
     removeSelectedRows(m_ui.tablEnv);
     m_ui.envSupprimerButton->setEnabled(false);
+    markModified();
     update();
 }
 
@@ -555,6 +594,7 @@ void MelodyDlg::updateEnv(QTableWidgetItem *item)
 {
     QTableWidget *table = m_ui.tablEnv;
     const QSignalBlocker blocker(table);
+    markModified();
     const int r = item->row();
     const int c = item->column();
     bool number = false;
@@ -701,16 +741,26 @@ void MelodyDlg::open()
 {
     const QString name = m_openPrompt(this, tr("Fichier musique"), QStringLiteral("./melodies/"),
                                       QStringLiteral("*.mel ;; *.xml ;; *.*"));
-    if (name.isEmpty())
+    if (name.isEmpty() || !confirmReplace())
         return;
-    loadDom(name);
-    m_ui.fichierLabel->setText(tr("Fichier de mélodie : ") + name.section(QLatin1Char('/'), -1));
+    // A file that fails leaves the melody, and the name of its file, as they were.
+    if (loadDom(name))
+        showFileName(name);
     m_ui.enregisterButton->setEnabled(true);
     m_ui.synthButton->setEnabled(true);
     m_ui.wavButton->setEnabled(false);
 }
 
-void MelodyDlg::loadDom(QString name)
+void MelodyDlg::showFileName(const QString &path)
+{
+    m_ui.fichierLabel->setText(tr("Fichier de mélodie : ") + path.section(QLatin1Char('/'), -1));
+    // A long name needs a wider window: its group asks again for its room before the window
+    // measures what it needs.
+    m_ui.melodieGroup->updateGeometry();
+    fitWidth();
+}
+
+bool MelodyDlg::loadDom(QString name)
 {
     MelodyDocument melody;
     switch (readMelodyFile(name, &melody)) {
@@ -720,16 +770,16 @@ void MelodyDlg::loadDom(QString name)
                 "fichier <b>%1</b> existe et est placé dans le répertoire des listes d'intervalles. <br/>Sinon, "
                 "vous pouvez utiliser une liste vide ou charger un autre fichier.")
                  .arg(name));
-        return;
+        return false;
     case MelodyReadStatus::Unreadable:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML de liste d'intervalle n'a pas pu être ouvert. Vérifiez que le nom est le bon "
                 "et que le document est bien placé"));
-        return;
+        return false;
     case MelodyReadStatus::Malformed:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
-        return;
+        return false;
     case MelodyReadStatus::Ok:
         break;
     }
@@ -810,19 +860,27 @@ void MelodyDlg::loadDom(QString name)
     score->hauteur = ScoreGeometry::drawingHeight(lo, hi);
     refreshScore();
     m_ui.ajouterButton->setEnabled(true);
+    m_modified = false;
+    return true;
 }
 
-void MelodyDlg::saveMelody()
+bool MelodyDlg::saveMelody()
 {
     if (m_ui.tablNotes->rowCount() == 0) {
         warn(tr("Enregistrement de la partition"), tr("Pas de note à enregistrer"));
-        return;
+        return false;
     }
-    QString name = m_savePrompt(this, tr("Enregistrer Fichier de paramètres"), QStringLiteral("./melodies"),
-                                QStringLiteral("*.mel"));
-    if (name.isEmpty())
-        return;
-    writeDom(name);
+    const QString chosen = m_savePrompt(this, tr("Enregistrer Fichier de paramètres"), QStringLiteral("./melodies"),
+                                        QStringLiteral("*.mel"));
+    if (chosen.isEmpty())
+        return false;
+    // Without its extension the open prompt's filter would hide the file.
+    QString name = melodyFileName(chosen);
+    if (!writeDom(name))
+        return false;
+    showFileName(name);
+    m_modified = false;
+    return true;
 }
 
 bool MelodyDlg::createDom(QDomDocument *doc)
@@ -843,19 +901,68 @@ bool MelodyDlg::createDom(QDomDocument *doc)
     return true;
 }
 
-void MelodyDlg::writeDom(QString &name)
+bool MelodyDlg::writeDom(QString &name)
 {
     QDomDocument doc;
     if (!createDom(&doc))
-        return;
+        return false;
     QString error;
     if (writeMelodyFile(name, doc, &error))
-        return;
+        return true;
     QMessageBox box(QMessageBox::Critical, tr("Erreur"), tr("Impossible d'ouvrir le fichier pour écriture"),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("message"));
     box.addButton(error, QMessageBox::AcceptRole);
     box.exec();
+    return false;
+}
+
+// ---- closing
+
+bool MelodyDlg::isModified() const
+{
+    return m_modified && m_ui.tablNotes->rowCount() > 0;
+}
+
+bool MelodyDlg::confirmClose()
+{
+    return mayDiscard(tr("Fermer sans enregistrer ?"));
+}
+
+bool MelodyDlg::confirmReplace()
+{
+    return mayDiscard(tr("Remplacer sans enregistrer ?"));
+}
+
+bool MelodyDlg::mayDiscard(const QString &informative)
+{
+    if (!isModified())
+        return true;
+    QMessageBox question(QMessageBox::Question, windowTitle(), tr("La mélodie a été modifiée"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("melodieModifiee"));
+    question.setInformativeText(informative);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        // A cancelled or failed save keeps the melody, and the editor.
+        return saveMelody();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MelodyDlg::discardAndClose()
+{
+    m_modified = false;
+    close();
+}
+
+void MelodyDlg::done(int r)
+{
+    if (confirmClose())
+        QDialog::done(r);
 }
 
 // ---- synthesis

@@ -27,6 +27,9 @@ class QTableWidgetItem;
 ///
 /// The notes table is the only store of the notes; the envelope table that of the envelope,
 /// which updPointEnv() turns into points before a render or a save.
+///
+/// A melody changed since it was started, loaded or saved is not dropped without a question:
+/// closing the editor (the title bar, Escape), "Ouvrir" and "Nouveau" ask first whether to save it.
 class MelodyDlg : public QDialog
 {
     Q_OBJECT
@@ -65,17 +68,30 @@ public:
     bool updateScore();
 
     /// Loads a melody file into the tables; a missing, unreadable or malformed file is reported
-    /// and leaves everything as it was.
-    void loadDom(QString name);
+    /// and leaves everything as it was (false).
+    bool loadDom(QString name);
     /// Writes the melody to the file name, replacing it only when the notes are valid and
-    /// everything could be written.
-    void writeDom(QString &name);
+    /// everything could be written; false, after the message that says why, otherwise.
+    bool writeDom(QString &name);
     /// The melody as a document; false, with doc untouched, when the notes fail updateScore().
     bool createDom(QDomDocument *doc);
 
     /// Writes the samples of the note of row into buf, which holds nearest(dur(row) × c) floats,
     /// c the samples per beat of the current tempo and sample rate.
     void synthNote(int row, float *buf);
+
+    /// Whether closing would lose work: the melody has notes, and its notes, envelope or header
+    /// (what a melody file holds) changed since it was started, loaded or saved. A melody
+    /// without notes cannot be saved; the synthesis fields are no part of the file.
+    bool isModified() const;
+    /// Asks, when the melody was modified, whether to save it before the editor closes: Save,
+    /// Discard or Cancel. True when the editor may close: nothing to lose, the melody saved, or
+    /// discarded; false when the user cancelled or the save failed or was cancelled.
+    bool confirmClose();
+    /// Closes without the question, whose answer confirmClose() has had.
+    void discardAndClose();
+    /// Closing asks first when the melody was modified; a cancelled question keeps it open.
+    void done(int r) override;
 
     QList<Interval> degres;    ///< the interval list's degrees, copied by init()
     QList<Point *> enveloppe;  ///< owned; rebuilt by updPointEnv()
@@ -110,7 +126,9 @@ public slots:
     void scaleUpdate(const int &k);
     /// "Ouvrir": asks for a melody file and loads it.
     void open() override;
-    void saveMelody();
+    /// "Enregister": asks for a name (".mel" added when missing) and writes the melody; true when
+    /// it was written.
+    bool saveMelody();
     void synthNotes();
     void saveWave();
 
@@ -135,13 +153,23 @@ private:
     void resizeScore();
     /// Least column widths that hold their texts in the current font; the window follows.
     void fitToTexts();
+    /// The window's fixed width: its design width, or what its contents need when that is more.
+    void fitWidth();
     QString cellText(int row, int column) const;
+    /// Asks whether a modified melody may go: to a close or to another melody; informative is the
+    /// question under the text. Save saves first. False when the melody must stay.
+    bool mayDiscard(const QString &informative);
+    bool confirmReplace();
+    void markModified() { m_modified = true; }
+    void showFileName(const QString &path);
 
     MelodyDlgUi m_ui;
     MainWindow *m_main;
     ListInterv m_liste; ///< the latest list seen, title included
     FilePrompt m_openPrompt;
     FilePrompt m_savePrompt;
+    /// The melody changed since it was started, loaded or saved.
+    bool m_modified = false;
 };
 
 #endif

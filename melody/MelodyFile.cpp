@@ -128,6 +128,12 @@ QDomDocument melodyDom(const MelodyDocument &melody)
     return doc;
 }
 
+QString melodyFileName(const QString &name)
+{
+    const QString extension = QStringLiteral(".mel");
+    return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
+}
+
 bool writeMelodyFile(const QString &path, const QDomDocument &doc, QString *error)
 {
     QByteArray bytes;

@@ -30,6 +30,11 @@ MelodyReadStatus parseMelody(const QByteArray &xml, MelodyDocument *melody);
 /// as given: the caller formats them.
 QDomDocument melodyDom(const MelodyDocument &melody);
 
+/// The name a melody is saved as: name itself when it ends with ".mel" (in any case), otherwise
+/// name + ".mel", so that the open prompt's filter shows the file (so "air.xml" becomes
+/// "air.xml.mel").
+QString melodyFileName(const QString &name);
+
 /// Writes doc to the file named path in UTF-8, each level indented by 2 spaces, atomically: an
 /// existing file of that name is replaced only when everything was written, and stays intact
 /// otherwise. On failure returns false and sets *error, when given, to the system's description.

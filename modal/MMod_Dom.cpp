@@ -82,6 +82,16 @@ void MMod_Dom::connectWidgets()
     // The frame and the marker follow the keyboard and the typing as well.
     connect(m_ui.table, &QTableWidget::currentCellChanged, this, [this] { update(); });
     connect(m_ui.pointEdit, &QLineEdit::textChanged, this, [this] { update(); });
+    // What a parameter file holds, typed; the coefficients only while the box saves them.
+    connect(m_ui.titleEdit, &QLineEdit::textEdited, this, &MMod_Dom::markModified);
+    connect(m_ui.authorEdit, &QLineEdit::textEdited, this, &MMod_Dom::markModified);
+    connect(m_ui.descriptionEdit, &QTextEdit::textChanged, this, &MMod_Dom::markModified);
+    connect(m_ui.dampingCheck, &QCheckBox::toggled, this, &MMod_Dom::markModified);
+    for (QLineEdit *coefficient : {m_ui.externalEdit, m_ui.hysteresisEdit, m_ui.internalEdit})
+        connect(coefficient, &QLineEdit::textEdited, this, [this] {
+            if (m_ui.dampingCheck->isChecked())
+                markModified();
+        });
 }
 
 QPoint MMod_Dom::chartOffset() const
@@ -139,21 +149,25 @@ void MMod_Dom::inform(const QString &text)
     box->show();
 }
 
-void MMod_Dom::writeDom()
+bool MMod_Dom::writeDom()
 {
     if (!m_document)
-        return;
+        return false;
     updateEntete();
     updAmort();
-    const QString name = m_savePrompt(this, tr("Enregistrer Fichier de paramètres"), QStringLiteral("./synth_param/"),
-                                      QStringLiteral("*.par"));
-    if (name.isEmpty())
-        return;
+    const QString chosen = m_savePrompt(this, tr("Enregistrer Fichier de paramètres"),
+                                        QStringLiteral("./synth_param/"), QStringLiteral("*.par"));
+    if (chosen.isEmpty())
+        return false;
+    // Without its extension the open prompt's filter would hide the file.
+    const QString name = ModelDocument::withExtension(chosen);
     if (!m_document->save(name)) {
         warn(QMessageBox::Critical, tr("Erreur"), tr("Le modèle n'a pas été enregistré"));
-        return;
+        return false;
     }
     showFileName(name);
+    m_modified = false;
+    return true;
 }
 
 void MMod_Dom::updateDom(int ligne, int colonne)
@@ -173,6 +187,7 @@ void MMod_Dom::updateDom(int ligne, int colonne)
         // Raises the cell change again, which records the replacement.
         setCell(ligne, colonne, ModelDocument::replacement(colonne));
     }
+    markModified();
     showModeCount();
     update();
 }
@@ -224,7 +239,7 @@ void MMod_Dom::loadDom()
 {
     const QString name = m_openPrompt(this, tr("Fichier de paramètres"), QStringLiteral("./synth_param/"),
                                       QStringLiteral("*.par;;*.xml;;*.*"));
-    if (name.isEmpty())
+    if (name.isEmpty() || !confirmReplace())
         return;
     // Read aside: a file that fails leaves the model, its table and its fields as they were.
     auto read = std::make_unique<ModelDocument>();
@@ -279,6 +294,8 @@ void MMod_Dom::loadDom()
         m_ui.hysteresisEdit->setText(hysteresis);
         m_ui.internalEdit->setText(internal);
     }
+    // The cells written above are the file's, not edits.
+    m_modified = false;
     update();
 }
 
@@ -288,6 +305,12 @@ void MMod_Dom::addRow()
 }
 
 void MMod_Dom::newDom()
+{
+    if (confirmReplace())
+        clearDocument();
+}
+
+void MMod_Dom::clearDocument()
 {
     m_document = std::make_unique<ModelDocument>();
     m_ui.table->setRowCount(0);
@@ -300,6 +323,7 @@ void MMod_Dom::newDom()
     showModeCount();
     m_ui.addButton->setEnabled(true);
     m_ui.removeButton->setEnabled(false);
+    m_modified = false;
     update();
 }
 
@@ -310,6 +334,7 @@ void MMod_Dom::remRow()
         return;
     m_ui.table->removeRow(row);
     m_document->removeMode(row);
+    markModified();
     showModeCount();
     m_ui.removeButton->setEnabled(false);
     update();
@@ -317,7 +342,9 @@ void MMod_Dom::remRow()
 
 void MMod_Dom::creerModele()
 {
-    newDom();
+    if (!confirmReplace())
+        return;
+    clearDocument();
     const PhysicalModel model(m_ui.structureCombo->currentIndex(), m_ui.modesEdit->text(), m_ui.pointEdit->text(),
                               dampingLaw());
     m_ui.table->setRowCount(model.rowCount());
@@ -336,6 +363,8 @@ void MMod_Dom::creerModele()
     }
     endFill();
     m_ui.descriptionEdit->setPlainText(model.description());
+    // Made from the fields, which stay: a model as generated is made again as easily.
+    m_modified = false;
 }
 
 void MMod_Dom::updateEntete()
@@ -414,6 +443,47 @@ void MMod_Dom::setTypeAmort(int etat)
         m_modmod->typeAmort = 0;
     else if (etat == Qt::Checked)
         m_modmod->typeAmort = 1;
+}
+
+bool MMod_Dom::confirmClose()
+{
+    return mayDiscard(tr("Fermer sans enregistrer ?"));
+}
+
+bool MMod_Dom::confirmReplace()
+{
+    return mayDiscard(tr("Remplacer sans enregistrer ?"));
+}
+
+bool MMod_Dom::mayDiscard(const QString &informative)
+{
+    if (!isModified())
+        return true;
+    QMessageBox question(QMessageBox::Question, windowTitle(), tr("Le modèle a été modifié"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("modeleModifie"));
+    question.setInformativeText(informative);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        // A cancelled or failed save keeps the model, and the editor.
+        return writeDom();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MMod_Dom::discardAndClose()
+{
+    m_modified = false;
+    close();
+}
+
+void MMod_Dom::done(int r)
+{
+    if (confirmClose())
+        QDialog::done(r);
 }
 
 void MMod_Dom::paintEvent(QPaintEvent *event)

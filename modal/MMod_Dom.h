@@ -25,6 +25,8 @@ class Modmod;
 /// selected ("Selectionner") as the main window's model for every "synthèse" sound.
 ///
 /// It starts without a document: "Nouveau", "Créer" or a successful "Ouvrir" makes one.
+/// A model changed since it was made or saved is not dropped without a question: closing the
+/// editor (the title bar, Escape), "Ouvrir", "Nouveau" and "Créer" ask first whether to save it.
 /// Every bank it selects lives as long as the editor, since tones started with an earlier one
 /// may still be sounding, unless the editor hands them over (takeBanks) before it goes.
 class MMod_Dom : public QDialog
@@ -58,8 +60,22 @@ public:
     QPoint chartOffset() const;
     QPoint markerOffset() const;
 
+    /// Whether closing would lose work: a document whose modes, header or saved damping
+    /// coefficients changed since "Nouveau", "Créer", "Ouvrir" or "Enregistrer" made or wrote it.
+    bool isModified() const { return m_document && m_modified; }
+    /// Asks, when the model was modified, whether to save it before the editor closes: Save,
+    /// Discard or Cancel. True when the editor may close: nothing to lose, the model saved, or
+    /// discarded; false when the user cancelled or the save failed or was cancelled.
+    bool confirmClose();
+    /// Closes without the question, whose answer confirmClose() has had.
+    void discardAndClose();
+    /// Closing asks first when the model was modified; a cancelled question keeps it open.
+    void done(int r) override;
+
 private slots:
-    void writeDom();
+    /// "Enregistrer": asks for a name (".par" added when missing) and writes the model; true when
+    /// it was written.
+    bool writeDom();
     void updateDom(int ligne, int colonne);
     void loadDom();
     void addRow();
@@ -97,6 +113,14 @@ private:
     /// tells them in one box naming the first one, rather than one box a cell.
     void beginFill();
     void endFill();
+    /// Asks whether a modified model may go: to a close or to another model; informative is the
+    /// question under the text. Save saves first. False when the model must stay.
+    bool mayDiscard(const QString &informative);
+    bool confirmReplace();
+    /// An edit of what the file holds, once there is a document.
+    void markModified() { m_modified = true; }
+    /// A fresh, empty document ("Nouveau", and the start of "Créer").
+    void clearDocument();
 
     MMod_DomUi m_ui;
     std::unique_ptr<ModelDocument> m_document;
@@ -115,6 +139,8 @@ private:
     } m_refused;
     FilePrompt m_savePrompt;
     FilePrompt m_openPrompt;
+    /// The document changed since it was made, loaded or saved.
+    bool m_modified = false;
 };
 
 #endif

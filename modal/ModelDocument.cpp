@@ -200,6 +200,12 @@ QString ModelDocument::replacement(int column)
     return column == Damping ? QStringLiteral("0") : QStringLiteral("1");
 }
 
+QString ModelDocument::withExtension(const QString &name)
+{
+    const QString extension = QStringLiteral(".par");
+    return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
+}
+
 void ModelDocument::removeMode(int row)
 {
     if (row < 0)

@@ -124,6 +124,11 @@ public:
     /// failure (false) an existing file is left as it was.
     bool save(const QString &path);
 
+    /// The name a save writes: name itself when it ends with ".par" (in any case), otherwise
+    /// name + ".par", so that the open prompt's filter shows the file (so "barre.xml" becomes
+    /// "barre.xml.par").
+    static QString withExtension(const QString &name);
+
     /// Reads path into the document (see parse); NotOpened when it cannot be read.
     /// On failure the document is left as it was.
     LoadResult load(const QString &path);

@@ -4,7 +4,10 @@
 #include "app/Diapason.h"
 #include "app/MusicalNote.h"
 #include "app/globals.h"
+#include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
+#include "melody/MelodyDlg.h"
+#include "modal/MMod_Dom.h"
 #include "FenetreTest.h"
 #include "tests/support/TextFit.h"
 
@@ -84,6 +87,39 @@ struct Fenetre
     void presserNote(int id) { QTest::mouseClick(notes->button(id), Qt::LeftButton); }
 };
 
+/// The questions of the tool windows with unsaved work, answered in turn as they open: each
+/// answer is the text of a button ("Save", "Discard", "Cancel"), or "Escape" pressed on the box;
+/// Cancel once the answers run out. The text of each question is kept.
+class Questions : public QObject
+{
+public:
+    QStringList answers;
+    QStringList asked;
+
+    Questions()
+    {
+        auto *timer = new QTimer(this);
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible() || !(box->standardButtons() & QMessageBox::Discard))
+                    continue;
+                asked << box->text() + QLatin1Char('|') + box->informativeText();
+                const QString answer = answers.isEmpty() ? QStringLiteral("Cancel") : answers.takeFirst();
+                if (answer == QLatin1String("Escape")) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    continue;
+                }
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == answer)
+                        b->click();
+            }
+        });
+        timer->start();
+    }
+};
+
 class EnregistreurUrl : public QObject
 {
     Q_OBJECT
@@ -123,6 +159,8 @@ private slots:
     void syntheseActiveParametres();
     void aide();
     void echapNeFermePas();
+    void closingAsksTheToolWindows_data();
+    void closingAsksTheToolWindows();
 
     void intervalleEnUnites_data();
     void intervalleEnUnites();
@@ -618,6 +656,93 @@ void TestDiapason::echapNeFermePas()
     f.freq1->setFocus();
     QTest::keyClick(f.freq1, Qt::Key_Escape);
     QVERIFY(f.w.isVisible());
+}
+
+void TestDiapason::closingAsksTheToolWindows_data()
+{
+    QTest::addColumn<QString>("modified");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("saved");
+
+    const QString list = utf8("La liste a été modifiée|Fermer sans enregistrer ?");
+    const QString melody = utf8("La mélodie a été modifiée|Fermer sans enregistrer ?");
+    const QString model = utf8("Le modèle a été modifié|Fermer sans enregistrer ?");
+    QTest::newRow("list, Cancel") << "list" << QStringList{"Cancel"} << false << QStringList{list} << QStringList();
+    QTest::newRow("list, Escape") << "list" << QStringList{"Escape"} << false << QStringList{list} << QStringList();
+    QTest::newRow("list, Discard") << "list" << QStringList{"Discard"} << true << QStringList{list} << QStringList();
+    QTest::newRow("list, Save") << "list" << QStringList{"Save"} << true << QStringList{list} << QStringList{"sauve.int"};
+    QTest::newRow("melody, Cancel") << "melody" << QStringList{"Cancel"} << false << QStringList{melody} << QStringList();
+    QTest::newRow("melody, Save") << "melody" << QStringList{"Save"} << true << QStringList{melody} << QStringList{"sauve.mel"};
+    QTest::newRow("model, Cancel") << "model" << QStringList{"Cancel"} << false << QStringList{model} << QStringList();
+    QTest::newRow("model, Discard") << "model" << QStringList{"Discard"} << true << QStringList{model} << QStringList();
+    // A Cancel at the last keeps the first, though its answer was Discard.
+    QTest::newRow("all, the last cancelled") << "list melody model" << QStringList{"Discard", "Discard", "Cancel"}
+                                             << false << QStringList{list, melody, model} << QStringList();
+    QTest::newRow("all, discarded") << "list melody model" << QStringList{"Discard", "Discard", "Discard"} << true
+                                    << QStringList{list, melody, model} << QStringList();
+    QTest::newRow("nothing modified") << "" << QStringList() << true << QStringList() << QStringList();
+}
+
+// Closing the main window ends the program: every tool window with unsaved work asks first, and
+// a Cancel at any keeps the program, the windows and their work.
+void TestDiapason::closingAsksTheToolWindows()
+{
+    QFETCH(QString, modified);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, closes);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, saved);
+    QTemporaryDir dir;
+    const auto savePrompt = [&dir](QWidget *, const QString &, const QString &, const QString &) {
+        return dir.filePath(QStringLiteral("sauve"));
+    };
+    Fenetre f;
+    QTest::mouseClick(enfant<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    auto *list = f.w.findChild<IntervDlg *>(QStringLiteral("intervDlg"));
+    QVERIFY(list && list->isVisible());
+    list->setSavePrompt(savePrompt);
+    QTest::mouseClick(enfant<QPushButton>(list, "melodieButton"), Qt::LeftButton);
+    QPointer<MelodyDlg> melody = list->findChild<MelodyDlg *>();
+    QVERIFY(melody && melody->isVisible());
+    melody->setSavePrompt(savePrompt);
+    f.forme->setCurrentIndex(5);
+    QTest::mouseClick(f.parametres, Qt::LeftButton);
+    auto *model = f.w.findChild<MMod_Dom *>(QStringLiteral("modelEditor"));
+    QVERIFY(model && model->isVisible());
+    model->setSavePrompt(savePrompt);
+
+    if (modified.contains(QLatin1String("list"))) {
+        QTest::keyClicks(enfant<QLineEdit>(list, "intervalEdit"), QStringLiteral("550"));
+        QTest::mouseClick(enfant<QPushButton>(list, "ajouterButton"), Qt::LeftButton);
+        QCOMPARE(list->liste().liste.size(), 25);
+    }
+    if (modified.contains(QLatin1String("melody"))) {
+        QTest::mouseClick(enfant<QPushButton>(melody, "nouveauButton"), Qt::LeftButton);
+        QTest::mouseClick(enfant<QPushButton>(melody, "ajouterButton"), Qt::LeftButton);
+    }
+    if (modified.contains(QLatin1String("model"))) {
+        QTest::mouseClick(enfant<QPushButton>(model, "creerButton"), Qt::LeftButton);
+        QTest::keyClicks(enfant<QLineEdit>(model, "titreEdit"), QStringLiteral(" bis"));
+    }
+
+    Questions questions;
+    questions.answers = answers;
+    f.w.close();
+    QCOMPARE(questions.asked, asked);
+    QCOMPARE(f.w.isVisible(), !closes);
+    QCOMPARE(list->isVisible(), !closes);
+    QCOMPARE(bool(melody) && melody->isVisible(), !closes);
+    QCOMPARE(model->isVisible(), !closes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), saved);
+    if (closes)
+        return;
+    // Kept, the work is there, and still unsaved: the next close asks again.
+    QCOMPARE(list->liste().liste.size(), modified.contains(QLatin1String("list")) ? 25 : 24);
+    QCOMPARE(list->isModified(), modified.contains(QLatin1String("list")));
+    QCOMPARE(melody->isModified(), modified.contains(QLatin1String("melody")));
+    QCOMPARE(model->isModified(), modified.contains(QLatin1String("model")));
 }
 
 void TestDiapason::intervalleEnUnites_data()

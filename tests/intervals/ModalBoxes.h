@@ -18,6 +18,7 @@ public:
         QString title;
         QString text;
         QStringList buttons;
+        QString informative; ///< the informative text, under the text
     };
     QList<Seen> seen;
     /// The text of the button to press in the next boxes; the default one when empty or absent.
@@ -46,7 +47,7 @@ private:
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible() || !box->isModal())
                 continue;
-            Seen s{box->objectName(), box->windowTitle(), box->text(), {}};
+            Seen s{box->objectName(), box->windowTitle(), box->text(), {}, box->informativeText()};
             QAbstractButton *press = box->defaultButton();
             for (QAbstractButton *b : box->buttons()) {
                 s.buttons << b->text();

@@ -494,9 +494,8 @@ private slots:
         QCOMPARE(t.titre->text(), titre);
         QCOMPARE(t.auteur->text(), auteur);
         QCOMPARE(t.description->toPlainText(), desc);
-        // Once the file exists its name shows, even when it cannot be read.
-        if (nom != QLatin1String("absent.int"))
-            QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>") + nom + QStringLiteral("</b>"));
+        // The label keeps naming the list still shown.
+        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
     }
 
     // A file holding a value no list may hold is refused with one box that names the interval
@@ -690,6 +689,70 @@ private slots:
         t.d.close();
         QVERIFY(t.d.isVisible());
         QCOMPARE(boites.seen.size(), 2);
+    }
+
+    // "Ouvrir", a scale's "Importer…" and "Nouveau" replace the list: a modified one is not
+    // dropped without the question "Fermer" asks. Cancel keeps it, Discard drops it, Save writes
+    // it first.
+    void replacingAModifiedListAsks_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("written");
+        for (const char *action : {"ouvrirButton", "importerButton", "nouveauButton"}) {
+            QTest::addRow("%s, Cancel", action) << action << "Cancel" << false << false;
+            QTest::addRow("%s, Discard", action) << action << "Discard" << true << false;
+            QTest::addRow("%s, Save", action) << action << "Save" << true << true;
+        }
+    }
+    void replacingAModifiedListAsks()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        Dialogue t;
+        ModalBoxes boxes;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("500"));
+        t.saveAnswer = dir.filePath(QStringLiteral("gardee"));
+        t.openAnswer = action == QLatin1String("importerButton")
+                           ? writeFile(dir.filePath(QStringLiteral("quinte.scl")), "Quinte\n1\n701.955\n")
+                           : writeFile(dir.filePath(QStringLiteral("autre.int")), kFourOfFive);
+        boxes.answer = answer;
+        t.cliquer(qPrintable(action));
+
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, utf8("La liste a été modifiée"));
+        QCOMPARE(boxes.seen[0].informative, QStringLiteral("Remplacer sans enregistrer ?"));
+        QCOMPARE(boxes.seen[0].buttons.size(), 3);
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("gardee.int"))), written);
+        const bool kept = t.d.liste().liste.size() == 1 && t.d.liste().liste[0].cent == 500.0f;
+        QCOMPARE(kept, !replaced);
+        // Kept, the list is still a modified one: closing asks.
+        boxes.answer = QStringLiteral("Cancel");
+        t.cliquer("fermerButton");
+        QCOMPARE(boxes.seen.size(), replaced ? 1 : 2);
+        QCOMPARE(t.d.isVisible(), !replaced);
+    }
+
+    // A failed "Ouvrir" leaves the list and the name of its file.
+    void failedOpenKeepsTheName()
+    {
+        QTemporaryDir dir;
+        Dialogue t;
+        ModalBoxes boxes;
+        t.openAnswer = QStringLiteral("interval_lists/liste_defaut.int");
+        t.cliquer("ouvrirButton");
+        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
+        t.openAnswer = writeFile(dir.filePath(QStringLiteral("casse.int")), "<intervalList><list>");
+        t.cliquer("ouvrirButton");
+        QCOMPARE(boxes.texts(), QStringList{utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.")});
+        QCOMPARE(t.d.liste().liste.size(), 24);
+        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
+        QCOMPARE(t.fichier->toolTip(), QStringLiteral("interval_lists/liste_defaut.int"));
     }
 
     void melodie()

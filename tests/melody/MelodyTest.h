@@ -46,7 +46,11 @@ inline ListInterv steps(int n, const QString &title = QStringLiteral("Gamme"))
     return l;
 }
 
-/// Every modal message box, as (title, text), closed as soon as it opens.
+/// The object name of the question a modified melody asks before it is closed or replaced.
+inline constexpr char kMelodyQuestion[] = "melodieModifiee";
+
+/// Every modal message box, as (title, text), closed as soon as it opens; the question a modified
+/// melody asks is left to Questions.
 class Messages : public QObject
 {
 public:
@@ -58,7 +62,7 @@ public:
         timer->setInterval(5);
         connect(timer, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box && box->isVisible()) {
+            if (box && box->isVisible() && box->objectName() != QLatin1String(kMelodyQuestion)) {
                 shown.append({box->windowTitle(), box->text()});
                 box->buttons().isEmpty() ? box->done(0) : box->buttons().first()->click();
             }
@@ -72,6 +76,35 @@ public:
         for (const auto &m : shown)
             t << m.second;
         return t;
+    }
+};
+
+/// The question a modified melody asks before it is closed or replaced, answered as it opens
+/// with the button of `answer` (Discard, as a user who means to drop the melody, unless the test
+/// chooses); each one's text and informative text are kept.
+class Questions : public QObject
+{
+public:
+    QStringList asked; ///< "text|informative text" of each question
+    QMessageBox::StandardButton answer = QMessageBox::Discard;
+
+    Questions()
+    {
+        auto *timer = new QTimer(this);
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible() || box->objectName() != QLatin1String(kMelodyQuestion))
+                    continue;
+                asked << box->text() + QLatin1Char('|') + box->informativeText();
+                if (QAbstractButton *b = box->button(answer))
+                    b->click();
+                else
+                    box->done(answer);
+            }
+        });
+        timer->start();
     }
 };
 

@@ -48,6 +48,7 @@ struct Editor
     QString openAnswer;
     QString saveAnswer;
     QStringList prompts; ///< caption | directory | filter of every prompt
+    Questions questions; ///< the question of a modified melody, answered Discard unless told
 
     QTableWidget *notes = enfant<QTableWidget>(&d, "tablNotes");
     QTableWidget *env = enfant<QTableWidget>(&d, "tablEnv");
@@ -192,6 +193,13 @@ private slots:
     void saveWithoutNotes();
     void failedWrites_data();
     void failedWrites();
+    void closingAModifiedMelodyAsks_data();
+    void closingAModifiedMelodyAsks();
+    void whatCountsAsModified_data();
+    void whatCountsAsModified();
+    void replacingAModifiedMelodyAsks_data();
+    void replacingAModifiedMelodyAsks();
+    void widthStaysAsItWas();
 
     void synthesisRefusals_data();
     void synthesisRefusals();
@@ -795,11 +803,13 @@ void TestMelodyDlg::openShippedMelodyAndRender()
     QVERIFY(QDir(QStringLiteral("melodies")).entryList({QStringLiteral("*.mel")}).size() >= 2);
 }
 
-// A melody typed note by note, saved, closed and reopened is unchanged.
+// A melody typed note by note, saved, closed and reopened is unchanged. A name typed without
+// ".mel" gets it, so that the open prompt's filter shows the file, and the label names it.
 void TestMelodyDlg::saveAndReopen()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("essai"));
+    const QString typed = dir.filePath(QStringLiteral("essai"));
+    const QString path = typed + QStringLiteral(".mel");
     {
         Editor e;
         Messages messages;
@@ -820,19 +830,22 @@ void TestMelodyDlg::saveAndReopen()
         e.envAjouter->click();
         typeInto(e.env, 0, 0, QStringLiteral("0.25"));
         typeInto(e.env, 0, 1, QStringLiteral("1"));
-        e.saveAnswer = path;
+        e.saveAnswer = typed;
         e.enregister->click();
         QCOMPARE(e.prompts.last(), QStringLiteral("Enregistrer Fichier de paramètres|./melodies|*.mel"));
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(e.fichier->text(), utf8("Fichier de mélodie : essai.mel"));
     }
     QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(typed));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.mel")}), QStringList{QStringLiteral("essai.mel")});
     QDomDocument doc;
     QVERIFY(doc.setContent(readAll(path)));
     QCOMPARE(doc.documentElement().lastChildElement().childNodes().count(), 3);
 
     Editor e;
     e.open(path);
-    QCOMPARE(e.fichier->text(), utf8("Fichier de mélodie : essai"));
+    QCOMPARE(e.fichier->text(), utf8("Fichier de mélodie : essai.mel"));
     QCOMPARE(e.titre->text(), QStringLiteral("Essai"));
     QCOMPARE(e.auteur->text(), utf8("Élève"));
     QCOMPARE(e.description->toPlainText(), QStringLiteral("ligne 1\nligne 2"));
@@ -998,6 +1011,7 @@ void TestMelodyDlg::loadFailuresKeepTheMelody()
         QCOMPARE(e.spin(1, 1)->value(), 4);
         QCOMPARE(e.env->rowCount(), 1);
         QCOMPARE(e.titre->text(), QStringLiteral("Essai"));
+        QCOMPARE(e.fichier->text(), utf8("Fichier de mélodie : bon.mel"));
     }
 }
 
@@ -1102,6 +1116,201 @@ void TestMelodyDlg::saveWithoutNotes()
     QCOMPARE(messages.shown[0].first, QStringLiteral("Enregistrement de la partition"));
     QCOMPARE(messages.shown[0].second, utf8("Pas de note à enregistrer"));
     QVERIFY(e.prompts.isEmpty());
+}
+
+void TestMelodyDlg::closingAModifiedMelodyAsks_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAnswer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    for (bool escape : {true, false}) {
+        const char *how = escape ? "Escape" : "close box";
+        QTest::addRow("%s, Cancel", how) << escape << int(QMessageBox::Cancel) << "m" << false << false;
+        QTest::addRow("%s, Discard", how) << escape << int(QMessageBox::Discard) << "m" << true << false;
+        QTest::addRow("%s, Save", how) << escape << int(QMessageBox::Save) << "m" << true << true;
+        QTest::addRow("%s, Save cancelled", how) << escape << int(QMessageBox::Save) << "" << false << false;
+    }
+}
+
+// Notes typed and not saved are not lost without a question, as with the interval list: Cancel,
+// or a save that does not happen, keeps the editor and the notes.
+void TestMelodyDlg::closingAModifiedMelodyAsks()
+{
+    QFETCH(bool, escape);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAnswer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    Editor e;
+    e.newNotes(2);
+    typeInto(e.notes, 1, 3, QStringLiteral("1.5"));
+    e.questions.answer = QMessageBox::StandardButton(answer);
+    e.saveAnswer = saveAnswer.isEmpty() ? QString() : dir.filePath(saveAnswer);
+    if (escape)
+        QTest::keyClick(&e.d, Qt::Key_Escape);
+    else
+        e.d.close();
+    QCOMPARE(e.questions.asked, QStringList{utf8("La mélodie a été modifiée|Fermer sans enregistrer ?")});
+    QCOMPARE(e.d.isVisible(), !closes);
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("m.mel"))), written);
+    QCOMPARE(e.notes->rowCount(), 2);
+    QCOMPARE(e.text(1, 3), QStringLiteral("1.5"));
+    if (written)
+        QVERIFY(readAll(dir.filePath(QStringLiteral("m.mel"))).contains("dur=\"1.5\""));
+}
+
+void TestMelodyDlg::whatCountsAsModified_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("a cell typed") << "cell" << true;
+    QTest::newRow("a note added") << "add" << true;
+    QTest::newRow("a note removed") << "remove" << true;
+    QTest::newRow("a degree stepped") << "degree" << true;
+    QTest::newRow("an octave stepped") << "octave" << true;
+    QTest::newRow("an envelope cell typed") << "envelope cell" << true;
+    QTest::newRow("an envelope point removed") << "envelope removed" << true;
+    QTest::newRow("a new envelope") << "envelope new" << true;
+    QTest::newRow("the title typed") << "title" << true;
+    QTest::newRow("the description typed") << "description" << true;
+    QTest::newRow("nothing after Ouvrir") << "" << false;
+    QTest::newRow("a note clicked") << "select" << false;
+    QTest::newRow("the tempo typed") << "tempo" << false;
+    QTest::newRow("Synthétiser") << "synthesis" << false;
+    QTest::newRow("saved") << "save" << false;
+    QTest::newRow("Nouveau") << "new" << false;
+    QTest::newRow("every note removed") << "remove all" << false;
+}
+
+// What a melody file holds, changed since the melody was loaded, makes closing ask; nothing else
+// does, and a melody without notes, which cannot be saved, does not.
+void TestMelodyDlg::whatCountsAsModified()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asks);
+    QTemporaryDir dir;
+    Editor e;
+    e.open(melodyFile(dir, QStringLiteral("deux.mel"), "<note deg=\"3\" dur=\"1\"/><note deg=\"4\" dur=\"1\"/>",
+                      "<point time=\"0\" ampl=\"1\"/>"));
+    QCOMPARE(e.notes->rowCount(), 2);
+    e.questions.answer = QMessageBox::Cancel;
+    const auto clickCell = [](QTableWidget *table, int row) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, 0)).center());
+    };
+    if (change == QLatin1String("cell")) {
+        typeInto(e.notes, 0, 4, QStringLiteral("0.5"));
+    } else if (change == QLatin1String("add")) {
+        e.notes->setCurrentCell(1, 0);
+        e.ajouter->click();
+    } else if (change == QLatin1String("remove") || change == QLatin1String("remove all")) {
+        clickCell(e.notes, 1);
+        if (change == QLatin1String("remove all"))
+            e.notes->selectAll();
+        e.supprimer->click();
+    } else if (change == QLatin1String("degree") || change == QLatin1String("octave")) {
+        QSpinBox *spin = e.spin(0, change == QLatin1String("degree") ? 1 : 2);
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+    } else if (change == QLatin1String("envelope cell")) {
+        typeInto(e.env, 0, 1, QStringLiteral("0.5"));
+    } else if (change == QLatin1String("envelope removed")) {
+        clickCell(e.env, 0);
+        e.envSupprimer->click();
+    } else if (change == QLatin1String("envelope new")) {
+        e.envNouveau->click();
+    } else if (change == QLatin1String("title")) {
+        QTest::keyClicks(e.titre, QStringLiteral(" bis"));
+    } else if (change == QLatin1String("description")) {
+        e.description->setFocus();
+        QTest::keyClicks(e.description, QStringLiteral(" bis"));
+    } else if (change == QLatin1String("select")) {
+        clickCell(e.notes, 1);
+        QVERIFY(e.supprimer->isEnabled());
+    } else if (change == QLatin1String("tempo")) {
+        QTest::keyClicks(e.tempo, QStringLiteral("0"));
+    } else if (change == QLatin1String("synthesis")) {
+        e.synth->click();
+        QVERIFY(e.d.tampon);
+    } else if (change == QLatin1String("save")) {
+        typeInto(e.notes, 0, 4, QStringLiteral("0.5"));
+        e.saveAnswer = dir.filePath(QStringLiteral("autre.mel"));
+        e.enregister->click();
+        QVERIFY(QFile::exists(e.saveAnswer));
+    } else if (change == QLatin1String("new")) {
+        e.nouveau->click();
+        QCOMPARE(e.notes->rowCount(), 0);
+    }
+    QCOMPARE(e.d.isModified(), asks);
+    QTest::keyClick(&e.d, Qt::Key_Escape);
+    QCOMPARE(e.questions.asked.size(), asks ? 1 : 0);
+    QCOMPARE(e.d.isVisible(), asks);
+}
+
+void TestMelodyDlg::replacingAModifiedMelodyAsks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<bool>("written");
+    for (const char *action : {"ouvrirButton", "nouveauButton"}) {
+        const int replaced = QByteArray(action) == "ouvrirButton" ? 3 : 0;
+        QTest::addRow("%s, Cancel", action) << action << int(QMessageBox::Cancel) << 1 << false;
+        QTest::addRow("%s, Discard", action) << action << int(QMessageBox::Discard) << replaced << false;
+        QTest::addRow("%s, Save", action) << action << int(QMessageBox::Save) << replaced << true;
+    }
+}
+
+// "Ouvrir" and "Nouveau" replace the melody: a modified one is asked for first.
+void TestMelodyDlg::replacingAModifiedMelodyAsks()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(int, rowsAfter);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    Editor e;
+    e.newNotes(1);
+    typeInto(e.notes, 0, 3, QStringLiteral("2"));
+    e.questions.answer = QMessageBox::StandardButton(answer);
+    e.saveAnswer = dir.filePath(QStringLiteral("garde"));
+    e.openAnswer = melodyFile(dir, QStringLiteral("trois.mel"), "<note deg=\"1\"/><note deg=\"2\"/><note deg=\"3\"/>");
+    enfant<QPushButton>(&e.d, qPrintable(action))->click();
+    QCOMPARE(e.questions.asked, QStringList{utf8("La mélodie a été modifiée|Remplacer sans enregistrer ?")});
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("garde.mel"))), written);
+    QCOMPARE(e.notes->rowCount(), rowsAfter);
+    if (rowsAfter == 1)
+        QCOMPARE(e.text(0, 3), QStringLiteral("2"));
+    // Kept, it still asks before it goes; replaced, the new melody has nothing to lose.
+    QCOMPARE(e.d.isModified(), rowsAfter == 1);
+}
+
+// "Synthétiser" and "Ouvrir" leave the window as wide as it was (the notes table's last column,
+// stretched over the table, once widened it by its stretch at each), a column the user widened
+// does not widen it, and it stays at what its contents need.
+void TestMelodyDlg::widthStaysAsItWas()
+{
+    QTemporaryDir dir;
+    Editor e;
+    e.open(melodyFile(dir, QStringLiteral("a.mel"), "<note deg=\"1\"/><note deg=\"2\"/>"));
+    QApplication::processEvents();
+    const int width = e.d.width();
+    QCOMPARE(width, std::max(762, e.d.sizeHint().width()));
+    for (int i = 0; i < 3; ++i) {
+        e.synth->click();
+        e.open(dir.filePath(QStringLiteral("a.mel")));
+        QApplication::processEvents();
+        QCOMPARE(e.d.width(), width);
+        QCOMPARE(e.d.minimumWidth(), width);
+    }
+    // A date column dragged wider keeps its width, within the table.
+    e.notes->horizontalHeader()->resizeSection(0, 200);
+    e.synth->click();
+    QApplication::processEvents();
+    QCOMPARE(e.notes->columnWidth(0), 200);
+    QCOMPARE(e.d.width(), width);
 }
 
 void TestMelodyDlg::synthesisRefusals_data()

@@ -50,6 +50,8 @@ private slots:
     void tooDeepIsMalformed();
     void failedWrites_data();
     void failedWrites();
+    void savedNames_data();
+    void savedNames();
 };
 
 // The declaration, the stylesheet, and the two levels of the root, indented by 2.
@@ -303,6 +305,25 @@ void TestMelodyFile::failedWrites()
         const bool written = writeMelodyFile(path, doc, &error);
         return written || error.isEmpty();
     });
+}
+
+// A name typed without ".mel" gets it, so that the open prompt's "*.mel" shows the file.
+void TestMelodyFile::savedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "/tmp/a/arpege" << "/tmp/a/arpege.mel";
+    QTest::newRow(".mel") << "arpege.mel" << "arpege.mel";
+    QTest::newRow(".MEL kept") << "Arpege.MEL" << "Arpege.MEL";
+    QTest::newRow(".xml is no melody") << "arpege.xml" << "arpege.xml.mel";
+    QTest::newRow("a dot in the folder") << "/tmp/v1.mel/arpege" << "/tmp/v1.mel/arpege.mel";
+}
+
+void TestMelodyFile::savedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(melodyFileName(typed), saved);
 }
 
 QTEST_GUILESS_MAIN(TestMelodyFile)

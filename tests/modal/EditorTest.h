@@ -21,11 +21,15 @@
 #include <QtTest>
 
 /// Every message box shown by a window (modal or not), recorded as "title|text" and closed as soon
-/// as it shows.
+/// as it shows. The question a modified model asks before it goes is recorded apart, as
+/// "text|informative text", and answered with questionAnswer (Discard, as a user who means to
+/// drop the model, unless the test chooses).
 class MessageWatcher : public QObject
 {
 public:
     QStringList shown;
+    QStringList questions;
+    QMessageBox::StandardButton questionAnswer = QMessageBox::Discard;
 
     explicit MessageWatcher(QWidget *window)
     {
@@ -33,7 +37,10 @@ public:
         timer->setInterval(5);
         connect(timer, &QTimer::timeout, this, [this, window] {
             for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
-                if (box->isVisible()) {
+                if (box->isVisible() && box->objectName() == QLatin1String("modeleModifie")) {
+                    questions << box->text() + QLatin1Char('|') + box->informativeText();
+                    box->button(questionAnswer)->click();
+                } else if (box->isVisible()) {
                     shown << box->windowTitle() + QLatin1Char('|') + box->text();
                     box->done(QMessageBox::Ok);
                 }

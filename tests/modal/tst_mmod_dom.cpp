@@ -134,6 +134,13 @@ private slots:
     void applyDampingOverflows();
     void openWithoutCoefficients();
     void fileNameLabel();
+    void savedWithExtension();
+    void closingAModifiedModelAsks_data();
+    void closingAModifiedModelAsks();
+    void whatCountsAsModified_data();
+    void whatCountsAsModified();
+    void replacingAModifiedModelAsks_data();
+    void replacingAModifiedModelAsks();
     void shippedModels_data();
     void shippedModels();
 
@@ -1007,6 +1014,188 @@ void TestMMod_Dom::fileNameLabel()
     QVERIFY(e.fileLabel->fontMetrics().horizontalAdvance(e.fileLabel->text()) <= e.fileLabel->width());
     QVERIFY(e.fileLabel->toolTip().endsWith(QStringLiteral("mmm.par")));
     QVERIFY(e.d.width() >= 733 && e.d.width() == e.d.minimumWidth());
+}
+
+// A name typed without ".par" gets it, so that "Ouvrir", which shows "*.par", finds the file;
+// the label names the file written.
+void TestMMod_Dom::savedWithExtension()
+{
+    QTemporaryDir dir;
+    Editor e;
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    e.saveAnswer = dir.filePath(QStringLiteral("arpege"));
+    Editor::click(e.saveButton);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("arpege.par")});
+    QCOMPARE(e.fileLabel->text(), QStringLiteral("arpege.par"));
+    QCOMPARE(e.fileLabel->toolTip(), QStringLiteral("arpege.par"));
+
+    Editor other;
+    other.openAnswer = dir.filePath(QStringLiteral("arpege.par"));
+    Editor::click(other.openButton);
+    QCOMPARE(other.table->rowCount(), 3);
+    QCOMPARE(other.cell(1, 0), QStringLiteral("2.75654"));
+}
+
+void TestMMod_Dom::closingAModifiedModelAsks_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAnswer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    for (bool escape : {true, false}) {
+        const char *how = escape ? "Escape" : "close box";
+        QTest::addRow("%s, Cancel", how) << escape << int(QMessageBox::Cancel) << "m" << false << false;
+        QTest::addRow("%s, Discard", how) << escape << int(QMessageBox::Discard) << "m" << true << false;
+        QTest::addRow("%s, Save", how) << escape << int(QMessageBox::Save) << "m" << true << true;
+        QTest::addRow("%s, Save cancelled", how) << escape << int(QMessageBox::Save) << "" << false << false;
+    }
+}
+
+// A model changed and not saved is not lost without a question, as with the interval list:
+// Cancel, or a save that does not happen, keeps the editor and the model.
+void TestMMod_Dom::closingAModifiedModelAsks()
+{
+    QFETCH(bool, escape);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAnswer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    Editor e;
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    e.typeCell(1, 0, QStringLiteral("2.5"));
+    e.messages.questionAnswer = QMessageBox::StandardButton(answer);
+    e.saveAnswer = saveAnswer.isEmpty() ? QString() : dir.filePath(saveAnswer);
+    if (escape)
+        QTest::keyClick(&e.d, Qt::Key_Escape);
+    else
+        e.d.close();
+    QCOMPARE(e.messages.questions, QStringList{utf8s("Le modèle a été modifié|Fermer sans enregistrer ?")});
+    QCOMPARE(e.d.isVisible(), !closes);
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("m.par"))), written);
+    QCOMPARE(e.cell(1, 0), QStringLiteral("2.5"));
+    if (written)
+        QVERIFY(readFile(dir.filePath(QStringLiteral("m.par"))).contains("freq=\"2.5\""));
+}
+
+void TestMMod_Dom::whatCountsAsModified_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("a cell typed") << "cell" << true;
+    QTest::newRow("a mode removed") << "remove" << true;
+    QTest::newRow("the title typed") << "title" << true;
+    QTest::newRow("the description typed") << "description" << true;
+    QTest::newRow("Appliquer") << "apply" << true;
+    QTest::newRow("Coeff. Amort unchecked") << "box" << true;
+    QTest::newRow("a saved coefficient typed") << "coefficient" << true;
+    QTest::newRow("a coefficient the file leaves out") << "unsaved coefficient" << false;
+    QTest::newRow("a mode added, empty") << "add" << false;
+    QTest::newRow("Selectionner") << "select" << false;
+    QTest::newRow("nothing after Créer") << "" << false;
+    QTest::newRow("saved") << "save" << false;
+    QTest::newRow("loaded") << "open" << false;
+    QTest::newRow("Nouveau") << "new" << false;
+}
+
+// What a parameter file holds, changed since the model was made, loaded or saved, makes closing
+// ask; nothing else does.
+void TestMMod_Dom::whatCountsAsModified()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asks);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lame.par"));
+    writeFile(path, kMarimba.toUtf8());
+    FakeMainWindow mainWindow;
+    Editor e(&mainWindow);
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    e.messages.questionAnswer = QMessageBox::Cancel;
+    if (change == QLatin1String("cell")) {
+        e.typeCell(2, 2, QStringLiteral("0.5"));
+    } else if (change == QLatin1String("remove")) {
+        QTest::mouseClick(e.table->viewport(), Qt::LeftButton, {}, e.table->visualItemRect(e.table->item(1, 0)).center());
+        Editor::click(e.removeButton);
+    } else if (change == QLatin1String("title")) {
+        Editor::type(e.titleEdit, QStringLiteral("Barre"));
+    } else if (change == QLatin1String("description")) {
+        e.description->setFocus();
+        Editor::typeKeys(e.description, QStringLiteral(" longue"));
+    } else if (change == QLatin1String("apply")) {
+        Editor::type(e.externalEdit, QStringLiteral("2"));
+        Editor::click(e.applyButton);
+    } else if (change == QLatin1String("box")) {
+        Editor::click(e.dampingCheck);
+    } else if (change == QLatin1String("coefficient")) {
+        Editor::type(e.hysteresisEdit, QStringLiteral("0.01"));
+    } else if (change == QLatin1String("unsaved coefficient")) {
+        // Unchecked and saved: the file holds no coefficient.
+        Editor::click(e.dampingCheck);
+        e.saveAnswer = path;
+        Editor::click(e.saveButton);
+        Editor::type(e.hysteresisEdit, QStringLiteral("0.01"));
+    } else if (change == QLatin1String("add")) {
+        Editor::click(e.addButton);
+    } else if (change == QLatin1String("select")) {
+        Editor::click(e.selectButton);
+        QCOMPARE(mainWindow.models.size(), 1);
+    } else if (change == QLatin1String("save")) {
+        e.typeCell(2, 2, QStringLiteral("0.5"));
+        e.saveAnswer = path;
+        Editor::click(e.saveButton);
+    } else if (change == QLatin1String("open")) {
+        e.typeCell(2, 2, QStringLiteral("0.5"));
+        e.messages.questionAnswer = QMessageBox::Discard;
+        e.openAnswer = path;
+        Editor::click(e.openButton);
+        QCOMPARE(e.titleEdit->text(), QStringLiteral("Lame"));
+        e.messages.questions.clear();
+        e.messages.questionAnswer = QMessageBox::Cancel;
+    } else if (change == QLatin1String("new")) {
+        Editor::click(e.newButton);
+    }
+    QCOMPARE(e.d.isModified(), asks);
+    QTest::keyClick(&e.d, Qt::Key_Escape);
+    QCOMPARE(e.messages.questions.size(), asks ? 1 : 0);
+    QCOMPARE(e.d.isVisible(), asks);
+}
+
+void TestMMod_Dom::replacingAModifiedModelAsks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("written");
+    for (const char *action : {"ouvrirButton", "nouveauButton", "creerButton"}) {
+        QTest::addRow("%s, Cancel", action) << action << int(QMessageBox::Cancel) << false << false;
+        QTest::addRow("%s, Discard", action) << action << int(QMessageBox::Discard) << true << false;
+        QTest::addRow("%s, Save", action) << action << int(QMessageBox::Save) << true << true;
+    }
+}
+
+// "Ouvrir", "Nouveau" and "Créer" replace the model: a modified one is asked for first.
+void TestMMod_Dom::replacingAModifiedModelAsks()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lame.par"));
+    writeFile(path, kMarimba.toUtf8());
+    Editor e;
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    Editor::type(e.titleEdit, QStringLiteral("Mon modèle"));
+    e.messages.questionAnswer = QMessageBox::StandardButton(answer);
+    e.saveAnswer = dir.filePath(QStringLiteral("garde"));
+    e.openAnswer = path;
+    Editor::click(enfant<QPushButton>(&e.d, qPrintable(action)));
+    QCOMPARE(e.messages.questions, QStringList{utf8s("Le modèle a été modifié|Remplacer sans enregistrer ?")});
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("garde.par"))), written);
+    QCOMPARE(e.titleEdit->text() == QStringLiteral("Mon modèle"), !replaced);
+    // Kept, it still asks before it goes; replaced, the new model has nothing to lose.
+    QCOMPARE(e.d.isModified(), !replaced);
 }
 
 void TestMMod_Dom::shippedModels_data()

@@ -64,6 +64,8 @@ private slots:
     void otherEncodingsAreSavedAsUtf8_data();
     void otherEncodingsAreSavedAsUtf8();
     void failedSaveKeepsTheOldFile();
+    void savedNames_data();
+    void savedNames();
     void failedWrites_data();
     void failedWrites();
     void refusedFiles_data();
@@ -361,6 +363,25 @@ void TestModelDocument::failedSaveKeepsTheOldFile()
     // Nothing was lost: the next save writes the whole model.
     QVERIFY(d.save(path));
     QCOMPARE(xpath(path, QStringLiteral("/modele/modes/@nbmod")), QStringLiteral("3"));
+}
+
+// A name typed without ".par" gets it, so that the open prompt's "*.par" shows the file.
+void TestModelDocument::savedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "/tmp/a/barre" << "/tmp/a/barre.par";
+    QTest::newRow(".par") << "barre.par" << "barre.par";
+    QTest::newRow(".PAR kept") << "Barre.PAR" << "Barre.PAR";
+    QTest::newRow(".xml is no model") << "barre.xml" << "barre.xml.par";
+    QTest::newRow("a dot in the folder") << "/tmp/v1.par/barre" << "/tmp/v1.par/barre.par";
+}
+
+void TestModelDocument::savedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(ModelDocument::withExtension(typed), saved);
 }
 
 void TestModelDocument::failedWrites_data()
