@@ -175,6 +175,21 @@ played on Frequency 1, instead of Frequency 2</translation>
     </message>
 </context>
 <context>
+    <name>DecimalValidator</name>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre entier de %1 à %2</source>
+        <translation>Input refused: this field takes a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus (point ou virgule pour la décimale)</source>
+        <translation>Input refused: this field takes a number from %1 to %2 with at most one decimal (a point or a comma before it)</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus (point ou virgule pour les décimales)</source>
+        <translation>Input refused: this field takes a number from %1 to %2 with at most %3 decimals (a point or a comma before them)</translation>
+    </message>
+</context>
+<context>
     <name>Diapason</name>
     <message>
         <source>ZIB - Diapason Numérique v0.10</source>

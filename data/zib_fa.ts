@@ -175,6 +175,21 @@ joué sur Fréquence 1, au lieu de Fréquence 2</translation>
     </message>
 </context>
 <context>
+    <name>DecimalValidator</name>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre entier de %1 à %2</source>
+        <translation>Saisie refusée : ce champ prend un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus (point ou virgule pour la décimale)</source>
+        <translation>Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus (point ou virgule pour la décimale)</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus (point ou virgule pour les décimales)</source>
+        <translation>Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus (point ou virgule pour les décimales)</translation>
+    </message>
+</context>
+<context>
     <name>Diapason</name>
     <message>
         <source>ZIB - Diapason Numérique v0.10</source>

@@ -4,6 +4,8 @@
 // drives), and its texts in fonts of 9 to 12 points.
 
 #include "IntervDlgFixture.h"
+#include "app/DecimalField.h"
+#include "app/DecimalValidator.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
 #include "tests/support/TextFit.h"
@@ -14,7 +16,6 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ private slots:
         QVERIFY(t.description->width() >= 250 && t.description->height() >= 150);
         QVERIFY(t.vue->width() >= 250 && t.vue->height() == t.vue->width());
         QVERIFY(t.titre->width() >= 110 && t.auteur->width() >= 110);
-        auto *v = qobject_cast<const QDoubleValidator *>(t.interval->validator());
+        auto *v = qobject_cast<const DecimalValidator *>(t.interval->validator());
         QVERIFY(v);
         QCOMPARE(v->bottom(), 0.0);
         QCOMPARE(v->top(), 1300.0);
@@ -234,6 +235,26 @@ private slots:
         QTRY_COMPARE(boites.texts(), QStringList{QStringLiteral("La valeur en Cent est non valide")});
         QVERIFY(t.d.liste().liste.isEmpty());
         QVERIFY(!t.bouton("jouerListeButton")->isEnabled());
+    }
+
+    // A decimal comma is the point; a refused key shows on the field.
+    void decimalCommaAndRefusedKey()
+    {
+        Dialogue t;
+        ModalBoxes boxes;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("701,96"));
+        QCOMPARE(t.interval->text(), QStringLiteral("701.96"));
+        QCOMPARE(boxes.seen.size(), 0);
+        QCOMPARE(t.d.liste().liste.size(), 1);
+        QCOMPARE(t.d.liste().liste[0].cent, 701.96f);
+
+        const QColor base = t.interval->palette().color(QPalette::Base);
+        t.interval->clear();
+        QTest::keyClicks(t.interval, QStringLiteral("1e3"));
+        QCOMPARE(t.interval->text(), QStringLiteral("13"));
+        QTRY_COMPARE_WITH_TIMEOUT(t.interval->palette().color(QPalette::Base), DecimalField::kFlashColour, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(t.interval->palette().color(QPalette::Base), base, 2 * DecimalField::kFlashMs);
     }
 
     void doublon()

@@ -255,6 +255,10 @@ void TestMMod_Dom::fieldsTakeWhatTheyMay_data()
     QTest::newRow("external, 3 decimals") << "externeEdit" << "2.5005" << "2.500";
     QTest::newRow("hysteresis") << "hysteresisEdit" << "0.004" << "0.004";
     QTest::newRow("internal, no exponent") << "interneEdit" << "1e-" << "1";
+    // A decimal comma is the point.
+    QTest::newRow("point, a comma") << "pointEdit" << "0,45" << "0.45";
+    QTest::newRow("external, a comma") << "externeEdit" << "2,5" << "2.5";
+    QTest::newRow("hysteresis, a comma, 4 decimals") << "hysteresisEdit" << "0,0045" << "0.004";
 }
 
 void TestMMod_Dom::fieldsTakeWhatTheyMay()
@@ -400,6 +404,10 @@ void TestMMod_Dom::cellChecks_data()
     QTest::newRow("weight -3") << 2 << "-3" << "" << "-3" << "-3";
     QTest::newRow("weight x") << 2 << "x" << poids << "1" << "1";
     QTest::newRow("weight, many digits") << 2 << "0.1234567" << "" << "0.1234567" << "0.123457";
+    // A decimal comma is the point.
+    QTest::newRow("frequency 2,5") << 0 << "2,5" << "" << "2.5" << "2.5";
+    QTest::newRow("damping 3,25") << 1 << "3,25" << "" << "3.25" << "3.25";
+    QTest::newRow("weight -0,5") << 2 << "-0,5" << "" << "-0.5" << "-0.5";
 }
 
 // A cell typed by the user: a refused value is warned about and replaced, in the table and in
