@@ -2,6 +2,7 @@
 
 #include "app/CalculIntervalle.h"
 #include "app/CalculNote.h"
+#include "app/DialogKeys.h"
 #include "app/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
@@ -176,7 +177,9 @@ void Diapason::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    QDialog::keyPressEvent(event);
+    // Return presses "Jouer Freq 1", never a button of a tool window.
+    if (!pressOwnDefaultButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void Diapason::showError(const QString &html)

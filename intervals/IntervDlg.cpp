@@ -1,5 +1,6 @@
 #include "intervals/IntervDlg.h"
 
+#include "app/DialogKeys.h"
 #include "app/MainWindow.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/IntervalListFile.h"
@@ -792,6 +793,12 @@ void IntervDlg::done(int r)
     constrListDeg();
     m_modifie = false;
     QDialog::done(r);
+}
+
+void IntervDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressOwnDefaultButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 // --- The ruler --------------------------------------------------------------------------------

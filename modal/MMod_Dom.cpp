@@ -1,5 +1,6 @@
 #include "modal/MMod_Dom.h"
 
+#include "app/DialogKeys.h"
 #include "app/MainWindow.h"
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
@@ -81,6 +82,12 @@ void MMod_Dom::connectWidgets()
     // The frame and the marker follow the keyboard and the typing as well.
     connect(m_ui.table, &QTableWidget::currentCellChanged, this, [this] { update(); });
     connect(m_ui.pointEdit, &QLineEdit::textChanged, this, [this] { update(); });
+}
+
+void MMod_Dom::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressOwnDefaultButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 QPoint MMod_Dom::chartOffset() const

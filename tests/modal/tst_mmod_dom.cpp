@@ -110,6 +110,7 @@ private slots:
     void cellChecks_data();
     void cellChecks();
     void weightTypedFirst();
+    void returnLeavesTheInformationOpen();
     void selectAndRemove();
     void create();
     void createRefused_data();
@@ -430,6 +431,28 @@ void TestMMod_Dom::cellChecks()
     QCOMPARE(e.d.document()->partiel(1).attribute(QLatin1String(attributes[column])), stored);
     QCOMPARE(e.d.document()->nbmod(), 2);
     QCOMPARE(e.table->item(1, column)->textAlignment(), int(Qt::AlignCenter));
+}
+
+// Return in a field acts in the editor only: the information it left open (a refused model)
+// does not take the key.
+void TestMMod_Dom::returnLeavesTheInformationOpen()
+{
+    MMod_Dom d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *modes = enfant<QLineEdit>(&d, "modesEdit");
+    modes->clear();
+    QTest::mouseClick(enfant<QPushButton>(&d, "creerButton"), Qt::LeftButton);
+    auto *information = d.findChild<QMessageBox *>(QStringLiteral("information"));
+    QVERIFY(information);
+    QTRY_VERIFY(information->isVisible());
+    QApplication::setActiveWindow(&d);
+    modes->setFocus();
+    QTest::keyClicks(modes, QStringLiteral("4"));
+    QTest::keyClick(modes, Qt::Key_Return);
+    QTest::qWait(20);
+    QVERIFY(information->isVisible());
+    information->close();
 }
 
 void TestMMod_Dom::weightTypedFirst()
