@@ -13,6 +13,7 @@
 #include "synth/Generator.h"
 #include "synth/LecteurFichier.h"
 #include "synth/Modmod.h"
+#include "synth/Nyquist.h"
 #include "synth/PeakVerdict.h"
 #include "synth/SampleRates.h"
 #include "synth/SyntheseSave.h"
@@ -464,11 +465,18 @@ void Diapason::correction(const QString &text)
         if (cornew > -50 && cornew < 50) {
             freq1 *= std::pow(2.0, d / 1200.0);
             m_ui.freq1Edit->setText(g(freq1, 6));
-            // The sounding tone follows; the dial's second connection restarts it (rejouer).
-            if (isSounding(m_player1) && m_player1->gen)
+            // The sounding tone follows; the dial's second connection restarts it (rejouer). One
+            // retuned past half its sample rate would sound as another: it stops, and says why.
+            const int rate = m_player1 ? m_player1->format.sampleRate() : 0;
+            const bool aliased = isSounding(m_player1) && !belowNyquist(freq1, rate);
+            if (aliased)
+                stopTone(m_player1, m_ui.play1Button, tr("Jouer Freq &1"));
+            else if (isSounding(m_player1) && m_player1->gen)
                 m_player1->gen->freq = float(freq1);
             newfreq(m_ui.freq1Edit->text());
             m_ui.correctionDial->setValue(static_cast<int>(std::lround(cornew)));
+            if (aliased)
+                showMessage(tooHighForRate(freq1, rate));
         } else {
             showMessage(tr("La correction en cent ne doit pas depasser 49 cents"));
             cornew = corold;
@@ -511,6 +519,11 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
     }
     if (freq > 15000 || freq < 10) {
         showMessage(outOfRange);
+        return;
+    }
+    // At 22050 Hz a tone of 12000 Hz would sound as 10050 Hz.
+    if (!belowNyquist(freq, freqEch())) {
+        showMessage(tooHighForRate(freq, freqEch()));
         return;
     }
     const float seconds = duration();
@@ -602,6 +615,11 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
     const float rate = float(freqEch());
     if (shape == WaveShape::Modal && !m_modele) {
         showMessage(tr("Choisir d'abord un modele de synthèse"));
+        return;
+    }
+    // The file would hold another, lower tone.
+    if (!belowNyquist(freq, freqEch())) {
+        showMessage(tooHighForRate(freq, freqEch()));
         return;
     }
     QString name = m_savePrompt(this, tr("Sauvegarder fichier"), folder, QStringLiteral("*.wav"));

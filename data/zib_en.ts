@@ -1652,6 +1652,10 @@ The file was saved all the same</translation>
         <source>Enveloppe</source>
         <translation>Envelope</translation>
     </message>
+    <message>
+        <source>La note %1 (%2 Hz) est trop haute pour une fréquence d&apos;échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
+        <translation>Note %1 (%2 Hz) is too high for a sample rate of %3 Hz: it must stay below %4 Hz</translation>
+    </message>
 </context>
 <context>
     <name>MusicalNote</name>
@@ -1682,6 +1686,13 @@ The file was saved all the same</translation>
     <message>
         <source>Si</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>Nyquist</name>
+    <message>
+        <source>Fréquence de %1 Hz trop haute pour une fréquence d&apos;échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
+        <translation>A frequency of %1 Hz is too high for a sample rate of %2 Hz: it must stay below %3 Hz</translation>
     </message>
 </context>
 <context>

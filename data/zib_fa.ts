@@ -1652,6 +1652,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>Enveloppe</source>
         <translation>Enveloppe</translation>
     </message>
+    <message>
+        <source>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
+        <translation>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</translation>
+    </message>
 </context>
 <context>
     <name>MusicalNote</name>
@@ -1682,6 +1686,13 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Si</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>Nyquist</name>
+    <message>
+        <source>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
+        <translation>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
 #include "synth/AudioPlay.h"
+#include "synth/Nyquist.h"
 #include "synth/WaveShapes.h"
 
 #include <QCheckBox>
@@ -676,14 +677,19 @@ void IntervDlg::sonSuivant()
     const float f = m_main->frequency1() * m_main->decimalRatio();
     if (m_son && m_son->state() == QAudio::ActiveState)
         m_son->sortie->stop();
-    if (f >= kLowestFrequency && f <= kHighestFrequency) {
+    QString refusal;
+    if (!(f >= kLowestFrequency && f <= kHighestFrequency))
+        refusal = tr("Fréquence illégale");
+    else if (!belowNyquist(f, m_main->freqEch()))
+        refusal = tooHighForRate(f, m_main->freqEch()); // it would sound as another, lower one
+    if (refusal.isEmpty()) {
         startTone(f);
         return;
     }
     // The playback goes on with the next row once the message is read.
     const bool stepping = m_timerSon.isActive();
     m_timerSon.stop();
-    message(tr("Fréquence illégale"));
+    message(refusal);
     if (stepping)
         m_timerSon.start();
 }

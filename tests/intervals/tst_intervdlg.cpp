@@ -6,6 +6,7 @@
 #include "IntervDlgFixture.h"
 #include "app/DecimalField.h"
 #include "app/DecimalValidator.h"
+#include "synth/Nyquist.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
 #include "tests/support/TextFit.h"
@@ -708,6 +709,28 @@ private slots:
         QCOMPARE(t.main.degrees, (QList<int>{0, 1, 2, 1, 0}));
         const QString illegale = utf8("Fréquence illégale");
         QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale}));
+    }
+
+    // At 22050 Hz, steps of 11654 and 12347 Hz would sound as others, lower: each is refused with
+    // the sample rate it passes, and the playback goes on.
+    void stepsAboveHalfTheSampleRate()
+    {
+        Dialogue t;
+        ModalBoxes boxes;
+        t.main.f1 = 11000;
+        t.main.rate = 22050;
+        t.main.durationS = 0.02f;
+        t.cliquer("nouveauButton");
+        for (const char *c : {"100", "200"})
+            t.ajouter(QString::fromLatin1(c));
+        t.cliquer("jouerListeButton");
+        QTRY_COMPARE_WITH_TIMEOUT(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
+        QCOMPARE(t.main.degrees, (QList<int>{0, 1, 0}));
+        QStringList expected;
+        for (int k : {0, 1, 0})
+            expected << tooHighForRate(11000 * t.d.liste().liste[k].frac, 22050);
+        QCOMPARE(boxes.texts(), expected);
+        QVERIFY(expected[0].startsWith(utf8("Fréquence de 11654.")));
     }
 
     void sansModele()

@@ -197,6 +197,7 @@ private slots:
 
     void synthesisRefusals_data();
     void synthesisRefusals();
+    void notesAboveHalfTheSampleRate();
     void modalSynthesis();
     void shortenedList();
     void wavFileNames_data();
@@ -1163,6 +1164,40 @@ void TestMelodyDlg::synthesisRefusals()
         QVERIFY(!e.d.tampon);
         QVERIFY(!e.wav->isEnabled());
     }
+}
+
+// A note at or above half the sample rate would sound as another, lower one: the synthesis names
+// it and renders nothing. At a rate that carries it, the melody renders.
+void TestMelodyDlg::notesAboveHalfTheSampleRate()
+{
+    Editor e;
+    e.newNotes(2);
+    typeInto(e.notes, 0, 3, QStringLiteral("1"));
+    typeInto(e.notes, 1, 0, QStringLiteral("1"));
+    typeInto(e.notes, 1, 3, QStringLiteral("1"));
+    // Note 2 two octaves above a reference of 3000 Hz: 12000 Hz.
+    QSpinBox *octave = e.spin(1, 2);
+    QTest::mouseClick(octave, Qt::LeftButton);
+    QTest::keyClick(octave, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(octave, QStringLiteral("2"));
+    QTest::keyClick(octave, Qt::Key_Return);
+    QCOMPARE(octave->value(), 2);
+    e.freqRef->clear();
+    QTest::keyClicks(e.freqRef, QStringLiteral("3000"));
+    e.fech->setCurrentIndex(0);
+    Messages messages;
+    e.synth->click();
+    QCOMPARE(messages.texts(), QStringList{utf8("La note 2 (12000 Hz) est trop haute pour une fréquence d'échantillonnage "
+                                                "de 22050 Hz : elle doit rester sous 11025 Hz")});
+    QCOMPARE(messages.shown[0].first, utf8("Synthèse de la mélodie"));
+    QVERIFY(!e.d.tampon);
+    QVERIFY(!e.wav->isEnabled());
+
+    e.fech->setCurrentIndex(1); // 32000 Hz carries it
+    e.synth->click();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(e.d.tampon);
+    QVERIFY(e.wav->isEnabled());
 }
 
 // "synthèse" warns and renders nothing without a model; with one, each note strikes it.
