@@ -48,6 +48,9 @@ namespace {
 const QColor kComputedFraction(205, 205, 193);
 const QColor kTypedFraction(255, 255, 255);
 
+// The shortest duration the duration field takes, s.
+constexpr float kShortestDuration = 0.01f;
+
 const char *const kWavePictures[6] = {"figures/sine.png",   "figures/triangle.png", "figures/parabola.png",
                                       "figures/square.png", "figures/ramp.png",     "figures/synthmod.png"};
 
@@ -288,8 +291,21 @@ void Diapason::fraction()
 {
     degriserFrac();
     double r = 1;
-    if (!parseFraction(m_ui.fractionEdit->text(), &r))
+    switch (readFraction(m_ui.fractionEdit->text(), &r)) {
+    case FractionText::Ratio:
+        break;
+    case FractionText::ZeroNumerator:
+        showError(DiapasonUi::zeroNumerator());
         return;
+    case FractionText::ZeroDenominator:
+        showError(DiapasonUi::zeroDenominator());
+        return;
+    case FractionText::Incomplete:
+        // Still being typed: the interval stays, and the status label says again what holds for
+        // it, not the refusal of a fraction no longer in the field.
+        newfreq(m_ui.freq1Edit->text());
+        return;
+    }
     m_ui.decimalEdit->setText(g(r, 6));
     writeUnits(centsOfRatio(r));
     writeDialogInterval(m_ui.unitsEdit->text());
@@ -615,6 +631,11 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
     const float rate = float(freqEch());
     if (shape == WaveShape::Modal && !m_modele) {
         showMessage(tr("Choisir d'abord un modele de synthèse"));
+        return;
+    }
+    // The field holds 0.00 (or nothing) on the way to a duration: a file of no sound.
+    if (!(seconds >= kShortestDuration)) {
+        showMessage(tr("Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde"));
         return;
     }
     // The file would hold another, lower tone.

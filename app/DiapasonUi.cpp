@@ -126,6 +126,16 @@ QString DiapasonUi::refusedFrequency2()
     return tr("<font color=red><b>Fréquence 2 non permise</b></font>");
 }
 
+QString DiapasonUi::zeroNumerator()
+{
+    return tr("<font color=red><b>Fraction : numérateur nul</b></font>");
+}
+
+QString DiapasonUi::zeroDenominator()
+{
+    return tr("<font color=red><b>Fraction : dénominateur nul</b></font>");
+}
+
 void DiapasonUi::setupUi(QDialog *window)
 {
     createReferenceControls(window);
@@ -299,7 +309,7 @@ void DiapasonUi::sizeToTexts()
     int statusWidth = 0;
     int statusHeight = 40;
     statusLabel->setWordWrap(false);
-    for (const QString &text : {refusedFrequency1(), refusedFrequency2()}) {
+    for (const QString &text : {refusedFrequency1(), refusedFrequency2(), zeroNumerator(), zeroDenominator()}) {
         statusLabel->setText(text);
         statusWidth = std::max(statusWidth, statusLabel->sizeHint().width());
         statusHeight = std::max(statusHeight, statusLabel->sizeHint().height());

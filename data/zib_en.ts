@@ -591,6 +591,18 @@ The file was saved all the same</translation>
         <translation>No browser could show the help. Open this page in your browser:
 %1</translation>
     </message>
+    <message>
+        <source>Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>To save this sound, choose a duration of at least 0.01 second</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : numérateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction: zero numerator&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : dénominateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction: zero denominator&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlg</name>
@@ -805,6 +817,10 @@ The file was saved all the same</translation>
     <message>
         <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
         <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>To play the list, choose a duration of at least 0.01 second</translation>
     </message>
 </context>
 <context>

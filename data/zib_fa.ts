@@ -591,6 +591,18 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Aucun navigateur n'a pu afficher l'aide. Ouvrez cette page avec votre navigateur :
 %1</translation>
     </message>
+    <message>
+        <source>Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : numérateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction : numérateur nul&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : dénominateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction : dénominateur nul&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlg</name>
@@ -805,6 +817,10 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
         <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</translation>
     </message>
 </context>
 <context>

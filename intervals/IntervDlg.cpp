@@ -49,6 +49,8 @@ int rulerX(float cents)
 // The frequencies a list step may sound, Hz.
 constexpr float kLowestFrequency = 10;
 constexpr float kHighestFrequency = 15000;
+// The shortest step of the playback, s: the least duration of the main window's field.
+constexpr float kShortestStep = 0.01f;
 // The file name label shows about this many characters of a name before shortening it.
 constexpr int kFileNameChars = 24;
 
@@ -639,6 +641,11 @@ void IntervDlg::jouerListe()
     releaseTone();
     if (m_liste.liste.isEmpty())
         return;
+    // The duration field holds 0.00 (or nothing) on the way to a duration: steps of nothing.
+    if (!(m_main->duration() >= kShortestStep)) {
+        message(tr("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde"));
+        return;
+    }
     m_walk = ListWalk(ListWalk::treeRows(m_liste.nbCat), m_liste.liste.size() - 1);
     m_ui.treeView->expandAll();
     m_ui.treeView->setCurrentIndex(indexOfRow(0));

@@ -381,6 +381,37 @@ private slots:
         zibtest::checkWavWithReaders(f.reponse, 22050, 22050, QStringLiteral("Fondamental Frequency : 11000 Wave Shape 0"));
     }
 
+    void zeroDurationSave_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("Sauv. Fréq 1, 0.00 s") << "sauv1Button" << "0.00";
+        QTest::newRow("Sauv. Fréq 2, empty") << "sauv2Button" << "";
+        QTest::newRow("Sauv. Fréq 1, 0.0") << "sauv1Button" << "0.0";
+    }
+
+    // A duration field at 0.00 (or empty) on the way to a duration: no file of no sound, and the
+    // user is told why.
+    void zeroDurationSave()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, duration);
+        Fenetre f;
+        auto *field = enfant<QLineEdit>(&f.w, "dureeEdit");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, duration);
+        QCOMPARE(field->text(), duration);
+        f.reponse = f.chemin(QStringLiteral("vide.wav"));
+        f.cliquer(qPrintable(button));
+        QCOMPARE(f.messages.textes,
+                 QStringList{QString::fromUtf8("Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde")});
+        QVERIFY(f.questions.isEmpty());
+        QVERIFY(!QFile::exists(f.reponse));
+        QCOMPARE(field->text(), duration);
+    }
+
     void sansServeur_data()
     {
         QTest::addColumn<QString>("bouton");

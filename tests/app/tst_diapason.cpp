@@ -736,7 +736,8 @@ void TestDiapason::fractionTapee()
     QCOMPARE(f.freq2->text(), freq2);
 }
 
-// Text that cannot be a ratio leaves the interval and Frequency 2 as they were.
+// Text that cannot be a ratio leaves the interval and Frequency 2 as they were; a fraction with a
+// zero part says why.
 void TestDiapason::saisiesIlisiblesIgnorees()
 {
     Fenetre f;
@@ -752,15 +753,28 @@ void TestDiapason::saisiesIlisiblesIgnorees()
     QCOMPARE(etat().mid(2), avant.mid(2));
     Fenetre::taper(f.decimal, QStringLiteral("1.5"));
 
-    // The field's mask keeps the bar: a lone numerator reads "3/".
-    for (const char *fraction : {"0/4", "3/0", "/4", "3"}) {
+    // The field's mask keeps the bar: a lone numerator reads "3/". A zero part says why in the
+    // status label; a fraction still being typed says nothing, and takes back a refusal of the
+    // fraction it no longer holds.
+    const QString zeroNumerator = utf8("Fraction : numérateur nul");
+    const QString zeroDenominator = utf8("Fraction : dénominateur nul");
+    const QList<QPair<const char *, QString>> cases = {
+        {"0/4", zeroNumerator}, {"3/0", zeroDenominator}, {"/4", QString()},
+        {"1/0", zeroDenominator}, {"3", QString()}, {"0/5", zeroNumerator}};
+    for (const auto &c : cases) {
         f.fraction->setFocus();
         f.fraction->selectAll();
         QTest::keyClick(f.fraction, Qt::Key_Delete);
-        QTest::keyClicks(f.fraction, QString::fromLatin1(fraction));
+        QTest::keyClicks(f.fraction, QString::fromLatin1(c.first));
         QCOMPARE(f.decimal->text(), QStringLiteral("1.5"));
         QCOMPARE(f.freq2->text(), avant[2]);
+        QVERIFY2(c.second.isEmpty() ? f.statut->text().isEmpty() : f.statut->text().contains(c.second),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.first), f.statut->text())));
     }
+    // The next good fraction takes the refusal back.
+    Fenetre::taper(f.fraction, QStringLiteral("5/4"));
+    QCOMPARE(f.decimal->text(), QStringLiteral("1.25"));
+    QVERIFY(f.statut->text().isEmpty());
 }
 
 void TestDiapason::intervalleDUneListe()
@@ -840,6 +854,13 @@ void TestDiapason::textsFitAtEveryFontSize()
     f.collerFreq1(QStringLiteral("14999.999"));
     QVERIFY(f.freq2->text().startsWith(QLatin1String("1.8e+06:")));
     QVERIFY(whole("Frequency 2 at 1.8e+06 Hz"));
+
+    Fenetre::taper(f.fraction, QStringLiteral("1/0"));
+    QVERIFY(f.statut->text().contains(utf8("Fraction : dénominateur nul")));
+    QVERIFY(whole("a fraction refused"));
+    Fenetre::taper(f.fraction, QStringLiteral("0/1"));
+    QVERIFY(f.statut->text().contains(utf8("Fraction : numérateur nul")));
+    QVERIFY(whole("a fraction refused"));
 
     f.taperFreq1(QStringLiteral("15999.999"));
     QVERIFY(f.statut->text().contains(utf8("Fréquence non permise")));

@@ -711,6 +711,22 @@ private slots:
         QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale}));
     }
 
+    // A duration field at 0.00 (or empty) on the way to a duration: the playback says why it does
+    // not start, instead of running through the list in steps of nothing.
+    void zeroDuration()
+    {
+        Dialogue t;
+        ModalBoxes boxes;
+        t.main.durationS = 0;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("100"));
+        t.cliquer("jouerListeButton");
+        QCOMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
+        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+        QTest::qWait(50);
+        QVERIFY(t.main.degrees.isEmpty());
+    }
+
     // At 22050 Hz, steps of 11654 and 12347 Hz would sound as others, lower: each is refused with
     // the sample rate it passes, and the playback goes on.
     void stepsAboveHalfTheSampleRate()
