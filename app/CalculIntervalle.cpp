@@ -51,18 +51,28 @@ float ratioInUnits(float r, int unite)
     }
 }
 
-bool parseFraction(const QString &text, double *ratio)
+FractionText readFraction(const QString &text, double *ratio)
 {
     const int bar = text.indexOf(QLatin1Char('/'));
     const QString p = bar < 0 ? text : text.left(bar);
     const QString q = bar < 0 ? QStringLiteral("1") : text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
+    bool pNumber = false;
     bool qNumber = false;
-    const int numerator = p.toInt(); // 0 when not a number: refused below
+    const int numerator = p.toInt(&pNumber);
     const int denominator = q.toInt(&qNumber);
-    if (p.isEmpty() || q.isEmpty() || !qNumber || denominator == 0 || numerator == 0)
-        return false;
+    if (!pNumber || !qNumber)
+        return FractionText::Incomplete;
+    if (denominator == 0)
+        return FractionText::ZeroDenominator;
+    if (numerator == 0)
+        return FractionText::ZeroNumerator;
     *ratio = double(numerator) / denominator;
-    return true;
+    return FractionText::Ratio;
+}
+
+bool parseFraction(const QString &text, double *ratio)
+{
+    return readFraction(text, ratio) == FractionText::Ratio;
 }
 
 namespace {

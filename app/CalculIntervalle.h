@@ -30,9 +30,16 @@ float centsOfRatio(double r);
 /// ln r·1200/ln 2 cents, ln r·1000/ln 10 savarts, ln r·1200/ln 2/23.46001038464901 commas.
 float ratioInUnits(float r, int unite);
 
+/// What the fraction field holds: a ratio, a fraction still being typed, or one that is no ratio.
+enum class FractionText { Ratio, Incomplete, ZeroNumerator, ZeroDenominator };
+
 /// Reads the fraction field "p/q" (p before the first "/", q after the last one; without "/" the
-/// whole text is p and q is 1). False, leaving *ratio alone, when a part is empty or not a
-/// decimal integer, p is 0 or q is 0.
+/// whole text is p and q is 1). Ratio, with *ratio = p/q, when both are decimal integers other
+/// than 0; otherwise *ratio is left alone: Incomplete when a part is empty or not a decimal
+/// integer, ZeroDenominator when q is 0 (whatever p), ZeroNumerator when p is 0.
+FractionText readFraction(const QString &text, double *ratio);
+
+/// readFraction() gave a ratio.
 bool parseFraction(const QString &text, double *ratio);
 
 /// Continued-fraction approximation n/d of x: the first convergent within 10^(−prec) of x, the

@@ -7,6 +7,7 @@ DecimalValidator::DecimalValidator(double bottom, double top, int decimals, QObj
 
 QValidator::State DecimalValidator::validate(QString &input, int &) const
 {
+    input.replace(QLatin1Char(','), QLatin1Char('.'));
     if (input.isEmpty())
         return Intermediate;
 
@@ -44,4 +45,37 @@ QValidator::State DecimalValidator::validate(QString &input, int &) const
     if (value < m_bottom && m_bottom <= 0)
         return Invalid;
     return Intermediate;
+}
+
+namespace {
+
+/// A bound as the fields write it: a point, no trailing zeros (1e-6 with 6 decimals is 0.000001).
+QString boundText(double v, int decimals)
+{
+    QString text = QString::number(v, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+QString DecimalValidator::refusalHint() const
+{
+    const QString bottom = boundText(m_bottom, m_decimals);
+    const QString top = boundText(m_top, m_decimals);
+    if (m_decimals <= 0)
+        return tr("Saisie refusée : ce champ prend un nombre entier de %1 à %2").arg(bottom, top);
+    if (m_decimals == 1)
+        return tr("Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus "
+                  "(point ou virgule pour la décimale)")
+            .arg(bottom, top);
+    return tr("Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus "
+              "(point ou virgule pour les décimales)")
+        .arg(bottom, top)
+        .arg(m_decimals);
 }

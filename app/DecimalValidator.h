@@ -3,14 +3,17 @@
 
 #include <QValidator>
 
-/// Decimals in standard notation with a point, whatever the desktop's locale, bounded so that
-/// nothing outside [bottom, top] can be committed.
+/// Decimals in standard notation, bounded so that nothing outside [bottom, top] can be committed.
+///
+/// A comma is a decimal point: French writes 440,5 where the fields hold 440.5, so validate()
+/// turns every comma of the text into a point before it judges it, whatever the desktop's locale.
 ///
 /// Text that typing more digits can still bring into the range is Intermediate (an empty field,
 /// "-", ".", a positive value below a positive bottom: "9" on the way to "90"), so the fields
 /// still show their messages while the user types. Text that no further digit can bring back is
 /// Invalid and never reaches the field: a value above top ("99999" for Frequency 1), below a
-/// negative bottom, more decimals than allowed, a comma, an exponent, a sign the range excludes.
+/// negative bottom, more decimals than allowed, two decimal points, an exponent, a sign the range
+/// excludes.
 class DecimalValidator : public QValidator
 {
     Q_OBJECT
@@ -18,7 +21,12 @@ class DecimalValidator : public QValidator
 public:
     DecimalValidator(double bottom, double top, int decimals, QObject *parent = nullptr);
 
+    /// Turns the commas of input into points, then judges it.
     State validate(QString &input, int &pos) const override;
+
+    /// What the field takes, in French, for the tip shown when it refuses a keystroke: its range,
+    /// its decimals, and that a point or a comma separates them.
+    QString refusalHint() const;
 
     double bottom() const { return m_bottom; }
     double top() const { return m_top; }

@@ -2,6 +2,7 @@
 
 #include "app/CalculIntervalle.h"
 #include "app/CalculNote.h"
+#include "app/DialogKeys.h"
 #include "app/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
@@ -12,6 +13,7 @@
 #include "synth/Generator.h"
 #include "synth/LecteurFichier.h"
 #include "synth/Modmod.h"
+#include "synth/Nyquist.h"
 #include "synth/PeakVerdict.h"
 #include "synth/SampleRates.h"
 #include "synth/SyntheseSave.h"
@@ -46,6 +48,9 @@ namespace {
 // the user has typed one.
 const QColor kComputedFraction(205, 205, 193);
 const QColor kTypedFraction(255, 255, 255);
+
+// The shortest duration the duration field takes, s.
+constexpr float kShortestDuration = 0.01f;
 
 const char *const kWavePictures[6] = {"figures/sine.png",   "figures/triangle.png", "figures/parabola.png",
                                       "figures/square.png", "figures/ramp.png",     "figures/synthmod.png"};
@@ -200,7 +205,9 @@ void Diapason::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    QDialog::keyPressEvent(event);
+    // Return presses "Jouer Freq 1", never a button of a tool window.
+    if (!pressOwnDefaultButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void Diapason::closeEvent(QCloseEvent *event)
@@ -336,8 +343,21 @@ void Diapason::fraction()
 {
     degriserFrac();
     double r = 1;
-    if (!parseFraction(m_ui.fractionEdit->text(), &r))
+    switch (readFraction(m_ui.fractionEdit->text(), &r)) {
+    case FractionText::Ratio:
+        break;
+    case FractionText::ZeroNumerator:
+        showError(DiapasonUi::zeroNumerator());
         return;
+    case FractionText::ZeroDenominator:
+        showError(DiapasonUi::zeroDenominator());
+        return;
+    case FractionText::Incomplete:
+        // Still being typed: the interval stays, and the status label says again what holds for
+        // it, not the refusal of a fraction no longer in the field.
+        newfreq(m_ui.freq1Edit->text());
+        return;
+    }
     m_ui.decimalEdit->setText(g(r, 6));
     writeUnits(centsOfRatio(r));
     writeDialogInterval(m_ui.unitsEdit->text());
@@ -513,11 +533,18 @@ void Diapason::correction(const QString &text)
         if (cornew > -50 && cornew < 50) {
             freq1 *= std::pow(2.0, d / 1200.0);
             m_ui.freq1Edit->setText(g(freq1, 6));
-            // The sounding tone follows; the dial's second connection restarts it (rejouer).
-            if (isSounding(m_player1) && m_player1->gen)
+            // The sounding tone follows; the dial's second connection restarts it (rejouer). One
+            // retuned past half its sample rate would sound as another: it stops, and says why.
+            const int rate = m_player1 ? m_player1->format.sampleRate() : 0;
+            const bool aliased = isSounding(m_player1) && !belowNyquist(freq1, rate);
+            if (aliased)
+                stopTone(m_player1, m_ui.play1Button, tr("Jouer Freq &1"));
+            else if (isSounding(m_player1) && m_player1->gen)
                 m_player1->gen->freq = float(freq1);
             newfreq(m_ui.freq1Edit->text());
             m_ui.correctionDial->setValue(static_cast<int>(std::lround(cornew)));
+            if (aliased)
+                showMessage(tooHighForRate(freq1, rate));
         } else {
             showMessage(tr("La correction en cent ne doit pas depasser 49 cents"));
             cornew = corold;
@@ -560,6 +587,11 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
     }
     if (freq > 15000 || freq < 10) {
         showMessage(outOfRange);
+        return;
+    }
+    // At 22050 Hz a tone of 12000 Hz would sound as 10050 Hz.
+    if (!belowNyquist(freq, freqEch())) {
+        showMessage(tooHighForRate(freq, freqEch()));
         return;
     }
     const float seconds = duration();
@@ -654,6 +686,16 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
     const float rate = float(freqEch());
     if (shape == WaveShape::Modal && !m_modele) {
         showMessage(tr("Choisir d'abord un modele de synthèse"));
+        return;
+    }
+    // The field holds 0.00 (or nothing) on the way to a duration: a file of no sound.
+    if (!(seconds >= kShortestDuration)) {
+        showMessage(tr("Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde"));
+        return;
+    }
+    // The file would hold another, lower tone.
+    if (!belowNyquist(freq, freqEch())) {
+        showMessage(tooHighForRate(freq, freqEch()));
         return;
     }
     QString name = m_savePrompt(this, tr("Sauvegarder fichier"), folder, QStringLiteral("*.wav"));

@@ -1,6 +1,6 @@
 #include "app/DiapasonUi.h"
 
-#include "app/DecimalValidator.h"
+#include "app/DecimalField.h"
 #include "synth/SampleRates.h"
 
 #include <QButtonGroup>
@@ -126,6 +126,16 @@ QString DiapasonUi::refusedFrequency2()
     return tr("<font color=red><b>Fréquence 2 non permise</b></font>");
 }
 
+QString DiapasonUi::zeroNumerator()
+{
+    return tr("<font color=red><b>Fraction : numérateur nul</b></font>");
+}
+
+QString DiapasonUi::zeroDenominator()
+{
+    return tr("<font color=red><b>Fraction : dénominateur nul</b></font>");
+}
+
 void DiapasonUi::setupUi(QDialog *window)
 {
     createReferenceControls(window);
@@ -142,7 +152,7 @@ void DiapasonUi::setupUi(QDialog *window)
 void DiapasonUi::createReferenceControls(QDialog *window)
 {
     freq1Edit = named(new QLineEdit(QStringLiteral("440"), window), "freq1Edit");
-    freq1Edit->setValidator(new DecimalValidator(10, 16000, 3, freq1Edit));
+    DecimalField::bound(freq1Edit, 10, 16000, 3);
     freq1Edit->setToolTip(tr("Fréquence 1 (référence) de 10 à 17000 Hz"));
     freq1Label = new QLabel(tr("&Fréquence 1 "), window);
     freq1Label->setBuddy(freq1Edit);
@@ -206,11 +216,11 @@ void DiapasonUi::createIntervalControls(QDialog *window)
     unitsCombo->setToolTip(tr("Choix de l'unité de mesure pour les intervalles"));
 
     unitsEdit = named(new QLineEdit(QStringLiteral("0"), window), "unitesEdit");
-    unitsEdit->setValidator(new DecimalValidator(-20000, 20000, 3, unitsEdit));
+    DecimalField::bound(unitsEdit, -20000, 20000, 3);
     unitsEdit->setToolTip(tr("Intervalle en cents, en savarts ou commas"));
 
     decimalEdit = named(new QLineEdit(QStringLiteral("1"), window), "decimalEdit");
-    decimalEdit->setValidator(new DecimalValidator(1e-6, 120, 6, decimalEdit));
+    DecimalField::bound(decimalEdit, 1e-6, 120, 6);
     decimalEdit->setToolTip(tr("Intervalle sous forme décimal : exemple 1.5 pour la quinte"));
 
     fractionEdit = named(new QLineEdit(window), "fractionEdit");
@@ -264,7 +274,7 @@ void DiapasonUi::createAudioControls(QDialog *window)
     rateCombo->setToolTip(tr("Fréquence d'échantillonnage"));
 
     durationEdit = named(new QLineEdit(QStringLiteral("1"), window), "dureeEdit");
-    durationEdit->setValidator(new DecimalValidator(0.01, 120, 2, durationEdit));
+    DecimalField::bound(durationEdit, 0.01, 120, 2);
     durationEdit->setToolTip(tr("Durée du son enregistré, de 0.01 à 120 secondes"));
 }
 
@@ -299,7 +309,7 @@ void DiapasonUi::sizeToTexts()
     int statusWidth = 0;
     int statusHeight = 40;
     statusLabel->setWordWrap(false);
-    for (const QString &text : {refusedFrequency1(), refusedFrequency2()}) {
+    for (const QString &text : {refusedFrequency1(), refusedFrequency2(), zeroNumerator(), zeroDenominator()}) {
         statusLabel->setText(text);
         statusWidth = std::max(statusWidth, statusLabel->sizeHint().width());
         statusHeight = std::max(statusHeight, statusLabel->sizeHint().height());

@@ -33,6 +33,9 @@ public:
     /// The status label's red texts: Frequency 1, or Frequency 2, outside 10 … 15000 Hz.
     static QString refusedFrequency1();
     static QString refusedFrequency2();
+    /// The status label's red texts: a fraction typed with a numerator, or a denominator, of 0.
+    static QString zeroNumerator();
+    static QString zeroDenominator();
 
     /// The largest numerator or denominator the fraction field shows: its mask has six digits each.
     static constexpr int kLargestFractionTerm = 999999;

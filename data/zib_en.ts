@@ -175,6 +175,21 @@ played on Frequency 1, instead of Frequency 2</translation>
     </message>
 </context>
 <context>
+    <name>DecimalValidator</name>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre entier de %1 à %2</source>
+        <translation>Input refused: this field takes a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus (point ou virgule pour la décimale)</source>
+        <translation>Input refused: this field takes a number from %1 to %2 with at most one decimal (a point or a comma before it)</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus (point ou virgule pour les décimales)</source>
+        <translation>Input refused: this field takes a number from %1 to %2 with at most %3 decimals (a point or a comma before them)</translation>
+    </message>
+</context>
+<context>
     <name>Diapason</name>
     <message>
         <source>ZIB - Diapason Numérique v0.10</source>
@@ -576,6 +591,18 @@ The file was saved all the same</translation>
         <translation>No browser could show the help. Open this page in your browser:
 %1</translation>
     </message>
+    <message>
+        <source>Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>To save this sound, choose a duration of at least 0.01 second</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : numérateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction: zero numerator&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : dénominateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction: zero denominator&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlg</name>
@@ -802,6 +829,10 @@ The file was saved all the same</translation>
     <message>
         <source>Remplacer sans enregistrer ?</source>
         <translation>Replace without saving?</translation>
+    </message>
+    <message>
+        <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>To play the list, choose a duration of at least 0.01 second</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1778,10 @@ The file was saved all the same</translation>
         <source>La mélodie a été modifiée</source>
         <translation>The melody has been modified</translation>
     </message>
+    <message>
+        <source>La note %1 (%2 Hz) est trop haute pour une fréquence d&apos;échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
+        <translation>Note %1 (%2 Hz) is too high for a sample rate of %3 Hz: it must stay below %4 Hz</translation>
+    </message>
 </context>
 <context>
     <name>ModelDocument</name>
@@ -1824,6 +1859,13 @@ The file was saved all the same</translation>
     <message>
         <source>Si</source>
         <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>Nyquist</name>
+    <message>
+        <source>Fréquence de %1 Hz trop haute pour une fréquence d&apos;échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
+        <translation>A frequency of %1 Hz is too high for a sample rate of %2 Hz: it must stay below %3 Hz</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,21 @@ joué sur Fréquence 1, au lieu de Fréquence 2</translation>
     </message>
 </context>
 <context>
+    <name>DecimalValidator</name>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre entier de %1 à %2</source>
+        <translation>Saisie refusée : ce champ prend un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus (point ou virgule pour la décimale)</source>
+        <translation>Saisie refusée : ce champ prend un nombre de %1 à %2 avec une décimale au plus (point ou virgule pour la décimale)</translation>
+    </message>
+    <message>
+        <source>Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus (point ou virgule pour les décimales)</source>
+        <translation>Saisie refusée : ce champ prend un nombre de %1 à %2 avec %3 décimales au plus (point ou virgule pour les décimales)</translation>
+    </message>
+</context>
+<context>
     <name>Diapason</name>
     <message>
         <source>ZIB - Diapason Numérique v0.10</source>
@@ -576,6 +591,18 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Aucun navigateur n'a pu afficher l'aide. Ouvrez cette page avec votre navigateur :
 %1</translation>
     </message>
+    <message>
+        <source>Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : numérateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction : numérateur nul&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;&lt;b&gt;Fraction : dénominateur nul&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Fraction : dénominateur nul&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
 </context>
 <context>
     <name>IntervDlg</name>
@@ -802,6 +829,10 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Remplacer sans enregistrer ?</source>
         <translation>Remplacer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
+        <translation>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1778,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>La mélodie a été modifiée</source>
         <translation>La mélodie a été modifiée</translation>
     </message>
+    <message>
+        <source>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
+        <translation>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</translation>
+    </message>
 </context>
 <context>
     <name>ModelDocument</name>
@@ -1824,6 +1859,13 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Si</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>Nyquist</name>
+    <message>
+        <source>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
+        <translation>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "intervals/IntervDlg.h"
 
+#include "app/DialogKeys.h"
 #include "app/MainWindow.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/IntervalListFile.h"
@@ -10,6 +11,7 @@
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
 #include "synth/AudioPlay.h"
+#include "synth/Nyquist.h"
 #include "synth/WaveShapes.h"
 
 #include <QCheckBox>
@@ -47,6 +49,8 @@ int rulerX(float cents)
 // The frequencies a list step may sound, Hz.
 constexpr float kLowestFrequency = 10;
 constexpr float kHighestFrequency = 15000;
+// The shortest step of the playback, s: the least duration of the main window's field.
+constexpr float kShortestStep = 0.01f;
 // The file name label shows about this many characters of a name before shortening it.
 constexpr int kFileNameChars = 24;
 
@@ -647,6 +651,11 @@ void IntervDlg::jouerListe()
     releaseTone();
     if (m_liste.liste.isEmpty())
         return;
+    // The duration field holds 0.00 (or nothing) on the way to a duration: steps of nothing.
+    if (!(m_main->duration() >= kShortestStep)) {
+        message(tr("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde"));
+        return;
+    }
     m_walk = ListWalk(ListWalk::treeRows(m_liste.nbCat), m_liste.liste.size() - 1);
     m_ui.treeView->expandAll();
     m_ui.treeView->setCurrentIndex(indexOfRow(0));
@@ -685,14 +694,19 @@ void IntervDlg::sonSuivant()
     const float f = m_main->frequency1() * m_main->decimalRatio();
     if (m_son && m_son->state() == QAudio::ActiveState)
         m_son->sortie->stop();
-    if (f >= kLowestFrequency && f <= kHighestFrequency) {
+    QString refusal;
+    if (!(f >= kLowestFrequency && f <= kHighestFrequency))
+        refusal = tr("Fréquence illégale");
+    else if (!belowNyquist(f, m_main->freqEch()))
+        refusal = tooHighForRate(f, m_main->freqEch()); // it would sound as another, lower one
+    if (refusal.isEmpty()) {
         startTone(f);
         return;
     }
     // The playback goes on with the next row once the message is read.
     const bool stepping = m_timerSon.isActive();
     m_timerSon.stop();
-    message(tr("Fréquence illégale"));
+    message(refusal);
     if (stepping)
         m_timerSon.start();
 }
@@ -820,6 +834,12 @@ void IntervDlg::done(int r)
     constrListDeg();
     m_modifie = false;
     QDialog::done(r);
+}
+
+void IntervDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressOwnDefaultButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 // --- The ruler --------------------------------------------------------------------------------

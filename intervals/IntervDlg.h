@@ -145,6 +145,9 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// Return and Enter act in this window only, never in the melody editor it opened
+    /// (pressOwnDefaultButton).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     /// Two vertical marks at abscissa x, below and above the ruler's bar, in the painter's pen.

@@ -1,5 +1,6 @@
 #include "intervals/IntervDlgUi.h"
 
+#include "app/DecimalField.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/ListView.h"
 #include "intervals/ScalaFile.h"
@@ -7,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,10 +110,7 @@ void IntervDlgUi::setupUi(QDialog *dialog)
     intervalEdit->setObjectName(QStringLiteral("intervalEdit"));
     intervalEdit->setMinimumWidth(std::max(80, intervalEdit->fontMetrics().horizontalAdvance(QStringLiteral("1300.00")) + 12));
     intervalEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *validator = new QDoubleValidator(0, 1300, 2, intervalEdit);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(QLocale::c());
-    intervalEdit->setValidator(validator);
+    DecimalField::bound(intervalEdit, 0, 1300, 2);
     intervalEdit->setToolTip(tr("Intervalle en Cents, entre 0 et 1200"));
     intervalLabel = new QLabel(tr("Intervalle en cents"), dialog);
     intervalLabel->setObjectName(QStringLiteral("intervalLabel"));

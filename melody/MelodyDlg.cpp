@@ -1013,12 +1013,25 @@ void MelodyDlg::synthNotes()
     render.duree = duree;
     for (const Point *point : qAsConst(enveloppe))
         render.enveloppe.append(*point);
+    QVector<int> rows; // the table row of each note rendered
     for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r) {
         // A note without date was not checked: it does not sound.
         if (cellText(r, 0).isEmpty())
             continue;
         const int d = deg(r);
         render.notes.append({date(r), dur(r), ampl(r), degres[d].cent, oct(r)});
+        rows.append(r);
+    }
+    // A note at or above half the sample rate would sound as another, lower one.
+    const int tooHigh = render.firstNoteAboveNyquist();
+    if (tooHigh >= 0) {
+        warn(title, tr("La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : "
+                       "elle doit rester sous %4 Hz")
+                        .arg(rows[tooHigh] + 1)
+                        .arg(g6(double(render.frequency(render.notes[tooHigh]))))
+                        .arg(fEch)
+                        .arg(g6(fEch / 2.0)));
+        return;
     }
 
     constexpr int kSteps = 1000;

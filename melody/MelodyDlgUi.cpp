@@ -1,5 +1,6 @@
 #include "melody/MelodyDlgUi.h"
 
+#include "app/DecimalField.h"
 #include "melody/EnvelopeGeometry.h"
 #include "melody/ScaleView.h"
 #include "melody/ScoreView.h"
@@ -8,7 +9,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,15 +41,6 @@ QPushButton *button(const QString &text, const char *name, QWidget *parent)
     b->setMinimumWidth(std::max(MelodyDlgUi::kButtonWidth, b->sizeHint().width()));
     b->setAutoDefault(false);
     return b;
-}
-
-/// Standard-notation decimals with a point, whatever the desktop's locale.
-QDoubleValidator *decimals(double bottom, double top, int places, QObject *parent)
-{
-    auto *v = new QDoubleValidator(bottom, top, places, parent);
-    v->setNotation(QDoubleValidator::StandardNotation);
-    v->setLocale(QLocale::c());
-    return v;
 }
 
 /// A field as wide as its least width or its longest text, whichever is more.
@@ -93,6 +84,8 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     tablNotes->setSelectionBehavior(QAbstractItemView::SelectRows);
     tablNotes->horizontalHeader()->setStretchLastSection(true);
     tablNotes->setSortingEnabled(false);
+    // A date, a duration or an amplitude may be typed with a comma.
+    DecimalField::takeDecimalCommas(tablNotes);
     setNotesHeaders();
 
     nouveauButton = button(tr("Nouveau"), "nouveauButton", dialog);
@@ -151,12 +144,12 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     // The synthesis fields.
     tempoLabel = named(new QLabel(tr("Tempo (bpm)"), dialog), "tempoLabel");
     tempoEdit = named(new QLineEdit(QStringLiteral("60"), dialog), "tempoEdit");
-    tempoEdit->setValidator(decimals(30, 300, 2, tempoEdit));
+    DecimalField::bound(tempoEdit, 30, 300, 2);
     tempoEdit->setToolTip(tr("Ajuster le tempo en battement par minute"));
     fitField(tempoEdit, kButtonWidth, QStringLiteral("300.00"));
     freqRefLabel = named(new QLabel(tr("Fréq. de Réf."), dialog), "freqRefLabel");
     freqRefEdit = named(new QLineEdit(QStringLiteral("440"), dialog), "freqRefEdit");
-    freqRefEdit->setValidator(decimals(20, 10000, 3, freqRefEdit));
+    DecimalField::bound(freqRefEdit, 20, 10000, 3);
     freqRefEdit->setToolTip(tr("Fréquence de référence limitée à l'intervalle [50;1000] Hz"));
     fitField(freqRefEdit, kButtonWidth, QStringLiteral("10000.000"));
     formeLabel = named(new QLabel(tr("Forme d'onde"), dialog), "formeLabel");
@@ -187,6 +180,7 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     tablEnv->setSelectionBehavior(QAbstractItemView::SelectRows);
     tablEnv->horizontalHeader()->setStretchLastSection(true);
     tablEnv->setSortingEnabled(false);
+    DecimalField::takeDecimalCommas(tablEnv);
     tablEnv->setFixedHeight(std::max(89, 3 * tablEnv->fontMetrics().lineSpacing() + 30));
     setEnvelopeHeaders();
     envNouveauButton = button(tr("Nouveau"), "envNouveauButton", enveloppeGroup);

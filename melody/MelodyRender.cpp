@@ -2,6 +2,7 @@
 
 #include "melody/MelodyRules.h"
 #include "synth/Modmod.h"
+#include "synth/Nyquist.h"
 #include "synth/Sample16.h"
 #include "synth/ShapePhase.h"
 #include "synth/WaveShapes.h"
@@ -75,6 +76,14 @@ qint64 MelodyRender::noteLength(float dur) const
 float MelodyRender::frequency(const Note &note) const
 {
     return freqRef * std::pow(2.0f, float(note.oct) + note.cents / 1200.0f);
+}
+
+int MelodyRender::firstNoteAboveNyquist() const
+{
+    for (int i = 0; i < notes.size(); ++i)
+        if (!belowNyquist(frequency(notes[i]), fEch))
+            return i;
+    return -1;
 }
 
 void MelodyRender::synthNote(const Note &note, float *buf, qint64 n) const

@@ -60,6 +60,12 @@ public:
     /// Frequency of a note, Hz: freqRef × 2^(oct + cents / 1200), in single precision.
     float frequency(const Note &note) const;
 
+    /// The index in notes of the first note whose frequency fEch cannot carry, at or above half
+    /// of it (belowNyquist), whose samples would sound as another, lower note; −1 when every
+    /// note is below. A modal note is checked by its fundamental: its higher modes that pass the
+    /// limit the bank leaves out itself (Modmod::oscils).
+    int firstNoteAboveNyquist() const;
+
     /// Writes the n samples of note into buf: a·sin(i·w) for the sine, the periodic shapes 1 … 4
     /// stepped by ShapePhase, or the modal bank struck with an impulse scaled by a (shape 5;
     /// silent without a bank). Another shape code writes silence.

@@ -1,5 +1,6 @@
 #include "modal/MMod_Dom.h"
 
+#include "app/DialogKeys.h"
 #include "app/MainWindow.h"
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
@@ -92,6 +93,12 @@ void MMod_Dom::connectWidgets()
             if (m_ui.dampingCheck->isChecked())
                 markModified();
         });
+}
+
+void MMod_Dom::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressOwnDefaultButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 QPoint MMod_Dom::chartOffset() const

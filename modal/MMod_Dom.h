@@ -92,6 +92,8 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// Return and Enter act in this window only (pressOwnDefaultButton).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectWidgets();

@@ -1,6 +1,6 @@
 #include "modal/MMod_DomUi.h"
 
-#include "app/DecimalValidator.h"
+#include "app/DecimalField.h"
 #include "modal/DampingLaw.h"
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
@@ -89,6 +89,8 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->setSortingEnabled(false);
+    // A frequency, a damping or a weight may be typed with a comma.
+    DecimalField::takeDecimalCommas(table);
     // Each column as wide as a generated value of 6 digits, say -0.0998065, or its title.
     const int cellWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-0.0998065")) + 12;
     table->resizeColumnsToContents();
@@ -141,25 +143,25 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     pictureLabel->setFixedSize(140, 40);
 
     modesEdit = field("modesEdit", QStringLiteral("1"), tr("Nombre de modes à créer"), creationGroup);
-    modesEdit->setValidator(new DecimalValidator(1, PhysicalModel::kMaxModes, 0, modesEdit));
+    DecimalField::bound(modesEdit, 1, PhysicalModel::kMaxModes, 0);
     pointEdit = field("pointEdit", QStringLiteral("0.3"),
                       tr("Position du point de percussion est un nombre entre 0 et 1"), creationGroup);
-    pointEdit->setValidator(new DecimalValidator(0, 1, 2, pointEdit));
+    DecimalField::bound(pointEdit, 0, 1, 2);
 
     dampingGroup = new QGroupBox(tr("Amortissement"), creationGroup);
     dampingGroup->setObjectName(QStringLiteral("amortGroup"));
     externalEdit = field("externeEdit", QStringLiteral("0"),
                          tr("Amortissement externe, affecte tous les modes de façon uniforme"), dampingGroup);
-    externalEdit->setValidator(new DecimalValidator(0, DampingLaw::kMaxCoefficient[0], 3, externalEdit));
+    DecimalField::bound(externalEdit, 0, DampingLaw::kMaxCoefficient[0], 3);
     hysteresisEdit = field("hysteresisEdit", QStringLiteral("0"),
                            tr("Amortissement par hystérésis, affecte chaque mode proportionnellement à sa fréquence"),
                            dampingGroup);
-    hysteresisEdit->setValidator(new DecimalValidator(0, DampingLaw::kMaxCoefficient[1], 3, hysteresisEdit));
+    DecimalField::bound(hysteresisEdit, 0, DampingLaw::kMaxCoefficient[1], 3);
     internalEdit = field("interneEdit", QStringLiteral("0"),
                          tr("Amortissement interne (visoélastique), affecte chaque mode proportionnellement au "
                             "carré de sa fréquence"),
                          dampingGroup);
-    internalEdit->setValidator(new DecimalValidator(0, DampingLaw::kMaxCoefficient[2], 3, internalEdit));
+    DecimalField::bound(internalEdit, 0, DampingLaw::kMaxCoefficient[2], 3);
     applyButton = button("appliquerButton", tr("Appliquer"), dampingGroup);
     applyButton->setToolTip(tr("Appliquer les coefficients d'amortissement"));
     createButton = button("creerButton", tr("Créer"), creationGroup);

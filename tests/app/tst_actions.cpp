@@ -316,6 +316,102 @@ private slots:
         QCOMPARE(b->text(), texte);
     }
 
+    void aboveHalfTheSampleRate_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("rateIndex");
+        QTest::addColumn<QString>("freq1");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("message");
+
+        const QString tooHigh = QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence "
+                                                  "d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz");
+        QTest::newRow("Jouer Freq 1, 12000 Hz at 22050") << "jouer1Button" << 0 << "12000" << "1" << 0
+                                                         << tooHigh.arg("12000", "22050", "11025");
+        QTest::newRow("Jouer Freq 2, 11025 Hz at 22050") << "jouer2Button" << 0 << "5512.5" << "2" << 0
+                                                         << tooHigh.arg("11025", "22050", "11025");
+        QTest::newRow("Jouer Freq 1, synthesis, 12000 Hz at 22050") << "jouer1Button" << 0 << "12000" << "1" << 5
+                                                                    << tooHigh.arg("12000", "22050", "11025");
+        QTest::newRow("Sauv. Fréq 1, 12000 Hz at 22050") << "sauv1Button" << 0 << "12000" << "1" << 0
+                                                         << tooHigh.arg("12000", "22050", "11025");
+        QTest::newRow("Sauv. Fréq 2, 1.8 MHz at 44100") << "sauv2Button" << 2 << "15000" << "120" << 3
+                                                        << tooHigh.arg("1.8e+06", "44100", "22050");
+        QTest::newRow("Sauv. Fréq 2, synthesis, 16000 Hz at 32000") << "sauv2Button" << 1 << "8000" << "2" << 5
+                                                                    << tooHigh.arg("16000", "32000", "16000");
+    }
+
+    // A tone at or above half the sample rate would sound, or be written, as another, lower one:
+    // refused before any sound and any file prompt, with the rate named.
+    void aboveHalfTheSampleRate()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, rateIndex);
+        QFETCH(QString, freq1);
+        QFETCH(QString, decimal);
+        QFETCH(int, shape);
+        QFETCH(QString, message);
+        const auto modele = zibtest::modeUnique();
+        Fenetre f;
+        f.w.setModele(modele.get());
+        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(rateIndex);
+        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
+        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        f.choisirForme(shape);
+        f.reponse = f.chemin(QStringLiteral("aigu.wav"));
+        auto *b = enfant<QPushButton>(&f.w, qPrintable(button));
+        const QString playText = b->text();
+        f.cliquer(qPrintable(button));
+        QCOMPARE(f.messages.textes, QStringList{message});
+        QVERIFY(f.questions.isEmpty());
+        QVERIFY(!QFile::exists(f.reponse));
+        QCOMPARE(b->text(), playText);
+        QVERIFY(f.w.findChildren<QAudioOutput *>().isEmpty());
+    }
+
+    // Just under half the sample rate, the file is written.
+    void justUnderHalfTheSampleRate()
+    {
+        Fenetre f;
+        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
+        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(QStringLiteral("11000"));
+        f.reponse = f.chemin(QStringLiteral("aigu.wav"));
+        f.cliquer("sauv1Button");
+        QVERIFY(f.messages.textes.isEmpty());
+        zibtest::checkWavWithReaders(f.reponse, 22050, 22050, QStringLiteral("Fondamental Frequency : 11000 Wave Shape 0"));
+    }
+
+    void zeroDurationSave_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("Sauv. Fréq 1, 0.00 s") << "sauv1Button" << "0.00";
+        QTest::newRow("Sauv. Fréq 2, empty") << "sauv2Button" << "";
+        QTest::newRow("Sauv. Fréq 1, 0.0") << "sauv1Button" << "0.0";
+    }
+
+    // A duration field at 0.00 (or empty) on the way to a duration: no file of no sound, and the
+    // user is told why.
+    void zeroDurationSave()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, duration);
+        Fenetre f;
+        auto *field = enfant<QLineEdit>(&f.w, "dureeEdit");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, duration);
+        QCOMPARE(field->text(), duration);
+        f.reponse = f.chemin(QStringLiteral("vide.wav"));
+        f.cliquer(qPrintable(button));
+        QCOMPARE(f.messages.textes,
+                 QStringList{QString::fromUtf8("Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde")});
+        QVERIFY(f.questions.isEmpty());
+        QVERIFY(!QFile::exists(f.reponse));
+        QCOMPARE(field->text(), duration);
+    }
+
     void sansServeur_data()
     {
         QTest::addColumn<QString>("bouton");

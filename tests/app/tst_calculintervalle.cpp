@@ -16,28 +16,42 @@ private slots:
     void fractionLue_data()
     {
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<bool>("lue");
+        QTest::addColumn<int>("lue"); // a FractionText
         QTest::addColumn<double>("rapport");
-        QTest::newRow("5/4") << "5/4" << true << 1.25;
-        QTest::newRow("no bar: over 1") << "3" << true << 3.0;
-        QTest::newRow("first and last bar") << "3/x/2" << true << 1.5;
-        QTest::newRow("six digits") << "999999/999998" << true << 999999.0 / 999998.0;
-        QTest::newRow("zero numerator") << "0/4" << false << 0.0;
-        QTest::newRow("zero denominator") << "3/0" << false << 0.0;
-        QTest::newRow("empty numerator") << "/4" << false << 0.0;
-        QTest::newRow("empty denominator") << "3/" << false << 0.0;
-        QTest::newRow("letters") << "a/b" << false << 0.0;
-        QTest::newRow("empty") << "" << false << 0.0;
+        const int ratio = int(FractionText::Ratio);
+        const int incomplete = int(FractionText::Incomplete);
+        QTest::newRow("5/4") << "5/4" << ratio << 1.25;
+        QTest::newRow("no bar: over 1") << "3" << ratio << 3.0;
+        QTest::newRow("first and last bar") << "3/x/2" << ratio << 1.5;
+        QTest::newRow("six digits") << "999999/999998" << ratio << 999999.0 / 999998.0;
+        QTest::newRow("zero numerator") << "0/4" << int(FractionText::ZeroNumerator) << 0.0;
+        QTest::newRow("0/5") << "0/5" << int(FractionText::ZeroNumerator) << 0.0;
+        QTest::newRow("zero denominator") << "3/0" << int(FractionText::ZeroDenominator) << 0.0;
+        QTest::newRow("1/0") << "1/0" << int(FractionText::ZeroDenominator) << 0.0;
+        QTest::newRow("0/0: no denominator first") << "0/0" << int(FractionText::ZeroDenominator) << 0.0;
+        QTest::newRow("0 alone") << "0" << int(FractionText::ZeroNumerator) << 0.0;
+        QTest::newRow("empty numerator") << "/4" << incomplete << 0.0;
+        QTest::newRow("empty denominator") << "3/" << incomplete << 0.0;
+        QTest::newRow("0 over nothing yet") << "0/" << incomplete << 0.0;
+        QTest::newRow("letters") << "a/b" << incomplete << 0.0;
+        QTest::newRow("a letter over 0") << "a/0" << incomplete << 0.0;
+        QTest::newRow("empty") << "" << incomplete << 0.0;
     }
 
+    // A zero part is told apart from a fraction still being typed: the field says why it is
+    // refused. Only a ratio is written.
     void fractionLue()
     {
         QFETCH(QString, texte);
-        QFETCH(bool, lue);
+        QFETCH(int, lue);
         QFETCH(double, rapport);
+        const bool ratio = lue == int(FractionText::Ratio);
         double r = -1;
-        QCOMPARE(parseFraction(texte, &r), lue);
-        QCOMPARE(r, lue ? rapport : -1.0);
+        QCOMPARE(int(readFraction(texte, &r)), lue);
+        QCOMPARE(r, ratio ? rapport : -1.0);
+        r = -1;
+        QCOMPARE(parseFraction(texte, &r), ratio);
+        QCOMPARE(r, ratio ? rapport : -1.0);
     }
 
     void fractionContinue_data()

@@ -2,6 +2,8 @@
 // turning the dial and the octave, and reading every control back.
 
 #include "app/Diapason.h"
+#include "app/DecimalField.h"
+#include "app/DecimalValidator.h"
 #include "app/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -184,6 +187,9 @@ private slots:
     void notePressUsesTheDialsCorrection();
     void outOfRangeTextCannotBeTyped_data();
     void outOfRangeTextCannotBeTyped();
+    void decimalCommaIsAPoint_data();
+    void decimalCommaIsAPoint();
+    void writtenTextIsNoRefusal();
 };
 
 void TestDiapason::etatInitial()
@@ -855,7 +861,8 @@ void TestDiapason::fractionTapee()
     QCOMPARE(f.freq2->text(), freq2);
 }
 
-// Text that cannot be a ratio leaves the interval and Frequency 2 as they were.
+// Text that cannot be a ratio leaves the interval and Frequency 2 as they were; a fraction with a
+// zero part says why.
 void TestDiapason::saisiesIlisiblesIgnorees()
 {
     Fenetre f;
@@ -871,15 +878,28 @@ void TestDiapason::saisiesIlisiblesIgnorees()
     QCOMPARE(etat().mid(2), avant.mid(2));
     Fenetre::taper(f.decimal, QStringLiteral("1.5"));
 
-    // The field's mask keeps the bar: a lone numerator reads "3/".
-    for (const char *fraction : {"0/4", "3/0", "/4", "3"}) {
+    // The field's mask keeps the bar: a lone numerator reads "3/". A zero part says why in the
+    // status label; a fraction still being typed says nothing, and takes back a refusal of the
+    // fraction it no longer holds.
+    const QString zeroNumerator = utf8("Fraction : numérateur nul");
+    const QString zeroDenominator = utf8("Fraction : dénominateur nul");
+    const QList<QPair<const char *, QString>> cases = {
+        {"0/4", zeroNumerator}, {"3/0", zeroDenominator}, {"/4", QString()},
+        {"1/0", zeroDenominator}, {"3", QString()}, {"0/5", zeroNumerator}};
+    for (const auto &c : cases) {
         f.fraction->setFocus();
         f.fraction->selectAll();
         QTest::keyClick(f.fraction, Qt::Key_Delete);
-        QTest::keyClicks(f.fraction, QString::fromLatin1(fraction));
+        QTest::keyClicks(f.fraction, QString::fromLatin1(c.first));
         QCOMPARE(f.decimal->text(), QStringLiteral("1.5"));
         QCOMPARE(f.freq2->text(), avant[2]);
+        QVERIFY2(c.second.isEmpty() ? f.statut->text().isEmpty() : f.statut->text().contains(c.second),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.first), f.statut->text())));
     }
+    // The next good fraction takes the refusal back.
+    Fenetre::taper(f.fraction, QStringLiteral("5/4"));
+    QCOMPARE(f.decimal->text(), QStringLiteral("1.25"));
+    QVERIFY(f.statut->text().isEmpty());
 }
 
 void TestDiapason::intervalleDUneListe()
@@ -959,6 +979,13 @@ void TestDiapason::textsFitAtEveryFontSize()
     f.collerFreq1(QStringLiteral("14999.999"));
     QVERIFY(f.freq2->text().startsWith(QLatin1String("1.8e+06:")));
     QVERIFY(whole("Frequency 2 at 1.8e+06 Hz"));
+
+    Fenetre::taper(f.fraction, QStringLiteral("1/0"));
+    QVERIFY(f.statut->text().contains(utf8("Fraction : dénominateur nul")));
+    QVERIFY(whole("a fraction refused"));
+    Fenetre::taper(f.fraction, QStringLiteral("0/1"));
+    QVERIFY(f.statut->text().contains(utf8("Fraction : numérateur nul")));
+    QVERIFY(whole("a fraction refused"));
 
     f.taperFreq1(QStringLiteral("15999.999"));
     QVERIFY(f.statut->text().contains(utf8("Fréquence non permise")));
@@ -1129,27 +1156,106 @@ void TestDiapason::outOfRangeTextCannotBeTyped_data()
     QTest::newRow("Frequency 1 above 16000") << "freq1Edit" << "99999" << "9999";
     QTest::newRow("Frequency 1, 16000 is the top") << "freq1Edit" << "160001" << "16000";
     QTest::newRow("Frequency 1, 4 decimals") << "freq1Edit" << "440.1234" << "440.123";
-    QTest::newRow("Frequency 1, a comma") << "freq1Edit" << "1,5" << "15";
     QTest::newRow("Frequency 1, no sign") << "freq1Edit" << "-440" << "440";
     QTest::newRow("Frequency 1, no exponent") << "freq1Edit" << "4e2" << "42";
+    QTest::newRow("Frequency 1, 1e3") << "freq1Edit" << "1e3" << "13";
+    QTest::newRow("Frequency 1, a comma after a point") << "freq1Edit" << "440.5,2" << "440.52";
+    QTest::newRow("duration 121") << "dureeEdit" << "121" << "12";
+    QTest::newRow("duration 0.001") << "dureeEdit" << "0.001" << "0.00";
     QTest::newRow("duration above 120") << "dureeEdit" << "999" << "99";
     QTest::newRow("duration, 3 decimals") << "dureeEdit" << "1.505" << "1.50";
     QTest::newRow("decimal ratio above 120") << "decimalEdit" << "999" << "99";
-    QTest::newRow("decimal ratio, a comma") << "decimalEdit" << "1,5" << "15";
     QTest::newRow("decimal ratio, 7 decimals") << "decimalEdit" << "0.0000001" << "0.000000";
     QTest::newRow("units below -20000") << "unitesEdit" << "-99999" << "-9999";
     QTest::newRow("units above 20000") << "unitesEdit" << "30000" << "3000";
 }
 
+// Each key refused shows: the field flashes and a tip under it says what it takes, so that "1e3"
+// leaving 13 in Frequency 1 does not pass for 13 typed. The flash ends by itself.
 void TestDiapason::outOfRangeTextCannotBeTyped()
 {
     QFETCH(QString, champ);
     QFETCH(QString, frappe);
     QFETCH(QString, reste);
+    QToolTip::hideText();
     Fenetre f;
+    // The user types into the active window: its activation would hide a tip shown before.
+    QVERIFY(QTest::qWaitForWindowActive(&f.w));
     auto *e = enfant<QLineEdit>(&f.w, qPrintable(champ));
+    const QColor base = e->palette().color(QPalette::Base);
     Fenetre::taper(e, frappe);
     QCOMPARE(e->text(), reste);
+    QTRY_COMPARE_WITH_TIMEOUT(e->palette().color(QPalette::Base), DecimalField::kFlashColour, 200);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1000);
+    const auto *validator = qobject_cast<const DecimalValidator *>(e->validator());
+    QVERIFY(validator);
+    QCOMPARE(QToolTip::text(), validator->refusalHint());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("point ou virgule")));
+    QTRY_COMPARE_WITH_TIMEOUT(e->palette().color(QPalette::Base), base, 2 * DecimalField::kFlashMs);
+    QCOMPARE(e->text(), reste);
+}
+
+void TestDiapason::decimalCommaIsAPoint_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("freq2");
+    QTest::newRow("Frequency 1") << "freq1Edit" << "440,5" << "440.5" << utf8("440.5:La♮4+2");
+    QTest::newRow("Frequency 1, three decimals") << "freq1Edit" << "440,125" << "440.125" << utf8("440.1:La♮4");
+    QTest::newRow("decimal ratio") << "decimalEdit" << "1,5" << "1.5" << utf8("660:Mi♮5+2");
+    QTest::newRow("cents") << "unitesEdit" << "701,955" << "701.955" << utf8("660:Mi♮5+2");
+    QTest::newRow("negative cents") << "unitesEdit" << "-1200,0" << "-1200.0" << utf8("220:La♮3");
+    QTest::newRow("duration") << "dureeEdit" << "1,5" << "1.5" << utf8("440.0:La 4");
+}
+
+// A French decimal comma, typed key by key, is the point: 440,5 is 440.5 Hz, not 4405 Hz, and no
+// key is refused on the way.
+void TestDiapason::decimalCommaIsAPoint()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, held);
+    QFETCH(QString, freq2);
+    QToolTip::hideText();
+    Fenetre f;
+    // The user types into the active window: its activation would hide a tip shown before.
+    QVERIFY(QTest::qWaitForWindowActive(&f.w));
+    auto *e = enfant<QLineEdit>(&f.w, qPrintable(field));
+    const QColor base = e->palette().color(QPalette::Base);
+    Fenetre::taper(e, typed);
+    QCOMPARE(e->text(), held);
+    QCOMPARE(f.freq2->text(), freq2);
+    if (field == QLatin1String("freq1Edit"))
+        QCOMPARE(freq1, held.toDouble());
+    if (field == QLatin1String("dureeEdit"))
+        QCOMPARE(f.w.duration(), held.toFloat());
+    QTest::qWait(50);
+    QCOMPARE(e->palette().color(QPalette::Base), base);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// The window writing into a field a text its validator would refuse (Si 10, 31608.5 Hz, above
+// Frequency 1's 16000; the ratio of -20000 cents in exponent notation) refuses no key: nothing
+// flashes.
+void TestDiapason::writtenTextIsNoRefusal()
+{
+    QToolTip::hideText();
+    Fenetre f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.w));
+    const QColor freq1Base = f.freq1->palette().color(QPalette::Base);
+    const QColor decimalBase = f.decimal->palette().color(QPalette::Base);
+    f.presserNote(7);
+    f.octave->setValue(10);
+    QCOMPARE(f.freq1->text(), QStringLiteral("31608.5"));
+    Fenetre::taper(f.unites, QStringLiteral("-20000"));
+    QString written = f.decimal->text();
+    int pos = 0;
+    QCOMPARE(f.decimal->validator()->validate(written, pos), QValidator::Invalid); // 9.61244e-06
+    QTest::qWait(50);
+    QCOMPARE(f.freq1->palette().color(QPalette::Base), freq1Base);
+    QCOMPARE(f.decimal->palette().color(QPalette::Base), decimalBase);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestDiapason)

@@ -107,6 +107,40 @@ private slots:
         QVERIFY(silence());
     }
 
+    // At 22050 Hz, Frequency 1 at 11000 Hz sounds. Turned up by the dial past 11025 Hz, half the
+    // rate, it would sound as another, lower tone: it stops there, and says why.
+    void dialStopsTheToneAtHalfTheSampleRate()
+    {
+        Fenetre f;
+        Messages messages(&f.w);
+        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
+        auto *freq1 = enfant<QLineEdit>(&f.w, "freq1Edit");
+        freq1->setFocus();
+        freq1->selectAll();
+        QTest::keyClicks(freq1, QStringLiteral("11000"));
+        f.cliquer("jouer1Button");
+        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
+        // So near the server's own band edge its resampling weakens the tone: heard, not measured.
+        QVERIFY(!silence());
+
+        auto *dial = enfant<QDial>(&f.w, "correctionDial");
+        for (int k = 0; k < 3; ++k)
+            dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY(freq1->text().toDouble() < 11025);
+        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
+        QVERIFY(messages.textes.isEmpty());
+        dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTRY_COMPARE(messages.textes.size(), 1);
+        QVERIFY(freq1->text().toDouble() >= 11025);
+        QCOMPARE(messages.textes[0], QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage "
+                                                       "de 22050 Hz : elle doit rester sous 11025 Hz")
+                                         .arg(freq1->text()));
+        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        QTest::qWait(150);
+        QVERIFY(silence());
+        QTRY_VERIFY(f.joueurs().isEmpty());
+    }
+
     // Two tones together at 0.49 each stay below full scale; the one left keeps 0.49.
     void deuxFrequencesEnsemble()
     {

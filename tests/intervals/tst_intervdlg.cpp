@@ -4,6 +4,9 @@
 // drives), and its texts in fonts of 9 to 12 points.
 
 #include "IntervDlgFixture.h"
+#include "app/DecimalField.h"
+#include "app/DecimalValidator.h"
+#include "synth/Nyquist.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
 #include "tests/support/Banques.h"
@@ -15,7 +18,6 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,7 +125,7 @@ private slots:
         QVERIFY(t.description->width() >= 250 && t.description->height() >= 150);
         QVERIFY(t.vue->width() >= 250 && t.vue->height() == t.vue->width());
         QVERIFY(t.titre->width() >= 110 && t.auteur->width() >= 110);
-        auto *v = qobject_cast<const QDoubleValidator *>(t.interval->validator());
+        auto *v = qobject_cast<const DecimalValidator *>(t.interval->validator());
         QVERIFY(v);
         QCOMPARE(v->bottom(), 0.0);
         QCOMPARE(v->top(), 1300.0);
@@ -244,6 +246,26 @@ private slots:
         QTRY_COMPARE(boites.texts(), QStringList{QStringLiteral("La valeur en Cent est non valide")});
         QVERIFY(t.d.liste().liste.isEmpty());
         QVERIFY(!t.bouton("jouerListeButton")->isEnabled());
+    }
+
+    // A decimal comma is the point; a refused key shows on the field.
+    void decimalCommaAndRefusedKey()
+    {
+        Dialogue t;
+        ModalBoxes boxes;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("701,96"));
+        QCOMPARE(t.interval->text(), QStringLiteral("701.96"));
+        QCOMPARE(boxes.seen.size(), 0);
+        QCOMPARE(t.d.liste().liste.size(), 1);
+        QCOMPARE(t.d.liste().liste[0].cent, 701.96f);
+
+        const QColor base = t.interval->palette().color(QPalette::Base);
+        t.interval->clear();
+        QTest::keyClicks(t.interval, QStringLiteral("1e3"));
+        QCOMPARE(t.interval->text(), QStringLiteral("13"));
+        QTRY_COMPARE_WITH_TIMEOUT(t.interval->palette().color(QPalette::Base), DecimalField::kFlashColour, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(t.interval->palette().color(QPalette::Base), base, 2 * DecimalField::kFlashMs);
     }
 
     void doublon()
@@ -807,6 +829,44 @@ private slots:
         QCOMPARE(t.main.degrees, (QList<int>{0, 1, 2, 1, 0}));
         const QString illegale = utf8("Fréquence illégale");
         QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale}));
+    }
+
+    // A duration field at 0.00 (or empty) on the way to a duration: the playback says why it does
+    // not start, instead of running through the list in steps of nothing.
+    void zeroDuration()
+    {
+        Dialogue t;
+        ModalBoxes boxes;
+        t.main.durationS = 0;
+        t.cliquer("nouveauButton");
+        t.ajouter(QStringLiteral("100"));
+        t.cliquer("jouerListeButton");
+        QCOMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
+        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+        QTest::qWait(50);
+        QVERIFY(t.main.degrees.isEmpty());
+    }
+
+    // At 22050 Hz, steps of 11654 and 12347 Hz would sound as others, lower: each is refused with
+    // the sample rate it passes, and the playback goes on.
+    void stepsAboveHalfTheSampleRate()
+    {
+        Dialogue t;
+        ModalBoxes boxes;
+        t.main.f1 = 11000;
+        t.main.rate = 22050;
+        t.main.durationS = 0.02f;
+        t.cliquer("nouveauButton");
+        for (const char *c : {"100", "200"})
+            t.ajouter(QString::fromLatin1(c));
+        t.cliquer("jouerListeButton");
+        QTRY_COMPARE_WITH_TIMEOUT(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
+        QCOMPARE(t.main.degrees, (QList<int>{0, 1, 0}));
+        QStringList expected;
+        for (int k : {0, 1, 0})
+            expected << tooHighForRate(11000 * t.d.liste().liste[k].frac, 22050);
+        QCOMPARE(boxes.texts(), expected);
+        QVERIFY(expected[0].startsWith(utf8("Fréquence de 11654.")));
     }
 
     void sansModele()

@@ -6,6 +6,8 @@
 
 #include "MelodyTest.h"
 
+#include "app/DecimalField.h"
+#include "app/DecimalValidator.h"
 #include "melody/MelodyDlg.h"
 #include "melody/MelodyRules.h"
 #include "melody/ScaleView.h"
@@ -203,6 +205,7 @@ private slots:
 
     void synthesisRefusals_data();
     void synthesisRefusals();
+    void notesAboveHalfTheSampleRate();
     void modalSynthesis();
     void shortenedList();
     void wavFileNames_data();
@@ -244,12 +247,12 @@ void TestMelodyDlg::controls()
 
     QCOMPARE(e.tempo->text(), QStringLiteral("60"));
     QCOMPARE(e.freqRef->text(), QStringLiteral("440"));
-    const auto *tempoValidator = qobject_cast<const QDoubleValidator *>(e.tempo->validator());
+    const auto *tempoValidator = qobject_cast<const DecimalValidator *>(e.tempo->validator());
     QVERIFY(tempoValidator);
     QCOMPARE(tempoValidator->bottom(), 30.0);
     QCOMPARE(tempoValidator->top(), 300.0);
     QCOMPARE(tempoValidator->decimals(), 2);
-    const auto *refValidator = qobject_cast<const QDoubleValidator *>(e.freqRef->validator());
+    const auto *refValidator = qobject_cast<const DecimalValidator *>(e.freqRef->validator());
     QVERIFY(refValidator);
     QCOMPARE(refValidator->bottom(), 20.0);
     QCOMPARE(refValidator->top(), 10000.0);
@@ -258,9 +261,18 @@ void TestMelodyDlg::controls()
     e.tempo->clear();
     QTest::keyClicks(e.tempo, QStringLiteral("1000"));
     QCOMPARE(e.tempo->text(), QStringLiteral("100"));
+    // The key refused shows: the field flashes.
+    QTRY_COMPARE_WITH_TIMEOUT(e.tempo->palette().color(QPalette::Base), DecimalField::kFlashColour, 200);
     e.tempo->clear();
     QTest::keyClicks(e.tempo, QStringLiteral("12.345"));
     QCOMPARE(e.tempo->text(), QStringLiteral("12.34"));
+    // A decimal comma is the point.
+    e.tempo->clear();
+    QTest::keyClicks(e.tempo, QStringLiteral("72,5"));
+    QCOMPARE(e.tempo->text(), QStringLiteral("72.5"));
+    e.freqRef->clear();
+    QTest::keyClicks(e.freqRef, QStringLiteral("261,626"));
+    QCOMPARE(e.freqRef->text(), QStringLiteral("261.626"));
 
     QCOMPARE(e.fichier->text(), utf8("Fichier de mélodie : "));
     QVERIFY(e.titre->text().isEmpty());
@@ -464,6 +476,11 @@ void TestMelodyDlg::noteCells_data()
     QTest::newRow("duration 10.5") << 3 << "10.5" << utf8("La durée de la note 1 n'est pas valide : 10.5 !") << "";
     QTest::newRow("amplitude 0.5") << 4 << "0.5" << "" << "0.5";
     QTest::newRow("amplitude 1.2") << 4 << "1.2" << "L'amplitude de la note 1 n'est pas valide : 1.2 !" << "<none>";
+    // A decimal comma is the point the checks read.
+    QTest::newRow("date 2,5") << 0 << "2,5" << "" << "2.5";
+    QTest::newRow("duration 1,25") << 3 << "1,25" << "" << "1.25";
+    QTest::newRow("amplitude 0,5") << 4 << "0,5" << "" << "0.5";
+    QTest::newRow("duration 10,5") << 3 << "10,5" << utf8("La durée de la note 1 n'est pas valide : 10.5 !") << "";
 }
 
 void TestMelodyDlg::noteCells()
@@ -532,6 +549,9 @@ void TestMelodyDlg::envelopeCells_data()
     QTest::newRow("amplitude -0.1") << "0.5" << 1 << "-0.1" << utf8("Entrée invalide : entrer un nombre positif !");
     QTest::newRow("amplitude 3") << "0.5" << 1 << "3" << "";
     QTest::newRow("amplitude nan") << "0.5" << 1 << "nan" << utf8("Entrée invalide : entrer un nombre positif !");
+    QTest::newRow("date 0,5") << "" << 0 << "0,5" << "";
+    QTest::newRow("amplitude 2,5") << "0.5" << 1 << "2,5" << "";
+    QTest::newRow("date 1,5") << "" << 0 << "1,5" << utf8("La date doite être un nombre entre 0 et 1 !");
 }
 
 void TestMelodyDlg::envelopeCells()
@@ -558,7 +578,8 @@ void TestMelodyDlg::envelopeCells()
     if (message.isEmpty()) {
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
         QVERIFY(e.env->item(row, column));
-        QCOMPARE(e.env->item(row, column)->text(), typed);
+        // A comma typed is held as the point.
+        QCOMPARE(e.env->item(row, column)->text(), QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
     } else {
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].first, kEnvTitle);
@@ -1352,6 +1373,40 @@ void TestMelodyDlg::synthesisRefusals()
         QVERIFY(!e.d.tampon);
         QVERIFY(!e.wav->isEnabled());
     }
+}
+
+// A note at or above half the sample rate would sound as another, lower one: the synthesis names
+// it and renders nothing. At a rate that carries it, the melody renders.
+void TestMelodyDlg::notesAboveHalfTheSampleRate()
+{
+    Editor e;
+    e.newNotes(2);
+    typeInto(e.notes, 0, 3, QStringLiteral("1"));
+    typeInto(e.notes, 1, 0, QStringLiteral("1"));
+    typeInto(e.notes, 1, 3, QStringLiteral("1"));
+    // Note 2 two octaves above a reference of 3000 Hz: 12000 Hz.
+    QSpinBox *octave = e.spin(1, 2);
+    QTest::mouseClick(octave, Qt::LeftButton);
+    QTest::keyClick(octave, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(octave, QStringLiteral("2"));
+    QTest::keyClick(octave, Qt::Key_Return);
+    QCOMPARE(octave->value(), 2);
+    e.freqRef->clear();
+    QTest::keyClicks(e.freqRef, QStringLiteral("3000"));
+    e.fech->setCurrentIndex(0);
+    Messages messages;
+    e.synth->click();
+    QCOMPARE(messages.texts(), QStringList{utf8("La note 2 (12000 Hz) est trop haute pour une fréquence d'échantillonnage "
+                                                "de 22050 Hz : elle doit rester sous 11025 Hz")});
+    QCOMPARE(messages.shown[0].first, utf8("Synthèse de la mélodie"));
+    QVERIFY(!e.d.tampon);
+    QVERIFY(!e.wav->isEnabled());
+
+    e.fech->setCurrentIndex(1); // 32000 Hz carries it
+    e.synth->click();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(e.d.tampon);
+    QVERIFY(e.wav->isEnabled());
 }
 
 // "synthèse" warns and renders nothing without a model; with one, each note strikes it.

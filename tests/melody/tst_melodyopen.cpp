@@ -1,5 +1,6 @@
 // The main window opens a new melody editor on a list each time it is asked, as a non-modal
-// child of the window that asks; a closed editor goes with its render.
+// child of the window that asks; a closed editor goes with its render. Return pressed in the
+// window that opened it stays there.
 
 #include "MelodyTest.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 class TestMelodyOpen : public QObject
 {
@@ -69,6 +71,41 @@ private slots:
         QCOMPARE(editors[0]->nbDeg(), 24);
         QCOMPARE(editors[0]->degres.at(14).frac, 1.5f);
         QCOMPARE(enfant<QGroupBox>(editors[0], "intervallesGroup")->title(), QStringLiteral("Intervalles : Ma gamme"));
+    }
+
+    // Entrée in the interval list dialog's cents field acts in that dialog: the melody editor it
+    // opened does not synthesise. In the editor, the same key presses its own "Synthétiser".
+    void returnStaysInItsWindow()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        Diapason w;
+        w.show();
+        QTest::mouseClick(enfant<QPushButton>(&w, "listeButton"), Qt::LeftButton);
+        auto *intervals = enfant<QDialog>(&w, "intervDlg");
+        QTRY_VERIFY(intervals->isVisible());
+        QTest::mouseClick(enfant<QPushButton>(intervals, "melodieButton"), Qt::LeftButton);
+        MelodyDlg *editor = intervals->findChild<MelodyDlg *>();
+        QVERIFY(editor && editor->isVisible());
+        QTest::mouseClick(enfant<QPushButton>(editor, "nouveauButton"), Qt::LeftButton);
+        auto *synthesise = enfant<QPushButton>(editor, "synthButton");
+        QVERIFY(synthesise->isEnabled() && synthesise->isDefault());
+        QSignalSpy pressed(synthesise, &QPushButton::clicked);
+
+        QApplication::setActiveWindow(intervals);
+        auto *cents = enfant<QLineEdit>(intervals, "intervalEdit");
+        cents->setFocus();
+        cents->clear();
+        QTest::keyClicks(cents, QStringLiteral("700"));
+        QTest::keyClick(cents, Qt::Key_Return);
+        QTest::keyClick(cents, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(pressed.count(), 0);
+        QVERIFY(intervals->isVisible());
+
+        QApplication::setActiveWindow(editor);
+        auto *tempo = enfant<QLineEdit>(editor, "tempoEdit");
+        tempo->setFocus();
+        QTest::keyClick(tempo, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
     }
 };
 

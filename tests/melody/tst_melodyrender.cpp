@@ -74,6 +74,8 @@ private slots:
     void lengths();
     void frequency_data();
     void frequency();
+    void notesAboveNyquist_data();
+    void notesAboveNyquist();
     void loneSquare();
     void shapes_data();
     void shapes();
@@ -161,6 +163,36 @@ void TestMelodyRender::frequency()
     QFETCH(float, hz);
     const MelodyRender r = melody(WaveShape::Sine);
     QVERIFY(std::fabs(r.frequency(note(0, 1, 1, cents, oct)) - hz) < hz * 1e-5f);
+}
+
+void TestMelodyRender::notesAboveNyquist_data()
+{
+    QTest::addColumn<int>("fEch");
+    QTest::addColumn<float>("freqRef");
+    QTest::addColumn<QVector<float>>("cents");
+    QTest::addColumn<int>("first");
+
+    // From 440 Hz, two octaves and a fifth up is 2640 Hz; an octave higher 5280 Hz.
+    QTest::newRow("all below") << 22050 << 440.f << QVector<float>{0, 1200, 3101.955f} << -1;
+    QTest::newRow("the third at 11025, half of 22050") << 22050 << 11025.f / 8 << QVector<float>{0, 1200, 3600} << 2;
+    QTest::newRow("just under half of 22050") << 22050 << 11024.f / 8 << QVector<float>{3600} << -1;
+    QTest::newRow("the second of three at 12000 Hz") << 22050 << 1500.f << QVector<float>{0, 3600, 0} << 1;
+    QTest::newRow("the same at 48000") << 48000 << 1500.f << QVector<float>{0, 3600, 0} << -1;
+    QTest::newRow("10 kHz reference two octaves up") << 48000 << 10000.f << QVector<float>{0, 2400} << 1;
+}
+
+// The notes are checked in the order they are mixed, each by its degree and octave.
+void TestMelodyRender::notesAboveNyquist()
+{
+    QFETCH(int, fEch);
+    QFETCH(float, freqRef);
+    QFETCH(QVector<float>, cents);
+    QFETCH(int, first);
+    MelodyRender r = melody(WaveShape::Sine, 60, fEch);
+    r.freqRef = freqRef;
+    for (float c : cents)
+        r.notes.append(note(0, 1, 1, std::fmod(c, 1200.f), int(c / 1200)));
+    QCOMPARE(r.firstNoteAboveNyquist(), first);
 }
 
 void TestMelodyRender::loneSquare()

@@ -110,6 +110,7 @@ private slots:
     void cellChecks_data();
     void cellChecks();
     void weightTypedFirst();
+    void returnLeavesTheInformationOpen();
     void selectAndRemove();
     void create();
     void createRefused_data();
@@ -265,6 +266,10 @@ void TestMMod_Dom::fieldsTakeWhatTheyMay_data()
     QTest::newRow("external, 3 decimals") << "externeEdit" << "2.5005" << "2.500";
     QTest::newRow("hysteresis") << "hysteresisEdit" << "0.004" << "0.004";
     QTest::newRow("internal, no exponent") << "interneEdit" << "1e-" << "1";
+    // A decimal comma is the point.
+    QTest::newRow("point, a comma") << "pointEdit" << "0,45" << "0.45";
+    QTest::newRow("external, a comma") << "externeEdit" << "2,5" << "2.5";
+    QTest::newRow("hysteresis, a comma, 4 decimals") << "hysteresisEdit" << "0,0045" << "0.004";
 }
 
 void TestMMod_Dom::fieldsTakeWhatTheyMay()
@@ -410,6 +415,10 @@ void TestMMod_Dom::cellChecks_data()
     QTest::newRow("weight -3") << 2 << "-3" << "" << "-3" << "-3";
     QTest::newRow("weight x") << 2 << "x" << poids << "1" << "1";
     QTest::newRow("weight, many digits") << 2 << "0.1234567" << "" << "0.1234567" << "0.123457";
+    // A decimal comma is the point.
+    QTest::newRow("frequency 2,5") << 0 << "2,5" << "" << "2.5" << "2.5";
+    QTest::newRow("damping 3,25") << 1 << "3,25" << "" << "3.25" << "3.25";
+    QTest::newRow("weight -0,5") << 2 << "-0,5" << "" << "-0.5" << "-0.5";
 }
 
 // A cell typed by the user: a refused value is warned about and replaced, in the table and in
@@ -432,6 +441,28 @@ void TestMMod_Dom::cellChecks()
     QCOMPARE(e.d.document()->partiel(1).attribute(QLatin1String(attributes[column])), stored);
     QCOMPARE(e.d.document()->nbmod(), 2);
     QCOMPARE(e.table->item(1, column)->textAlignment(), int(Qt::AlignCenter));
+}
+
+// Return in a field acts in the editor only: the information it left open (a refused model)
+// does not take the key.
+void TestMMod_Dom::returnLeavesTheInformationOpen()
+{
+    MMod_Dom d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *modes = enfant<QLineEdit>(&d, "modesEdit");
+    modes->clear();
+    QTest::mouseClick(enfant<QPushButton>(&d, "creerButton"), Qt::LeftButton);
+    auto *information = d.findChild<QMessageBox *>(QStringLiteral("information"));
+    QVERIFY(information);
+    QTRY_VERIFY(information->isVisible());
+    QApplication::setActiveWindow(&d);
+    modes->setFocus();
+    QTest::keyClicks(modes, QStringLiteral("4"));
+    QTest::keyClick(modes, Qt::Key_Return);
+    QTest::qWait(20);
+    QVERIFY(information->isVisible());
+    information->close();
 }
 
 void TestMMod_Dom::weightTypedFirst()
