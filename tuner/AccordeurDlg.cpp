@@ -6,6 +6,7 @@
 #include "intervals/NearestDegree.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PreciseDetector.h"
+#include "tuner/Strobe.h"
 #include "tuner/VuMetre.h"
 
 #include <QAudioInput>
@@ -154,6 +155,17 @@ void AccordeurDlg::createWidgets()
     m_aiguille->setToolTip(tr("Si la note détectée est proche de la notre cible,\nl'aiguille devient rouge "
                               "et indique la différence en cents entre les deux valeurs"));
 
+    m_strobe = new Strobe(this);
+    m_strobe->setObjectName(QStringLiteral("strobe"));
+    m_strobe->setToolTip(tr("Stroboscope de la méthode Précise : les barres défilent vers la droite quand la "
+                            "note est trop haute,\nvers la gauche quand elle est trop basse, d'autant plus "
+                            "vite qu'elle s'écarte de la cible,\net s'arrêtent quand elle est juste"));
+    // Shown with "Précise" only; its room is kept, so that the fixed-size window does not change.
+    QSizePolicy strobePolicy = m_strobe->sizePolicy();
+    strobePolicy.setRetainSizeWhenHidden(true);
+    m_strobe->setSizePolicy(strobePolicy);
+    m_strobe->setVisible(false);
+
     m_lcd = new QLCDNumber(this);
     m_lcd->setObjectName(QStringLiteral("lcd"));
     m_lcd->setSegmentStyle(QLCDNumber::Flat);
@@ -264,6 +276,7 @@ void AccordeurDlg::layOut()
     accordageLayout->addWidget(m_listTargetCheck);
     accordageLayout->addWidget(m_labelCible, 0, Qt::AlignHCenter);
     accordageLayout->addWidget(m_aiguille, 0, Qt::AlignHCenter);
+    accordageLayout->addWidget(m_strobe);
     accordageLayout->addWidget(m_labelEcart, 0, Qt::AlignHCenter);
 
     auto *droite = new QVBoxLayout;
@@ -564,6 +577,8 @@ void AccordeurDlg::setMethode(int index)
     // Another method's reading is not held in its place.
     m_preciseReading = false;
     m_readingHeld = false;
+    m_strobe->setInactive();
+    m_strobe->setVisible(precise());
     scaleNeedle();
     // The resolution and the range depend on the method.
     calculPrecision();
@@ -648,6 +663,7 @@ void AccordeurDlg::holdReading()
         return;
     m_readingHeld = true;
     m_labelNote->setText(noteMarkup(m_noteDetectee, true, true));
+    m_strobe->setInactive();
 }
 
 QString AccordeurDlg::noteMarkup(const MusicalNote &note, bool tenths, bool held)
@@ -710,6 +726,7 @@ void AccordeurDlg::ecartCible()
 {
     const float cible = targetFrequency();
     if (cible == 0.0f) {
+        m_strobe->setInactive();
         if (targetsList())
             m_labelEcart->setText(QStringLiteral("---"));
         return;
@@ -720,11 +737,15 @@ void AccordeurDlg::ecartCible()
     if (!(detectee > 0.0f) || !(cible > 0.0f) || !std::isfinite(c)) {
         m_labelEcart->setText(QStringLiteral("---"));
         setNeedleColour(palette().color(QPalette::Button));
+        m_strobe->setInactive();
         return;
     }
     const float o = c / 1200.0f;
     const int oct = int(std::floor(o + 0.5f));
     const float r = c - 1200.0f * float(oct);
+    // The strobe reads the target in any octave, as a strobe tuner does.
+    if (precise() && m_preciseReading && !m_readingHeld)
+        m_strobe->setDeviation(double(r));
     m_labelEcart->setText(QString::number(oct) + QStringLiteral(" oct") +
                           (r > 0 ? QStringLiteral("+") : QString()) + QString::number(double(r), 'f', 1));
     if (oct == 0 && c >= -50.0f && c <= 50.0f) {

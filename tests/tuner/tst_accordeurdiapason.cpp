@@ -7,12 +7,14 @@
 #include "intervals/IntervDlg.h"
 #include "tuner/AccordeurDlg.h"
 #include "tuner/Analyseur.h"
+#include "tuner/Strobe.h"
 
 #include <QtTest>
 
 #include <cmath>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ private slots:
     void accordeurFermeOublie();
     void memeNoteQueLaFenetre();
     void tunesToTheOpenIntervalList();
+    void strobeFollowsTheListDegree();
 };
 
 void TestAccordeurDiapason::initTestCase()
@@ -192,6 +195,33 @@ void TestAccordeurDiapason::tunesToTheOpenIntervalList()
     QVERIFY(cible(tuner).startsWith(QString::fromUtf8("Do♮4")));
     detect(261.626);
     QCOMPARE(ecart(), QStringLiteral("0 oct0.0"));
+}
+
+// With "Précise", the strobe drifts at the deviation from the list's nearest degree, as the needle:
+// still on Werckmeister's E, 9.8 cents sharp on the equal-tempered one.
+void TestAccordeurDiapason::strobeFollowsTheListDegree()
+{
+    Fenetre f;
+    AccordeurDlg *tuner = f.ouvrir();
+    enfant<QComboBox>(tuner, "methodeBox")->setCurrentIndex(3);
+    Fenetre::coller(f.freq1, QStringLiteral("261.626"));
+    QTest::mouseClick(enfant<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    auto *intervals = enfant<IntervDlg>(&f.w, "intervDlg");
+    QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
+    intervals->constrListDeg();
+    QTest::mouseClick(enfant<QCheckBox>(tuner, "listTargetCheck"), Qt::LeftButton);
+    QVERIFY(tuner->targetsList());
+    auto *strobe = enfant<Strobe>(tuner, "strobe");
+    const auto detect = [tuner](double hz) {
+        tuner->analyseur()->freq = float(hz);
+        emit tuner->analyseur()->analysee();
+    };
+    detect(261.626 * std::exp2(390.225 / 1200));
+    QVERIFY(strobe->isActive());
+    QVERIFY2(std::fabs(strobe->deviation()) < 0.01, qPrintable(QString::number(strobe->deviation())));
+    detect(329.628);
+    QVERIFY2(std::fabs(strobe->deviation() - 9.775) < 0.01, qPrintable(QString::number(strobe->deviation())));
+    intervals->close();
 }
 
 QTEST_MAIN(TestAccordeurDiapason)

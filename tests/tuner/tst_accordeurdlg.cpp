@@ -5,6 +5,7 @@
 #include "tuner/AccordeurDlg.h"
 #include "tests/support/Enfant.h"
 #include "tuner/Analyseur.h"
+#include "tuner/Strobe.h"
 #include "tuner/VuMetre.h"
 #include "tests/support/TextFit.h"
 
@@ -42,6 +43,7 @@ struct Accordeur
     QSlider *bruit = enfant<QSlider>(&d, "bruitSlider");
     QPushButton *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
     VuMetre *vuMetre = enfant<VuMetre>(&d, "vuMetre");
+    Strobe *strobe = enfant<Strobe>(&d, "strobe");
 
     Accordeur() { d.show(); }
 
@@ -93,6 +95,7 @@ private slots:
     void precise();
     void lectureFigee();
     void aiguilleEnDixiemes();
+    void strobe();
     void policesDe9A12Points_data();
     void policesDe9A12Points();
     void wholeWindowAtEveryFontSize_data();
@@ -509,6 +512,56 @@ void TestAccordeurDlg::aiguilleEnDixiemes()
     QCOMPARE(a.aiguille->notchSize(), notches);
     a.methode->setCurrentIndex(1);
     QCOMPARE(a.aiguille->value(), -8);
+}
+
+// The strobe band shows with "Précise" only, in room the window keeps for it; its bars drift at
+// the deviation from the target in any octave (the octave above, one cent sharp, drifts as one
+// cent sharp), follow a new target at the next reading, and stop while the reading is held or
+// when there is none.
+void TestAccordeurDlg::strobe()
+{
+    Accordeur a;
+    const QSize size = a.d.size();
+    QVERIFY(!a.strobe->isVisible());
+    a.methode->setCurrentIndex(3);
+    QVERIFY(a.strobe->isVisible());
+    QCOMPARE(a.d.size(), size);
+    QVERIFY(!a.strobe->isActive());
+
+    MusicalNote cible(440.f, 440.f);
+    a.d.setNoteCible(&cible);
+    a.detecter(441.5f);
+    QVERIFY(a.strobe->isActive());
+    QVERIFY(std::fabs(a.strobe->deviation() - 1200.0 * std::log2(441.5 / 440.0)) < 1e-3);
+    a.detecter(440.f);
+    QCOMPARE(a.strobe->deviation(), 0.0);
+    QCOMPARE(a.strobe->speed(), 0.0);
+    a.detecter(880.5f);
+    QVERIFY(std::fabs(a.strobe->deviation() - 1200.0 * std::log2(880.5 / 880.0)) < 1e-3);
+
+    cible.freq = 445.f;
+    a.detecter(441.5f);
+    QVERIFY(std::fabs(a.strobe->deviation() - 1200.0 * std::log2(441.5 / 445.0)) < 1e-3);
+
+    emit a.d.analyseur()->belowNoiseFloor();
+    QVERIFY(a.d.readingHeld());
+    QVERIFY(!a.strobe->isActive());
+    a.detecter(0.f);
+    QVERIFY(!a.strobe->isActive());
+    a.detecter(445.f);
+    QVERIFY(a.strobe->isActive());
+    a.d.setNoteCible(nullptr);
+    a.detecter(445.f);
+    QVERIFY(!a.strobe->isActive());
+
+    a.d.setNoteCible(&cible);
+    a.detecter(441.5f);
+    a.methode->setCurrentIndex(0);
+    QVERIFY(!a.strobe->isVisible());
+    QVERIFY(!a.strobe->isActive());
+    a.detecter(441.5f);
+    QVERIFY(!a.strobe->isActive());
+    QCOMPARE(a.d.size(), size);
 }
 
 // In the user's font, 9 to 12 points: every method fits its list, and every reading of
