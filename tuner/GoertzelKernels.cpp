@@ -1,9 +1,9 @@
-// The harmonic fit's Goertzel kernel, compiled once per instruction set (ZIB_KERNEL_SET): SSE2,
-// the x86-64 baseline, two partials per register; AVX2, four, with fused multiply-adds.
+// The harmonic fit's Goertzel kernel, compiled once per instruction set (ZIB_KERNEL_SET): AVX2,
+// four partials per register, with fused multiply-adds; SSE2, the x86-64 baseline, the plain loop.
 // HarmonicFit calls a set only where fft::usableSimd() returns it.
 //
 // Each step of the recurrence waits for the last one's product: the two halves of the samples run
-// side by side, so that two (SSE2: four) independent chains keep the processor busy.
+// side by side, so that independent chains keep the processor busy.
 
 #include "tuner/GoertzelKernels.h"
 
@@ -39,39 +39,30 @@ void goertzelkernels::ZIB_KERNEL_SET::fourPartials(const double *x, int n, const
 
 #else
 
-#include <emmintrin.h>
-
+// The baseline: the compiler's own SSE2 code of the plain loop is as fast as hand-written SSE2
+// (bench_kernels), so this set is the plain loop.
 void goertzelkernels::ZIB_KERNEL_SET::fourPartials(const double *x, int n, const double c[4], double last[16])
 {
     const int half = n / 2;
-    const __m128d c0 = _mm_loadu_pd(c), c1 = _mm_loadu_pd(c + 2);
-    __m128d a1l = _mm_setzero_pd(), a1h = _mm_setzero_pd(), a2l = _mm_setzero_pd(), a2h = _mm_setzero_pd();
-    __m128d b1l = _mm_setzero_pd(), b1h = _mm_setzero_pd(), b2l = _mm_setzero_pd(), b2h = _mm_setzero_pd();
+    double a1[4] = {0, 0, 0, 0}, a2[4] = {0, 0, 0, 0}, b1[4] = {0, 0, 0, 0}, b2[4] = {0, 0, 0, 0};
     for (int j = 0; j < half; ++j) {
-        const __m128d u = _mm_set1_pd(x[j]);
-        const __m128d v = _mm_set1_pd(x[half + j]);
-        // (x + c·s1) − s2, in the plain loop's order.
-        const __m128d sal = _mm_sub_pd(_mm_add_pd(u, _mm_mul_pd(c0, a1l)), a2l);
-        const __m128d sah = _mm_sub_pd(_mm_add_pd(u, _mm_mul_pd(c1, a1h)), a2h);
-        const __m128d sbl = _mm_sub_pd(_mm_add_pd(v, _mm_mul_pd(c0, b1l)), b2l);
-        const __m128d sbh = _mm_sub_pd(_mm_add_pd(v, _mm_mul_pd(c1, b1h)), b2h);
-        a2l = a1l;
-        a2h = a1h;
-        a1l = sal;
-        a1h = sah;
-        b2l = b1l;
-        b2h = b1h;
-        b1l = sbl;
-        b1h = sbh;
+        const double u = x[j];
+        const double v = x[half + j];
+        for (int k = 0; k < 4; ++k) {
+            const double sa = u + c[k] * a1[k] - a2[k];
+            a2[k] = a1[k];
+            a1[k] = sa;
+            const double sb = v + c[k] * b1[k] - b2[k];
+            b2[k] = b1[k];
+            b1[k] = sb;
+        }
     }
-    _mm_storeu_pd(last, a1l);
-    _mm_storeu_pd(last + 2, a1h);
-    _mm_storeu_pd(last + 4, a2l);
-    _mm_storeu_pd(last + 6, a2h);
-    _mm_storeu_pd(last + 8, b1l);
-    _mm_storeu_pd(last + 10, b1h);
-    _mm_storeu_pd(last + 12, b2l);
-    _mm_storeu_pd(last + 14, b2h);
+    for (int k = 0; k < 4; ++k) {
+        last[k] = a1[k];
+        last[4 + k] = a2[k];
+        last[8 + k] = b1[k];
+        last[12 + k] = b2[k];
+    }
 }
 
 #endif
