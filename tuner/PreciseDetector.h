@@ -12,7 +12,7 @@
 
 /// The tuner's fourth method, "Précise" (methode 3): the fundamental of N signed 16-bit samples
 /// to a small fraction of a cent, from the harmonic structure of the sound as a whole, free of
-/// octave errors. Three stages, on the samples less their mean:
+/// octave errors. Four stages, on the samples less their mean:
 ///
 /// 1. The period, by the normalised square difference function
 ///      n(τ) = 2·Σ x[j]·x[j+τ] / Σ (x[j]² + x[j+τ]²),   j = 0 … N−1−τ,
@@ -70,8 +70,9 @@
 /// No pitch (0 Hz): silence, a constant, a highest key maximum below kClarity (noise, or no
 /// periodicity), or a period outside the range.
 ///
-/// Cost, N = 8192: three transforms of 2N points, a few dozen passes over the peaks, and a few
-/// Gauss–Newton steps of N samples by L partials; well under a millisecond (bench/bench_pitch).
+/// Cost, N = 8192: three transforms of 2N points, a few dozen passes over the peaks, and a dozen
+/// Gauss–Newton steps of N samples by up to 12 partials: about half a millisecond on a generated
+/// tone, up to about a millisecond on a rich real note (bench_pitch, bench_realnotes).
 ///
 /// Every window type of the tuner gives the same result: the method brings its own window.
 class PreciseDetector
