@@ -184,10 +184,7 @@ void HarmonicFit::dataSums(const double *x, int harmonics)
         m_p1[k + 1] = t0r;
         m_q1[k + 1] = -t0i;
     }
-    double sum = 0.0;
-    for (int j = 0; j < n; ++j)
-        sum += x[j];
-    m_p[0] = sum;
+    m_p[0] = m_total;
     m_q[0] = 0.0;
 }
 
@@ -365,11 +362,13 @@ bool HarmonicFit::fit(const double *x, double omega0, double inharmonicity, int 
     double *jx = m_jx.data();
     double *wx = m_wx.data();
     m_energy = 0.0;
+    m_total = 0.0;
     m_weightSum = 0.0;
     m_weightSquares = 0.0;
     for (int j = 0; j < n; ++j) {
         wx[j] = m_window[j] * x[j];
         jx[j] = j * wx[j];
+        m_total += wx[j];
         m_energy += wx[j] * x[j];
         m_weightSum += m_window[j];
         m_weightSquares += m_window[j] * m_window[j];

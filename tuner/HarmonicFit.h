@@ -124,7 +124,8 @@ private:
     double m_shiftCos[kTerms] = {};
     double m_weightSum = 0.0;
     double m_weightSquares = 0.0;
-    double m_energy = 0.0;
+    double m_energy = 0.0; ///< Σ w·x²
+    double m_total = 0.0;  ///< Σ w·x
 
     // One entry per partial, index 1 … L (index 0: the constant, ω = 0).
     double m_omega[kMaxHarmonics + 1] = {};
