@@ -2,7 +2,7 @@
 #define FFT_REALFFT_H
 
 #include "fft/Rotator.h"
-#include "fft/Simd.h"
+#include "base/Simd.h"
 #include "fft/Table.h"
 
 namespace fft {

@@ -1,6 +1,6 @@
 #include "intervals/IntervalListFile.h"
 
-#include "app/XmlDepth.h"
+#include "base/XmlDepth.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

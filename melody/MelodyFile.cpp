@@ -1,6 +1,6 @@
 #include "melody/MelodyFile.h"
 
-#include "app/XmlDepth.h"
+#include "base/XmlDepth.h"
 
 #include "melody/MelodyRules.h"
 

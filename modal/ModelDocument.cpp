@@ -1,6 +1,6 @@
 #include "modal/ModelDocument.h"
 
-#include "app/XmlDepth.h"
+#include "base/XmlDepth.h"
 
 #include "synth/Modmod.h"
 

@@ -1,6 +1,6 @@
 #include "synth/AudioPlay.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 #include "synth/Generator.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "synth/LecteurFichier.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 #include "synth/WavReader.h"
 
 #include <QAudioDeviceInfo>

@@ -1,6 +1,6 @@
 #include "tuner/AccordeurDlg.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 #include "app/MainWindow.h"
 #include "intervals/ListInterv.h"
 #include "intervals/NearestDegree.h"

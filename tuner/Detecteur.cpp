@@ -125,7 +125,7 @@ void Detecteur::calcSpectre(const qint16 *samples)
         p[k] = f[k] * f[k] + f[half + k] * f[half + k];
 }
 
-float Detecteur::autocorrelation(const qint16 *samples, int nbPoints, int fech, fft::Simd simd)
+float Detecteur::autocorrelation(const qint16 *samples, int nbPoints, int fech, Simd simd)
 {
     // No rate, no samples: no period.
     if (fech <= 0 || nbPoints <= 0 || !samples)

@@ -2,7 +2,7 @@
 #define DETECTEUR_H
 
 #include "fft/RealFft.h"
-#include "fft/Simd.h"
+#include "base/Simd.h"
 #include "fft/Table.h"
 
 #include <QtGlobal>
@@ -57,7 +57,7 @@ public:
     /// Lag 0 is no period: the search starts at lag 1 at least (sample rates below 5000 Hz).
     /// 0 Hz when no lag has a positive sum or fech <= 0.
     static float autocorrelation(const qint16 *samples, int nbPoints, int fech,
-                                 fft::Simd simd = fft::Simd::Best);
+                                 Simd simd = Simd::Best);
 
     /// Period by the cepstrum: the N/2-point transform of ln(spectre) weighted by every second
     /// window coefficient; the quefrency q in floor(fech/2000) … N/4 − 1 with the largest power

@@ -9,9 +9,8 @@
 #include <vector>
 
 using fft::RealFft;
-using fft::Simd;
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 
 namespace {
 
@@ -113,9 +112,9 @@ void addSimdRows(const char *prefix, long length)
 {
     const Simd sets[] = {Simd::None, Simd::Sse2, Simd::Avx2};
     for (Simd simd : sets) {
-        if (fft::usableSimd(simd) != simd)
+        if (usableSimd(simd) != simd)
             continue;
-        QTest::addRow("%s L=%ld %s", prefix, length, fft::simdName(simd)) << length << simd;
+        QTest::addRow("%s L=%ld %s", prefix, length, simdName(simd)) << length << simd;
     }
 }
 
@@ -262,11 +261,11 @@ void TestRealFft::vectorSetsMatchPlainPasses_data()
                  {"twelve decades", TestSignal::WideRange},
                  {"tone over an offset", TestSignal::ToneOverOffset}};
     for (Simd simd : {Simd::Sse2, Simd::Avx2}) {
-        if (fft::usableSimd(simd) != simd)
+        if (usableSimd(simd) != simd)
             continue;
         for (long length = 8; length <= (1L << 15); length *= 2)
             for (const auto &signal : kinds)
-                QTest::addRow("%s L=%ld %s", signal.name, length, fft::simdName(simd))
+                QTest::addRow("%s L=%ld %s", signal.name, length, simdName(simd))
                     << length << int(signal.kind) << simd;
     }
 }
@@ -318,9 +317,9 @@ void TestRealFft::transformeesSuccessivesIndependantes()
 void TestRealFft::jeuDInstructionsDemande()
 {
     QCOMPARE(RealFft<double>(64, Simd::None).simd(), Simd::None);
-    QCOMPARE(RealFft<double>(64, Simd::Best).simd(), fft::usableSimd(Simd::Best));
-    QVERIFY(fft::usableSimd(Simd::Best) != Simd::Best);
-    QCOMPARE(RealFft<double>(64, Simd::Avx2).simd(), fft::usableSimd(Simd::Avx2));
+    QCOMPARE(RealFft<double>(64, Simd::Best).simd(), usableSimd(Simd::Best));
+    QVERIFY(usableSimd(Simd::Best) != Simd::Best);
+    QCOMPARE(RealFft<double>(64, Simd::Avx2).simd(), usableSimd(Simd::Avx2));
 }
 
 void TestRealFft::tableInitialiseeEtRedimensionnee()

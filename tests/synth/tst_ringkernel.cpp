@@ -12,11 +12,10 @@
 #include <random>
 #include <vector>
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 
 namespace {
 
-using fft::Simd;
 
 const double kFloatUnit = std::ldexp(1.0, -24); // half an ulp of 1.0f
 
@@ -50,7 +49,7 @@ std::vector<Simd> vectorSets()
 {
     std::vector<Simd> sets;
     for (Simd simd : {Simd::Sse2, Simd::Avx2})
-        if (fft::usableSimd(simd) == simd)
+        if (usableSimd(simd) == simd)
             sets.push_back(simd);
     return sets;
 }
@@ -131,7 +130,7 @@ void TestRingKernel::vectorSetMatchesPlainPath_data()
     QTest::addColumn<Simd>("simd");
     for (Simd simd : vectorSets())
         for (const BankCase &c : kBanks)
-            QTest::addRow("%s, %s", c.name, fft::simdName(simd)) << c.nbModes << c.block << simd;
+            QTest::addRow("%s, %s", c.name, simdName(simd)) << c.nbModes << c.block << simd;
 }
 
 // One second of sound. SSE2 steps every mode as the plain path does: the same state, bit for bit,

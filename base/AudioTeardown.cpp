@@ -1,4 +1,4 @@
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,5 @@
-#ifndef FFT_SIMD_H
-#define FFT_SIMD_H
-
-namespace fft {
+#ifndef SIMD_H
+#define SIMD_H
 
 /// Instruction sets of the vector kernels (the transform's passes, the tuner's correlation, the
 /// modal bank's ring). The program is built for any x86-64 processor; each kernel is compiled once
@@ -20,7 +18,5 @@ Simd usableSimd(Simd wanted);
 
 /// "none", "sse2" or "avx2" (for logs and benchmark labels).
 const char *simdName(Simd simd);
-
-} // namespace fft
 
 #endif

@@ -1,4 +1,4 @@
-#include "app/XmlDepth.h"
+#include "base/XmlDepth.h"
 
 #include <QString>
 #include <QTextCodec>

@@ -1,7 +1,7 @@
 // The nesting check the XML readers make before Qt's parser, which recurses once per level: what
 // counts as a level, what is passed over, and the encodings it reads.
 
-#include "app/XmlDepth.h"
+#include "base/XmlDepth.h"
 
 #include <QtTest>
 

@@ -1,6 +1,4 @@
-#include "fft/Simd.h"
-
-namespace fft {
+#include "base/Simd.h"
 
 namespace {
 
@@ -45,5 +43,3 @@ const char *simdName(Simd simd)
     }
     return "best";
 }
-
-} // namespace fft
