@@ -1,9 +1,10 @@
 #include "app/Diapason.h"
 
-#include "app/CalculIntervalle.h"
-#include "app/CalculNote.h"
+#include "pitch/CalculIntervalle.h"
+#include "pitch/CalculNote.h"
 #include "app/DialogKeys.h"
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
+#include "pitch/Pitch.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
@@ -322,7 +323,7 @@ void Diapason::cent2frac(const QString &text)
 {
     const float cents = unitsToCents(text.toFloat(), m_ui.unitsCombo->currentIndex());
     writeDialogInterval(g(cents, 6));
-    m_ui.decimalEdit->setText(g(ratioOfCents(cents), 6));
+    m_ui.decimalEdit->setText(g(pitch::ratioOfCentsF(cents), 6));
     griserFrac();
     newfreq(m_ui.freq1Edit->text());
 }
@@ -332,7 +333,7 @@ void Diapason::frac2cent(const QString &text)
     const float r = text.toFloat();
     if (text.isEmpty() || !(r > 0))
         return;
-    const float cents = centsOfRatio(r);
+    const float cents = float(pitch::centsOfRatioByLn(r));
     writeDialogInterval(g(cents, 6));
     writeUnits(cents);
     griserFrac();
@@ -359,7 +360,8 @@ void Diapason::fraction()
         return;
     }
     m_ui.decimalEdit->setText(g(r, 6));
-    writeUnits(centsOfRatio(r));
+    // r is not 0 (readFraction); a negative fraction has no size, NaN.
+    writeUnits(float(pitch::centsOfRatioByLn(r)));
     writeDialogInterval(m_ui.unitsEdit->text());
     newfreq(m_ui.freq1Edit->text());
 }
@@ -409,7 +411,7 @@ void Diapason::deg2interv(const ListInterv &liste, int k)
 float Diapason::calcFreq(float f1)
 {
     const float f2 = m_ui.decimalEdit->text().toFloat() * f1;
-    if (f2 > 15000 || f2 < 10)
+    if (pitch::outsideToneRange(f2))
         showError(DiapasonUi::refusedFrequency2());
     else
         clearError();
@@ -419,11 +421,11 @@ float Diapason::calcFreq(float f1)
 void Diapason::newfreq(const QString &text)
 {
     freq1 = text.toDouble();
-    if (freq1 < 10 || freq1 > 15000)
+    if (pitch::outsideToneRange(freq1))
         showError(DiapasonUi::refusedFrequency1());
     else
         clearError();
-    if (text.isEmpty() || !(freq1 > 10 && freq1 <= 15000))
+    if (text.isEmpty() || !pitch::takesAsFrequency1(freq1))
         return;
 
     curspos = m_ui.freq1Edit->cursorPosition();
@@ -504,7 +506,7 @@ void Diapason::octaviation(int oct)
     octnew = oct;
     if (m_respelling)
         return; // the octave of Frequency 1 itself: a ratio of 1
-    freq1 *= std::pow(2.0, oct - previous);
+    freq1 *= pitch::ratioOfOctaves(oct - previous);
     m_ui.freq1Edit->setText(g(freq1, 6));
     newfreq(m_ui.freq1Edit->text());
 }
@@ -531,7 +533,7 @@ void Diapason::correction(const QString &text)
     // The dial following Frequency 1 shows its whole cent; the frequency stays as given.
     if (number && std::fabs(d) > 0.5f && !m_respelling) {
         if (cornew > -50 && cornew < 50) {
-            freq1 *= std::pow(2.0, d / 1200.0);
+            freq1 *= pitch::ratioOfCentsByPow(d);
             m_ui.freq1Edit->setText(g(freq1, 6));
             // The sounding tone follows; the dial's second connection restarts it (rejouer). One
             // retuned past half its sample rate would sound as another: it stops, and says why.
@@ -585,7 +587,7 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
         stopTone(player, button, playText);
         return;
     }
-    if (freq > 15000 || freq < 10) {
+    if (pitch::outsideToneRange(freq)) {
         showMessage(outOfRange);
         return;
     }

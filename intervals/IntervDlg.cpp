@@ -10,6 +10,7 @@
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
+#include "pitch/Pitch.h"
 #include "synth/AudioPlay.h"
 #include "synth/Nyquist.h"
 #include "synth/WaveShapes.h"
@@ -46,9 +47,6 @@ int rulerX(float cents)
     return int(x);
 }
 
-// The frequencies a list step may sound, Hz.
-constexpr float kLowestFrequency = 10;
-constexpr float kHighestFrequency = 15000;
 // The shortest step of the playback, s: the least duration of the main window's field.
 constexpr float kShortestStep = 0.01f;
 // The file name label shows about this many characters of a name before shortening it.
@@ -300,13 +298,13 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
     // As the main window takes a typed frequency. Far keys of far degrees overflow a double.
     if (std::isinf(hz))
         return refuse(tr("la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz")
-                          .arg(double(kLowestFrequency))
-                          .arg(double(kHighestFrequency)));
-    if (!(hz > kLowestFrequency && hz <= kHighestFrequency))
+                          .arg(pitch::kLowestTone)
+                          .arg(pitch::kHighestTone));
+    if (!pitch::takesAsFrequency1(hz))
         return refuse(tr("la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz")
                           .arg(QString::number(hz, 'g', 6))
-                          .arg(double(kLowestFrequency))
-                          .arg(double(kHighestFrequency)));
+                          .arg(pitch::kLowestTone)
+                          .arg(pitch::kHighestTone));
     m_main->setFrequency1(hz);
     return true;
 }
@@ -501,7 +499,7 @@ void IntervDlg::newInterv()
     }
     Interval interval;
     interval.cent = c;
-    interval.frac = std::pow(2.0f, c / 1200.0f);
+    interval.frac = pitch::ratioOfCentsF(c);
     interval.desc = tr("Nouvelle Description à éditer");
     addInterv(&interval);
 }
@@ -695,7 +693,7 @@ void IntervDlg::sonSuivant()
     if (m_son && m_son->state() == QAudio::ActiveState)
         m_son->sortie->stop();
     QString refusal;
-    if (!(f >= kLowestFrequency && f <= kHighestFrequency))
+    if (!pitch::inToneRange(f))
         refusal = tr("Fréquence illégale");
     else if (!belowNyquist(f, m_main->freqEch()))
         refusal = tooHighForRate(f, m_main->freqEch()); // it would sound as another, lower one

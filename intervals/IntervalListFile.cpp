@@ -1,6 +1,7 @@
 #include "intervals/IntervalListFile.h"
 
 #include "base/XmlDepth.h"
+#include "pitch/Pitch.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -58,7 +59,7 @@ QString readInterval(const QDomElement &e, Interval *interval)
     if (why.isEmpty() && !(asWritten(frac) > 0))
         why = IntervalListFile::tr("le rapport %1 est nul ou négatif").arg(e.attribute(kFrac).left(40));
     if (why.isEmpty()) {
-        const double size = 1200.0 * std::log2(asWritten(frac));
+        const double size = pitch::centsOfRatio(asWritten(frac));
         if (std::fabs(size - asWritten(cent)) > IntervalListFile::kMaxMismatch)
             why = IntervalListFile::tr("le rapport %1 vaut %2 cents, à plus de %3 cents de la taille %4 cents")
                       .arg(e.attribute(kFrac).left(40), QString::number(size, 'g', 6),

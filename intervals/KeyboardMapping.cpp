@@ -1,6 +1,7 @@
 #include "intervals/KeyboardMapping.h"
 
 #include "intervals/ScalaLines.h"
+#include "pitch/Pitch.h"
 
 #include <QFileInfo>
 
@@ -261,7 +262,7 @@ bool KeyboardMapping::degreeZeroFrequency(const QList<Interval> &pitches, double
     double cents = 0;
     if (!centsOfKey(referenceNote, pitches, &cents, why))
         return false;
-    *hz = referenceFrequency * std::exp2(-cents / 1200.0);
+    *hz = referenceFrequency * pitch::ratioOfCents(-cents);
     return true;
 }
 

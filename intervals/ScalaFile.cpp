@@ -1,6 +1,7 @@
 #include "intervals/ScalaFile.h"
 
 #include "intervals/ScalaLines.h"
+#include "pitch/Pitch.h"
 
 #include <QFileInfo>
 
@@ -35,12 +36,6 @@ bool readSign(const QString &word, int *pos)
     return false;
 }
 
-double centsOfRatio(qint64 n, qint64 d)
-{
-    // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
-    return 1200.0 * (std::log2(double(n)) - std::log2(double(d)));
-}
-
 /// text on one line (line breaks become spaces), trimmed and at most ScalaLines::kMaxLineLength
 /// characters less room for a value.
 QString oneLine(const QString &text)
@@ -53,12 +48,12 @@ QString oneLine(const QString &text)
 /// The value the export writes for a size: the simplest ratio that comes back to it, else cents.
 QString valueText(double cents)
 {
-    const double x = std::exp2(cents / 1200.0);
+    const double x = pitch::ratioOfCents(cents);
     for (int d = 1; d <= ScalaFile::kMaxExportDenominator; ++d) {
         const double n = std::round(x * d);
         if (n < 1 || n > ScalaFile::kMaxTerm)
             continue;
-        if (std::fabs(centsOfRatio(qint64(n), d) - cents) <= ScalaFile::kExportTolerance)
+        if (std::fabs(pitch::centsOfTerms(n, d) - cents) <= ScalaFile::kExportTolerance)
             return QString::number(qint64(n)) + QLatin1Char('/') + QString::number(d);
     }
     return QString::number(cents, 'f', 6);
@@ -99,7 +94,7 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
         if (!ok || !std::isfinite(c) || std::fabs(c) > kMaxCents)
             return PitchError::OutOfRange;
         *cents = c;
-        *ratio = std::exp2(c / 1200.0);
+        *ratio = pitch::ratioOfCents(c);
         return PitchError::None;
     }
 
@@ -123,7 +118,8 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
         return PitchError::TooLarge;
     if (negative || n == 0)
         return PitchError::NotPositive;
-    *cents = centsOfRatio(n, d);
+    // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
+    *cents = pitch::centsOfTerms(double(n), double(d));
     *ratio = double(n) / double(d);
     return PitchError::None;
 }

@@ -1,5 +1,7 @@
 #include "intervals/TemperamentChart.h"
 
+#include "pitch/Pitch.h"
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ const std::array<TemperamentChart::PureInterval, TemperamentChart::kPureCount> T
 
 double TemperamentChart::pureCents(int p, int q)
 {
-    return 1200.0 * std::log2(double(p) / double(q));
+    return pitch::centsOfRatio(double(p) / double(q));
 }
 
 double TemperamentChart::beatRate(double f, double ratio, int p, int q)
@@ -82,7 +84,7 @@ TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double 
         Row row;
         row.desc = liste.at(k).desc;
         row.cents = cents;
-        row.frequency = frequency1 * std::exp2(cents / 1200.0);
+        row.frequency = frequency1 * pitch::ratioOfCents(cents);
         chart.rows.append(row);
     }
 
@@ -114,7 +116,7 @@ TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double 
             cell.upper = (a + k) % n;
             cell.size = size(k);
             cell.deviation = cell.size - pure;
-            cell.beats = beatRate(row.frequency, std::exp2(cell.size / 1200.0), kPure[j].p, kPure[j].q);
+            cell.beats = beatRate(row.frequency, pitch::ratioOfCents(cell.size), kPure[j].p, kPure[j].q);
         }
     }
     return chart;

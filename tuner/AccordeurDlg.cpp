@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "intervals/ListInterv.h"
 #include "intervals/NearestDegree.h"
+#include "pitch/Pitch.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PreciseDetector.h"
 #include "tuner/VuMetre.h"
@@ -185,7 +186,7 @@ void AccordeurDlg::createWidgets()
     int largeurCible = 80;
     MusicalNote nom(0.0f, 440.0f);
     for (int semitone = 0; semitone < 12; ++semitone) {
-        nom.freq = 8.1758f * std::pow(2.0f, semitone / 12.0f); // octave −1
+        nom.freq = float(pitch::midiNoteFrequency(semitone)); // octave −1
         nom.setNote();
         nom.ecart = -49.0f;
         nom.setNomNote();
@@ -328,7 +329,7 @@ void AccordeurDlg::calculPrecision()
             return;
         }
         const float cible = m_noteCible ? m_noteCible->freq : 0.0f;
-        r = 1200.0f * std::log(cible / float(fech) + 1.0f) / 0.6931472f;
+        r = pitch::centsOfRatioByLnF(cible / float(fech) + 1.0f);
         break;
     }
     case 1:
@@ -686,7 +687,7 @@ QSize AccordeurDlg::widestReadingSize()
     QStringList names;
     MusicalNote note(0.0f, 440.0f);
     for (int semitone = 0; semitone < 12; ++semitone) {
-        note.freq = 261.6256f * std::pow(2.0f, semitone / 12.0f);
+        note.freq = float(pitch::midiNoteFrequency(60 + semitone)); // octave 4
         note.setNote();
         note.ecart = 0.0f;
         note.setNomNote();
@@ -715,7 +716,7 @@ void AccordeurDlg::ecartCible()
         return;
     }
     const float detectee = m_noteDetectee.freq;
-    const float c = 1200.0f * std::log2(detectee / cible);
+    const float c = pitch::centsOfRatioF(detectee / cible);
     // No pitch, or a target that is no frequency: no deviation to show.
     if (!(detectee > 0.0f) || !(cible > 0.0f) || !std::isfinite(c)) {
         m_labelEcart->setText(QStringLiteral("---"));

@@ -1,7 +1,7 @@
 #ifndef ACCORDEURDLG_H
 #define ACCORDEURDLG_H
 
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
 
 #include <QAudio>
 #include <QAudioDeviceInfo>

@@ -83,10 +83,14 @@ private slots:
         const QString extrait = dossier.filePath(QStringLiteral("extrait.ts"));
         QStringList args = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                             QStringLiteral("-I"), QStringLiteral(ZIB_SOURCE_DIR)};
-        for (const char *d : {"app", "synth", "modal", "tuner", "fft", "intervals", "melody"}) {
-            const QString chemin = QStringLiteral(ZIB_SOURCE_DIR "/") + QLatin1String(d);
-            if (QFileInfo::exists(chemin))
-                args << chemin;
+        // Every folder of the program's sources, as scripts/update-catalogues reads them.
+        const QDir top(QStringLiteral(ZIB_SOURCE_DIR));
+        const QStringList others = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("tools"),
+                                    QStringLiteral("data")};
+        for (const QString &d : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (!others.contains(d) && !d.startsWith(QLatin1String("build")) &&
+                QFileInfo::exists(top.filePath(d + QStringLiteral("/CMakeLists.txt"))))
+                args << top.filePath(d);
         }
         args << QStringLiteral("-ts") << extrait;
         QCOMPARE(QProcess::execute(QStringLiteral(ZIB_LUPDATE), args), 0);

@@ -4,7 +4,7 @@
 #include "app/Diapason.h"
 #include "app/DecimalField.h"
 #include "app/DecimalValidator.h"
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"

@@ -3,7 +3,7 @@
 
 #include "app/Diapason.h"
 #include "tests/support/Enfant.h"
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
 #include "intervals/IntervDlg.h"
 #include "tuner/AccordeurDlg.h"
 #include "tuner/Analyseur.h"

@@ -1,9 +1,10 @@
-#include "app/CalculIntervalle.h"
+#include "pitch/CalculIntervalle.h"
+
+#include "pitch/Pitch.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cmath>
-#include <limits>
 
 double centsParUnite(int unite)
 {
@@ -27,27 +28,15 @@ double centsToUnits(float cents, int unite)
     return cents / centsParUnite(unite);
 }
 
-float ratioOfCents(float cents)
-{
-    return std::pow(2.0f, cents / 1200.0f);
-}
-
-float centsOfRatio(double r)
-{
-    if (!(r > 0))
-        return std::numeric_limits<float>::quiet_NaN();
-    return float(1200.0 * std::log(r) / std::log(2.0));
-}
-
 float ratioInUnits(float r, int unite)
 {
     switch (unite) {
     case 1:
         return std::log(r) * 1000.0f / std::log(10.0f);
     case 2:
-        return float(std::log(r) * 1200.0f / std::log(2.0f) / kCentsParComma);
+        return float(pitch::centsOfRatioByLnF(r) / kCentsParComma);
     default:
-        return std::log(r) * 1200.0f / std::log(2.0f);
+        return pitch::centsOfRatioByLnF(r);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/CalculIntervalle.h"
+#include "pitch/CalculIntervalle.h"
 
 #include <QtTest>
 

@@ -20,14 +20,9 @@ float unitsToCents(float value, int unite);
 /// A size in cents in the unit of the units combo.
 double centsToUnits(float cents, int unite);
 
-/// The ratio of a size in cents, 2^(cents/1200), in single precision.
-float ratioOfCents(float cents);
-
-/// The size in cents of a ratio, 1200·ln r / ln 2, rounded to float; NaN for r ≤ 0.
-float centsOfRatio(double r);
-
 /// A ratio in the unit of the units combo, in single precision as the combo's change shows it:
-/// ln r·1200/ln 2 cents, ln r·1000/ln 10 savarts, ln r·1200/ln 2/23.46001038464901 commas.
+/// pitch::centsOfRatioByLnF(r) cents, ln r·1000/ln 10 savarts, those cents/23.46001038464901
+/// commas. (Sizes in cents and ratios convert through the pitch vocabulary, pitch/Pitch.h.)
 float ratioInUnits(float r, int unite);
 
 /// What the fraction field holds: a ratio, a fraction still being typed, or one that is no ratio.

@@ -1,6 +1,6 @@
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
 
-#include "app/CalculNote.h"
+#include "pitch/CalculNote.h"
 
 #include <QCoreApplication>
 

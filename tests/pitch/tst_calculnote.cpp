@@ -1,5 +1,5 @@
-#include "app/CalculNote.h"
-#include "app/MusicalNote.h"
+#include "pitch/CalculNote.h"
+#include "pitch/MusicalNote.h"
 
 #include <QtTest>
 
