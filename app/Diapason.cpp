@@ -1,15 +1,14 @@
 #include "app/Diapason.h"
 
-#include "pitch/CalculIntervalle.h"
-#include "pitch/CalculNote.h"
-#include "app/DialogKeys.h"
-#include "pitch/MusicalNote.h"
-#include "pitch/Pitch.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
 #include "melody/MelodyDlg.h"
 #include "modal/MMod_Dom.h"
+#include "pitch/CalculIntervalle.h"
+#include "pitch/CalculNote.h"
+#include "pitch/MusicalNote.h"
+#include "pitch/Pitch.h"
 #include "synth/AudioPlay.h"
 #include "synth/Generator.h"
 #include "synth/LecteurFichier.h"
@@ -20,6 +19,8 @@
 #include "synth/SyntheseSave.h"
 #include "synth/WaveShapes.h"
 #include "tuner/AccordeurDlg.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/WriteError.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -28,7 +29,6 @@
 #include <QDesktopServices>
 #include <QDial>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -112,13 +112,6 @@ bool allMayClose(const QList<T *> &windows)
     return true;
 }
 
-QString defaultPrompt(bool save, QWidget *parent, const QString &caption, const QString &folder,
-                      const QString &filter)
-{
-    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
-}
-
 } // namespace
 
 Diapason::Diapason(QWidget *parent)
@@ -137,12 +130,8 @@ Diapason::Diapason(QWidget *parent)
     m_forkImage.load(QStringLiteral("figures/diapason_tn.png"));
     m_waveImage.load(QStringLiteral("figures/sine.png"));
     m_targetNote = new MusicalNote(440.0f, 440.0f);
-    m_savePrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return defaultPrompt(true, p, c, d, f);
-    };
-    m_openPrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return defaultPrompt(false, p, c, d, f);
-    };
+    m_savePrompt = saveFilePrompt();
+    m_openPrompt = openFilePrompt();
 
     m_ui.setupUi(this);
     m_ui.forkLabel->setPixmap(QPixmap::fromImage(m_forkImage));
@@ -706,7 +695,7 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
     if (!name.endsWith(QLatin1String(".wav")))
         name += QLatin1String(".wav");
 
-    const QString notWritten = tr("Impossible d'ouvrir le fichier pour écriture");
+    const QString notWritten = WriteError::text();
     // The system's reason (a full disk, a folder that cannot be written), under the message.
     QString reason;
     if (shape != WaveShape::Modal) {

@@ -4,10 +4,10 @@
 
 #include "Figures.h"
 
-#include "app/MainWindow.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/IntervalListFile.h"
 #include "intervals/ScalaFile.h"
+#include "widgets/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 

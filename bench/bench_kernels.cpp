@@ -8,8 +8,8 @@
 #include "CpuTime.h"
 #include "Figures.h"
 
-#include "fft/RealFft.h"
 #include "base/Simd.h"
+#include "fft/RealFft.h"
 #include "fft/Table.h"
 #include "synth/Modmod.h"
 #include "synth/RingKernel.h"

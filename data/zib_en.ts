@@ -506,10 +506,6 @@ Note: the volume only affects recordings</translation>
         <translation>Save file</translation>
     </message>
     <message>
-        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
-        <translation>Cannot open the file for writing</translation>
-    </message>
-    <message>
         <source>Saturation ! Baisser le volume de %1 dB
 Le fichier n&apos;a pas été enregistré</source>
         <translation>Clipping! Lower the volume by %1 dB
@@ -685,10 +681,6 @@ The file was saved all the same</translation>
     <message>
         <source>Erreur</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
-        <translation>Cannot open the file for writing</translation>
     </message>
     <message>
         <source>Sauvegarder un Intervalle</source>
@@ -1595,10 +1587,6 @@ The file was saved all the same</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
-        <translation>Cannot open the file for writing</translation>
-    </message>
-    <message>
         <source>Synthèse de la mélodie</source>
         <translation>Melody synthesis</translation>
     </message>
@@ -2256,6 +2244,17 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>impossible de lier %1 à %2</source>
         <translation>cannot link %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
+        <translation>Cannot open the file for writing</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -506,10 +506,6 @@ Attention le changement de volume n'a d'effet que pour les enregistrements</tran
         <translation>Sauvegarder fichier</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
-    </message>
-    <message>
         <source>Saturation ! Baisser le volume de %1 dB
 Le fichier n'a pas été enregistré</source>
         <translation>Saturation ! Baisser le volume de %1 dB
@@ -685,10 +681,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Erreur</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
     </message>
     <message>
         <source>Sauvegarder un Intervalle</source>
@@ -1595,10 +1587,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
-    </message>
-    <message>
         <source>Synthèse de la mélodie</source>
         <translation>Synthèse de la mélodie</translation>
     </message>
@@ -2256,6 +2244,17 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>impossible de lier %1 à %2</source>
         <translation>impossible de lier %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>Impossible d'ouvrir le fichier pour écriture</source>
+        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

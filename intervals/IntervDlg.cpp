@@ -1,7 +1,5 @@
 #include "intervals/IntervDlg.h"
 
-#include "app/DialogKeys.h"
-#include "app/MainWindow.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/IntervalListFile.h"
 #include "intervals/Justesse.h"
@@ -14,12 +12,14 @@
 #include "synth/AudioPlay.h"
 #include "synth/Nyquist.h"
 #include "synth/WaveShapes.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/MainWindow.h"
+#include "widgets/WriteError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -60,12 +60,8 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     m_ui.setupUi(this);
     m_msgBox = new QMessageBox(this);
     m_msgBox->setObjectName(QStringLiteral("message"));
-    m_savePrompt = [](QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre) {
-        return QFileDialog::getSaveFileName(parent, titre, dossier, filtre);
-    };
-    m_openPrompt = [](QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre) {
-        return QFileDialog::getOpenFileName(parent, titre, dossier, filtre);
-    };
+    m_savePrompt = saveFilePrompt();
+    m_openPrompt = openFilePrompt();
 
     m_timerClignot.setInterval(500);
     m_timerArret.setSingleShot(true);
@@ -139,11 +135,7 @@ bool IntervDlg::writeToXMLFile(const QString &path)
     QString error;
     if (IntervalListFile::write(path, contents, &error))
         return true;
-    QMessageBox box(QMessageBox::Critical, tr("Erreur"), tr("Impossible d'ouvrir le fichier pour écriture"),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("erreurEcriture"));
-    box.addButton(error, QMessageBox::AcceptRole);
-    box.exec();
+    WriteError::show(this, error, QStringLiteral("erreurEcriture"));
     return false;
 }
 

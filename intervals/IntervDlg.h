@@ -5,13 +5,13 @@
 #include "intervals/Interval.h"
 #include "intervals/ListInterv.h"
 #include "intervals/ListWalk.h"
+#include "widgets/FilePrompt.h"
 
 #include <QDialog>
 #include <QModelIndex>
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
 
 class QDomDocument;
 class QMessageBox;
@@ -89,9 +89,7 @@ public:
     /// The text of the interval field (cents), as the main window writes it.
     void setIntervalText(const QString &text);
 
-    /// Asks the user for a file name; empty when cancelled. The arguments are the parent window,
-    /// the caption, the starting directory and the filter, as for QFileDialog.
-    using FilePrompt = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    /// Replace the prompts of the saves and of "Ouvrir" and "Importer…" (QFileDialog by default).
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }
     void setOpenPrompt(FilePrompt prompt) { m_openPrompt = std::move(prompt); }
 

@@ -1,6 +1,5 @@
 #include "melody/MelodyDlg.h"
 
-#include "app/MainWindow.h"
 #include "melody/EnvelopeGeometry.h"
 #include "melody/MelodyDocument.h"
 #include "melody/MelodyFile.h"
@@ -13,10 +12,11 @@
 #include "synth/SampleRates.h"
 #include "synth/SyntheseSave.h"
 #include "synth/WaveShapes.h"
+#include "widgets/MainWindow.h"
+#include "widgets/WriteError.h"
 
 #include <QComboBox>
 #include <QDomDocument>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,13 +49,6 @@ const char *const kIllegalDegree = "illegalDegree";
 QString g6(double v)
 {
     return QString::number(v, 'g', 6);
-}
-
-QString fileDialogPrompt(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-                         bool save)
-{
-    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
-                : QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 void setBase(QWidget *widget, const QColor &colour)
@@ -94,12 +87,8 @@ MelodyDlg::MelodyDlg(MainWindow *main, const ListInterv &liste, QWidget *parent)
     : QDialog(parent), m_main(main), m_liste(liste)
 {
     m_ui.setupUi(this);
-    m_openPrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return fileDialogPrompt(p, c, d, f, false);
-    };
-    m_savePrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return fileDialogPrompt(p, c, d, f, true);
-    };
+    m_openPrompt = openFilePrompt();
+    m_savePrompt = saveFilePrompt();
     m_ui.score->tabl = m_ui.tablNotes;
     connectWidgets();
     init();
@@ -909,11 +898,7 @@ bool MelodyDlg::writeDom(QString &name)
     QString error;
     if (writeMelodyFile(name, doc, &error))
         return true;
-    QMessageBox box(QMessageBox::Critical, tr("Erreur"), tr("Impossible d'ouvrir le fichier pour écriture"),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("message"));
-    box.addButton(error, QMessageBox::AcceptRole);
-    box.exec();
+    WriteError::show(this, error, QStringLiteral("message"));
     return false;
 }
 

@@ -7,12 +7,12 @@
 #include "melody/MelodyRules.h"
 #include "melody/NoteRow.h"
 #include "melody/Point.h"
+#include "widgets/FilePrompt.h"
 
 #include <QDialog>
 #include <QList>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -35,10 +35,6 @@ class MelodyDlg : public QDialog
     Q_OBJECT
 
 public:
-    /// Asks the user for a file name; empty when cancelled. The arguments are the parent window,
-    /// the caption, the starting directory and the filter, as for QFileDialog.
-    using FilePrompt = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
-
     /// main gives the current modal model (and the interval list dialog's list while one is
     /// open); liste is the list whose degrees the editor starts with. main is not owned.
     MelodyDlg(MainWindow *main, const ListInterv &liste, QWidget *parent = nullptr);

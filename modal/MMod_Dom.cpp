@@ -1,16 +1,15 @@
 #include "modal/MMod_Dom.h"
 
-#include "app/DialogKeys.h"
-#include "app/MainWindow.h"
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
 #include "synth/Modmod.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +44,8 @@ QVector<Mode> modesOf(const ModelDocument *document)
 MMod_Dom::MMod_Dom(MainWindow *mainWindow, QWidget *parent)
     : QDialog(parent), m_mainWindow(mainWindow)
 {
-    m_savePrompt = [](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
-        return QFileDialog::getSaveFileName(parent, title, folder, filter);
-    };
-    m_openPrompt = [](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
-        return QFileDialog::getOpenFileName(parent, title, folder, filter);
-    };
+    m_savePrompt = saveFilePrompt();
+    m_openPrompt = openFilePrompt();
 
     m_ui.setupUi(this);
     m_image.load(QStringLiteral("figures/cordeApAp.png"));

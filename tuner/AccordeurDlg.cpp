@@ -1,13 +1,13 @@
 #include "tuner/AccordeurDlg.h"
 
 #include "base/AudioTeardown.h"
-#include "app/MainWindow.h"
 #include "intervals/ListInterv.h"
 #include "intervals/NearestDegree.h"
 #include "pitch/Pitch.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PreciseDetector.h"
 #include "tuner/VuMetre.h"
+#include "widgets/MainWindow.h"
 
 #include <QAudioInput>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #ifndef DETECTEUR_H
 #define DETECTEUR_H
 
-#include "fft/RealFft.h"
 #include "base/Simd.h"
+#include "fft/RealFft.h"
 #include "fft/Table.h"
 
 #include <QtGlobal>

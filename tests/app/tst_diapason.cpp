@@ -2,14 +2,14 @@
 // turning the dial and the octave, and reading every control back.
 
 #include "app/Diapason.h"
-#include "app/DecimalField.h"
-#include "app/DecimalValidator.h"
-#include "pitch/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
 #include "melody/MelodyDlg.h"
 #include "modal/MMod_Dom.h"
+#include "pitch/MusicalNote.h"
+#include "widgets/DecimalField.h"
+#include "widgets/DecimalValidator.h"
 #include "FenetreTest.h"
 #include "tests/support/TextFit.h"
 

@@ -4,9 +4,9 @@
 // drives), and its texts in fonts of 9 to 12 points.
 
 #include "IntervDlgFixture.h"
-#include "app/DecimalField.h"
-#include "app/DecimalValidator.h"
 #include "synth/Nyquist.h"
+#include "widgets/DecimalField.h"
+#include "widgets/DecimalValidator.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
 #include "tests/support/Banques.h"

@@ -6,13 +6,13 @@
 
 #include "MelodyTest.h"
 
-#include "app/DecimalField.h"
-#include "app/DecimalValidator.h"
 #include "melody/MelodyDlg.h"
 #include "melody/MelodyRules.h"
 #include "melody/ScaleView.h"
 #include "melody/ScoreView.h"
 #include "synth/WaveShapes.h"
+#include "widgets/DecimalField.h"
+#include "widgets/DecimalValidator.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/Banques.h"
 #include "tests/support/FailedWrite.h"

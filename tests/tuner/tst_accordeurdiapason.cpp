@@ -3,8 +3,8 @@
 
 #include "app/Diapason.h"
 #include "tests/support/Enfant.h"
-#include "pitch/MusicalNote.h"
 #include "intervals/IntervDlg.h"
+#include "pitch/MusicalNote.h"
 #include "tuner/AccordeurDlg.h"
 #include "tuner/Analyseur.h"
 

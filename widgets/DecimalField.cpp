@@ -1,6 +1,6 @@
-#include "app/DecimalField.h"
+#include "widgets/DecimalField.h"
 
-#include "app/DecimalValidator.h"
+#include "widgets/DecimalValidator.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/DialogKeys.h"
+#include "widgets/DialogKeys.h"
 
 #include <QDialog>
 #include <QKeyEvent>

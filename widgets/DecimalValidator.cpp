@@ -1,4 +1,4 @@
-#include "app/DecimalValidator.h"
+#include "widgets/DecimalValidator.h"
 
 DecimalValidator::DecimalValidator(double bottom, double top, int decimals, QObject *parent)
     : QValidator(parent), m_bottom(bottom), m_top(top), m_decimals(decimals)

@@ -2,7 +2,7 @@
 // bring into the range may stay while the user types; one that none can bring back never enters.
 // A comma is taken as the decimal point it is in French, and the field holds the point.
 
-#include "app/DecimalValidator.h"
+#include "widgets/DecimalValidator.h"
 
 #include <QtTest>
 
