@@ -1,12 +1,12 @@
 #include "intervals/IntervalListFile.h"
 
+#include "base/SafeFile.h"
 #include "base/XmlDepth.h"
 #include "pitch/Pitch.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -157,24 +157,15 @@ QByteArray IntervalListFile::serialise(const Contents &contents)
 
 bool IntervalListFile::write(const QString &path, const Contents &contents, QString *error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a write that fails at the end (a full disk) must be seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
     const QByteArray bytes = serialise(contents);
     if (bytes.isEmpty()) {
-        file.cancelWriting();
         *error = QCoreApplication::translate("IntervDlg", "Modèle de document XML invalide");
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const FileResult<> written = SafeFile::writeFile(path, bytes);
+    if (!written)
+        *error = written.reason();
+    return written.ok();
 }
 
 IntervalListFile::ReadResult IntervalListFile::read(const QString &path)

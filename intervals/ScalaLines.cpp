@@ -1,7 +1,8 @@
 #include "intervals/ScalaLines.h"
 
+#include "base/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -59,18 +60,10 @@ bool ScalaLines::readFile(const QString &path, QByteArray *bytes, QString *error
 
 bool ScalaLines::writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a write that fails at the end (a full disk) must be seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const FileResult<> written = SafeFile::writeFile(path, bytes);
+    if (!written)
+        *error = written.reason();
+    return written.ok();
 }
 
 bool ScalaLines::isComment(const QString &line)

@@ -1,8 +1,8 @@
 #include "intervals/TemperamentChart.h"
 
+#include "base/SafeFile.h"
 #include "pitch/Pitch.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -149,16 +149,8 @@ QString TemperamentChart::toDelimited(QChar separator) const
 bool TemperamentChart::writeCsv(const QString &path, QString *error) const
 {
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + toDelimited(QLatin1Char(',')).toUtf8();
-    QSaveFile file(path);
-    // Unbuffered: a write that fails at the end (a full disk) must be seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const FileResult<> written = SafeFile::writeFile(path, bytes);
+    if (!written)
+        *error = written.reason();
+    return written.ok();
 }

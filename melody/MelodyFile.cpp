@@ -1,11 +1,11 @@
 #include "melody/MelodyFile.h"
 
+#include "base/SafeFile.h"
 #include "base/XmlDepth.h"
 
 #include "melody/MelodyRules.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -142,14 +142,8 @@ bool writeMelodyFile(const QString &path, const QDomDocument &doc, QString *erro
         out.setCodec("UTF-8");
         doc.save(out, 2);
     }
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile::commit() does not see a buffer it fails to flush (a full disk), and
-    // would put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const FileResult<> written = SafeFile::writeFile(path, bytes);
+    if (!written && error)
+        *error = written.reason();
+    return written.ok();
 }

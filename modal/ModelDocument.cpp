@@ -1,12 +1,12 @@
 #include "modal/ModelDocument.h"
 
+#include "base/SafeFile.h"
 #include "base/XmlDepth.h"
 
 #include "synth/Modmod.h"
 
 #include <QDomProcessingInstruction>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -306,17 +306,7 @@ QByteArray ModelDocument::serialise()
 
 bool ModelDocument::save(const QString &path)
 {
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile::commit() does not see a buffer it fails to flush (a full disk), and
-    // would put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = serialise();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFile::writeFile(path, serialise()).ok();
 }
 
 ModelDocument::LoadResult ModelDocument::load(const QString &path)

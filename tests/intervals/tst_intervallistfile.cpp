@@ -398,13 +398,19 @@ private slots:
         big.title = QStringLiteral("grande liste");
         for (int k = 0; k < (large ? 1500 : 40); ++k)
             big.intervals << created(k * 0.8f);
-        zibtest::checkFailedWrite(QStringLiteral("liste.int"), [&big](const QString &path) {
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("liste.int"), [&](const QString &path) {
             QString error;
             const bool written = IntervalListFile::write(path, big, &error);
-            if (!written && error.isEmpty())
-                qWarning("no error given");
-            return written || error.isEmpty();
+            if (!written)
+                reasons << error;
+            return written;
         });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 
     // A write that fails half-way (the file size limit stands for a full disk) or cannot start

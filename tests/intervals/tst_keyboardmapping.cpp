@@ -270,11 +270,19 @@ private slots:
     {
         QFETCH(bool, large);
         const KeyboardMapping m = KeyboardMapping::forScale(large ? ScalaFile::kMaxPitches : 12, 440);
-        zibtest::checkFailedWrite(QStringLiteral("clavier.kbm"), [&m](const QString &path) {
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("clavier.kbm"), [&](const QString &path) {
             QString error;
             const bool written = m.write(path, &error);
-            return written || error.isEmpty();
+            if (!written)
+                reasons << error;
+            return written;
         });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 };
 

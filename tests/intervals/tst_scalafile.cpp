@@ -392,11 +392,19 @@ private slots:
         QList<Interval> liste{interval(0, 1, QString())};
         for (int k = 1; k <= (large ? 4000 : 12); ++k)
             liste << interval(k * 0.3f, 1, u("degré"));
-        zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), [&liste](const QString &path) {
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), [&](const QString &path) {
             QString error;
             const bool written = ScalaFile::write(path, u("Gamme"), u("une description"), liste, &error);
-            return written || error.isEmpty();
+            if (!written)
+                reasons << error;
+            return written;
         });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 };
 

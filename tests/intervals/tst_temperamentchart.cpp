@@ -4,6 +4,7 @@
 
 #include "intervals/IntervalListFile.h"
 #include "intervals/TemperamentChart.h"
+#include "tests/support/FailedWrite.h"
 
 #include <QtTest>
 
@@ -181,6 +182,32 @@ private slots:
         const QStringList tab = chart.toDelimited(QLatin1Char('\t')).split(QLatin1Char('\n'));
         QVERIFY2(tab[1].startsWith(QStringLiteral("\"Do, \"\"grave\"\"\"\t0.000\t440.000\tSol\t-1.96\t1.49\t")), qPrintable(tab[1]));
         QCOMPARE(tab[2].split(QLatin1Char('\t')).size(), 3 + 3 * 6);
+    }
+
+    void failedWrites_data() { zibtest::addFailedWriteRows(); }
+
+    // The CSV of a list of 12 degrees, or of 600 (beyond Qt's write buffer), on a full disk and
+    // into a folder that cannot be written: the old file stays, and the reason is the system's.
+    void failedWrites()
+    {
+        QFETCH(bool, large);
+        QList<Interval> liste;
+        for (int k = 0; k < (large ? 600 : 12); ++k)
+            liste << interval(k * 1200.0f / (large ? 600 : 12), QStringLiteral("degré %1").arg(k));
+        const TemperamentChart chart = TemperamentChart::compute(liste, 440);
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("tableau.csv"), [&](const QString &path) {
+            QString error;
+            const bool written = chart.writeCsv(path, &error);
+            if (!written)
+                reasons << error;
+            return written;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 };
 

@@ -300,11 +300,19 @@ void TestMelodyFile::failedWrites()
         m.notes.append({QString::number(i * 0.5), QString::number(i % 7), QStringLiteral("0"), QStringLiteral("0.5"),
                         QStringLiteral("0.8")});
     const QDomDocument doc = melodyDom(m);
-    zibtest::checkFailedWrite(QStringLiteral("air.mel"), [&doc](const QString &path) {
+    QStringList reasons;
+    zibtest::checkFailedWrite(QStringLiteral("air.mel"), [&](const QString &path) {
         QString error;
         const bool written = writeMelodyFile(path, doc, &error);
-        return written || error.isEmpty();
+        if (!written)
+            reasons << error;
+        return written;
     });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!reasons.isEmpty());
+    for (const QString &reason : reasons)
+        zibtest::checkSystemReason(reason);
 }
 
 // A name typed without ".mel" gets it, so that the open prompt's "*.mel" shows the file.
