@@ -63,9 +63,9 @@ static void BM_Load1200IntervalsAndShowTree(benchmark::State &state)
         contents.intervals << i;
     }
     const QString path = dir.filePath(QStringLiteral("l.int"));
-    QString error;
-    if (!IntervalListFile::write(path, contents, &error)) {
-        state.SkipWithError(qPrintable(error));
+    const FileResult<> written = IntervalListFile::write(path, contents);
+    if (!written) {
+        state.SkipWithError(qPrintable(written.reason()));
         return;
     }
     QuietMainWindow main;

@@ -601,6 +601,21 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier : %1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier dépasse %1 Mo</source>
+        <translation>The file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>IntervDlg</name>
     <message>
         <source>Do-Ré-Mi...</source>
@@ -1011,6 +1026,10 @@ The file was saved all the same</translation>
     <message>
         <source>Ligne %1 : intervalle %2%3 : %4</source>
         <translation>Line %1: interval %2%3: %4</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste d&apos;intervalles</source>
+        <translation>this is not an interval list</translation>
     </message>
 </context>
 <context>

@@ -601,6 +601,21 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>Impossible d'ouvrir le fichier : %1</source>
+        <translation>Impossible d'ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Le fichier dépasse %1 Mo</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>IntervDlg</name>
     <message>
         <source>Do-Ré-Mi...</source>
@@ -1011,6 +1026,10 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Ligne %1 : intervalle %2%3 : %4</source>
         <translation>Ligne %1 : intervalle %2%3 : %4</translation>
+    </message>
+    <message>
+        <source>ce n'est pas une liste d'intervalles</source>
+        <translation>ce n'est pas une liste d'intervalles</translation>
     </message>
 </context>
 <context>

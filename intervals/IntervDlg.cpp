@@ -132,10 +132,10 @@ bool IntervDlg::writeToXMLFile(const QString &path)
     contents.author = m_ui.auteurEdit->text();
     contents.description = m_ui.descriptionEdit->toPlainText();
     contents.intervals = m_liste.liste;
-    QString error;
-    if (IntervalListFile::write(path, contents, &error))
+    const FileResult<> written = IntervalListFile::write(path, contents);
+    if (written)
         return true;
-    WriteError::show(this, error, QStringLiteral("erreurEcriture"));
+    WriteError::show(this, written.reason(), QStringLiteral("erreurEcriture"));
     return false;
 }
 
@@ -164,41 +164,41 @@ void IntervDlg::loadFile()
 
 bool IntervDlg::loadDom(const QString &path)
 {
-    const IntervalListFile::ReadResult read = IntervalListFile::read(path);
-    using Status = IntervalListFile::ReadStatus;
-    if (read.status == Status::Missing) {
+    const FileResult<IntervalListFile::Contents> read = IntervalListFile::read(path);
+    switch (read.problem()) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         warn(tr("Erreur à l'ouverture de la liste par défaut"),
              tr("Le document XML de liste d'intervalle par défaut n'a pas pu être ouvert. Vérifiez que le fichier "
                 "<b>%1</b> existe et est placé dans le répertoire des listes d'intervalles. <br/>Sinon, vous pouvez "
                 "utiliser une liste vide ou charger un autre fichier.")
                  .arg(path.toHtmlEscaped()));
         return false;
-    }
-    if (read.status == Status::CannotOpen) {
+    case FileProblem::Unreadable:
+    case FileProblem::NotWritten:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML de liste d'intervalle n'a pas pu être ouvert. Vérifiez que le nom est le bon et que "
                 "le document est bien placé"));
         return false;
-    }
-    if (read.status == Status::NotAList) {
+    case FileProblem::Malformed:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return false;
-    }
-    if (read.status == Status::BadValue) {
+    case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("La liste <b>%1</b> n'a pas été ouverte : une valeur y est illégale.<br/>%2")
-                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.error.toHtmlEscaped()));
+                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
         return false;
     }
 
     // Named only once read: a file that fails leaves the name of the list still shown.
     showFileName(path);
-    replaceList(read.contents.title, read.contents.author, read.contents.description, read.contents.intervals);
+    replaceList(read->title, read->author, read->description, read->intervals);
 
-    if (!read.numberMatches) {
+    if (!read->numberMatches()) {
         auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                    tr("L'attribut nombre d'intervalles est inexact %1").arg(read.numberText),
+                                    tr("L'attribut nombre d'intervalles est inexact %1").arg(read->number),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("nombreInexact"));
         box->setAttribute(Qt::WA_DeleteOnClose);

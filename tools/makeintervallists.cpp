@@ -99,10 +99,10 @@ bool write(const QString &folder, const char *file, const QString &title, const 
         i.desc = s.desc;
         contents.intervals << i;
     }
-    QString error;
     const QString path = QDir(folder).filePath(QLatin1String(file));
-    if (!IntervalListFile::write(path, contents, &error)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+    const FileResult<> written = IntervalListFile::write(path, contents);
+    if (!written) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(written.reason()));
         return false;
     }
     return true;

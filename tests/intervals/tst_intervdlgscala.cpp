@@ -340,8 +340,8 @@ private slots:
             for (int k = 0; k < 1100; ++k)
                 many.intervals << Interval{float(k), float(std::exp2(k / 1200.0)), QString(60, QLatin1Char('x'))};
             list = source.filePath(QStringLiteral("grande.int"));
-            QString error;
-            QVERIFY2(IntervalListFile::write(list, many, &error), qPrintable(error));
+            const FileResult<> written = IntervalListFile::write(list, many);
+            QVERIFY2(written.ok(), qPrintable(written.reason()));
         }
         Dialogue t;
         ModalBoxes boites;

@@ -338,16 +338,16 @@ private slots:
     void listesLivrees()
     {
         QFETCH(QString, path);
-        const IntervalListFile::ReadResult list = IntervalListFile::read(path);
-        QCOMPARE(list.status, IntervalListFile::ReadStatus::Ok);
-        const QList<Interval> &original = list.contents.intervals;
+        const FileResult<IntervalListFile::Contents> list = IntervalListFile::read(path);
+        QVERIFY2(list.ok(), qPrintable(list.reason()));
+        const QList<Interval> &original = list->intervals;
         QTemporaryDir dir;
         const QString scl = dir.filePath(QStringLiteral("export.scl"));
         QString error;
-        QVERIFY2(ScalaFile::write(scl, list.contents.title, list.contents.description, original, &error), qPrintable(error));
+        QVERIFY2(ScalaFile::write(scl, list->title, list->description, original, &error), qPrintable(error));
         const ScalaFile::ReadResult back = ScalaFile::read(scl);
         QVERIFY2(back.ok, qPrintable(back.error));
-        QCOMPARE(back.scale.description, list.contents.title);
+        QCOMPARE(back.scale.description, list->title);
         QCOMPARE(back.scale.intervals.size(), original.size());
         for (int k = 0; k < original.size(); ++k) {
             QVERIFY2(std::fabs(back.scale.intervals[k].cent - original[k].cent) <= 0.001,
@@ -358,7 +358,7 @@ private slots:
                 QVERIFY2(back.scale.intervals[k].desc.endsWith(QLatin1Char(' ') + original[k].desc),
                          qPrintable(back.scale.intervals[k].desc));
         }
-        QCOMPARE(ScalaFile::serialise(QStringLiteral("export.scl"), list.contents.title, list.contents.description,
+        QCOMPARE(ScalaFile::serialise(QStringLiteral("export.scl"), list->title, list->description,
                                       back.scale.intervals),
                  readBytes(scl));
     }

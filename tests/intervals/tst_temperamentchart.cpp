@@ -25,10 +25,10 @@ Interval interval(float cent, const QString &desc)
 
 QList<Interval> shipped(const char *name)
 {
-    const IntervalListFile::ReadResult r = IntervalListFile::read(QStringLiteral("interval_lists/") + QLatin1String(name));
-    if (r.status != IntervalListFile::ReadStatus::Ok)
+    const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(QStringLiteral("interval_lists/") + QLatin1String(name));
+    if (!r)
         qFatal("interval_lists/%s is missing", name);
-    return r.contents.intervals;
+    return r->intervals;
 }
 
 // The columns of the pure intervals.
