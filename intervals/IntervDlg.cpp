@@ -259,14 +259,13 @@ void IntervDlg::importScala()
 
 bool IntervDlg::importScale(const QString &path)
 {
-    const ScalaFile::ReadResult read = ScalaFile::read(path);
-    if (!read.ok) {
+    const FileResult<ScalaFile::Scale> read = ScalaFile::read(path);
+    if (!read) {
         warn(tr("Erreur à l'importation"), tr("Le fichier <b>%1</b> n'a pas été importé.<br/>%2")
-                                               .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.error.toHtmlEscaped()));
+                                               .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
         return false;
     }
-    replaceList(read.scale.description, QString(), read.scale.comments.join(QLatin1Char('\n')).trimmed(),
-                read.scale.intervals);
+    replaceList(read->description, QString(), read->comments.join(QLatin1Char('\n')).trimmed(), read->intervals);
     showFileName(path);
     setplayEnabled();
     return true;
@@ -320,9 +319,11 @@ bool IntervDlg::exportFiles(const QString &sclPath)
     const double f1 = m_main->frequency1();
     if (!(f1 > 0))
         return refuse(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
+    const FileResult<> scale =
+        ScalaFile::write(sclPath, m_ui.titreEdit->text(), m_ui.descriptionEdit->toPlainText(), m_liste.liste);
+    if (!scale)
+        return refuse(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, scale.reason()));
     QString error;
-    if (!ScalaFile::write(sclPath, m_ui.titreEdit->text(), m_ui.descriptionEdit->toPlainText(), m_liste.liste, &error))
-        return refuse(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, error));
     const QString kbmPath = ScalaFile::mappingPath(sclPath);
     const KeyboardMapping mapping = KeyboardMapping::forScale(ScalaFile::pitches(m_liste.liste).size(), f1);
     if (!mapping.write(kbmPath, &error))

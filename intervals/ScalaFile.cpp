@@ -1,5 +1,7 @@
 #include "intervals/ScalaFile.h"
 
+#include "base/FileBytes.h"
+#include "base/SafeFile.h"
 #include "intervals/ScalaLines.h"
 #include "pitch/Pitch.h"
 
@@ -143,14 +145,14 @@ QString ScalaFile::pitchErrorText(PitchError error, const QString &word)
     return QString();
 }
 
-ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
+FileResult<ScalaFile::Scale> ScalaFile::parse(const QByteArray &bytes)
 {
-    ReadResult result;
     const ScalaLines lines(bytes);
-    if (!lines.error().isEmpty()) {
-        result.error = lines.error();
-        return result;
-    }
+    if (!lines.error().isEmpty())
+        return FileResult<Scale>::failure(FileProblem::Malformed, lines.error(), lines.errorLine());
+    const auto refuse = [](FileProblem problem, int number, const QString &text) {
+        return ScalaLines::refusal<Scale>(problem, number, text);
+    };
 
     enum class Expect { Description, Count, Pitches, Done };
     Expect expect = Expect::Description;
@@ -174,19 +176,14 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
             continue; // what follows the last pitch is no part of the scale
         const QString word = ScalaLines::firstWord(line);
         if (expect == Expect::Count) {
-            if (word.isEmpty()) {
-                result.error = ScalaLines::atLine(number, tr("le nombre de hauteurs manque"));
-                return result;
-            }
+            if (word.isEmpty())
+                return refuse(FileProblem::Malformed, number, tr("le nombre de hauteurs manque"));
             int pos = 0;
-            if (!readTerm(word, &pos, &count) || pos != word.size()) {
-                result.error = ScalaLines::atLine(number, tr("« %1 » n'est pas un nombre de hauteurs").arg(word.left(40)));
-                return result;
-            }
-            if (count > kMaxPitches) {
-                result.error = ScalaLines::atLine(number, tr("trop de hauteurs (au plus %1)").arg(kMaxPitches));
-                return result;
-            }
+            if (!readTerm(word, &pos, &count) || pos != word.size())
+                return refuse(FileProblem::Malformed, number,
+                              tr("« %1 » n'est pas un nombre de hauteurs").arg(word.left(40)));
+            if (count > kMaxPitches)
+                return refuse(FileProblem::BadValue, number, tr("trop de hauteurs (au plus %1)").arg(kMaxPitches));
             countLine = number;
             expect = count == 0 ? Expect::Done : Expect::Pitches;
             continue;
@@ -196,10 +193,9 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
         double cents = 0;
         double ratio = 1;
         const PitchError error = parsePitch(word, &cents, &ratio);
-        if (error != PitchError::None) {
-            result.error = ScalaLines::atLine(number, pitchErrorText(error, word));
-            return result;
-        }
+        if (error != PitchError::None)
+            return refuse(error == PitchError::NotAValue ? FileProblem::Malformed : FileProblem::BadValue, number,
+                          pitchErrorText(error, word));
         Interval pitch;
         pitch.cent = float(cents);
         pitch.frac = float(ratio);
@@ -212,33 +208,26 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
     const int end = lines.count() + 1;
     switch (expect) {
     case Expect::Description:
-        result.error = ScalaLines::atLine(end, tr("la description manque"));
-        return result;
+        return refuse(FileProblem::Malformed, end, tr("la description manque"));
     case Expect::Count:
-        result.error = ScalaLines::atLine(end, tr("le nombre de hauteurs manque"));
-        return result;
+        return refuse(FileProblem::Malformed, end, tr("le nombre de hauteurs manque"));
     case Expect::Pitches:
-        result.error = ScalaLines::atLine(countLine, tr("%1 hauteurs annoncées, %2 trouvées")
-                                                         .arg(count)
-                                                         .arg(scale.intervals.size() - 1));
-        return result;
+        return refuse(FileProblem::Malformed, countLine,
+                      tr("%1 hauteurs annoncées, %2 trouvées").arg(count).arg(scale.intervals.size() - 1));
     case Expect::Done:
         break;
     }
-    result.ok = true;
-    result.scale = scale;
-    return result;
+    return scale;
 }
 
-ScalaFile::ReadResult ScalaFile::read(const QString &path)
+FileResult<ScalaFile::Scale> ScalaFile::read(const QString &path)
 {
-    QByteArray bytes;
-    ReadResult result;
-    if (!ScalaLines::readFile(path, &bytes, &result.error))
-        return result;
-    result = parse(bytes);
-    const QString name = QFileInfo(path).fileName();
-    result.scale.comments.removeAll(name);
+    const FileResult<QByteArray> bytes = FileBytes::read(path, ScalaLines::kMaxBytes);
+    if (!bytes)
+        return FileResult<Scale>::failure(bytes);
+    FileResult<Scale> result = parse(bytes.value());
+    if (result)
+        result->comments.removeAll(QFileInfo(path).fileName());
     return result;
 }
 
@@ -290,10 +279,10 @@ QByteArray ScalaFile::serialise(const QString &fileName, const QString &title, c
     return text.toUtf8();
 }
 
-bool ScalaFile::write(const QString &path, const QString &title, const QString &description,
-                      const QList<Interval> &liste, QString *error)
+FileResult<> ScalaFile::write(const QString &path, const QString &title, const QString &description,
+                              const QList<Interval> &liste)
 {
-    return ScalaLines::writeFile(path, serialise(QFileInfo(path).fileName(), title, description, liste), error);
+    return SafeFile::writeFile(path, serialise(QFileInfo(path).fileName(), title, description, liste));
 }
 
 QString ScalaFile::withExtension(const QString &name)

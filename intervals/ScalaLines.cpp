@@ -34,8 +34,10 @@ ScalaLines::ScalaLines(const QByteArray &bytes)
         QString &line = m_lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.size() > kMaxLineLength && m_error.isEmpty())
-            m_error = atLine(i + 1, tr("ligne trop longue (plus de %1 caractères)").arg(kMaxLineLength));
+        if (line.size() > kMaxLineLength && m_error.isEmpty()) {
+            m_errorLine = i + 1;
+            m_error = atLine(m_errorLine, tr("ligne trop longue (plus de %1 caractères)").arg(kMaxLineLength));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #ifndef SCALALINES_H
 #define SCALALINES_H
 
+#include "base/FileResult.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -37,6 +39,15 @@ public:
 
     /// Empty when every line is within its bound; otherwise "Ligne N : …".
     QString error() const { return m_error; }
+    /// The line number N of error(); 0 when there is none.
+    int errorLine() const { return m_errorLine; }
+
+    /// A refusal of a Scala file: the problem, "Ligne N : " + text, and N.
+    template <class T>
+    static FileResult<T> refusal(FileProblem problem, int number, const QString &text)
+    {
+        return FileResult<T>::failure(problem, atLine(number, text), number);
+    }
 
     int count() const { return m_lines.size(); }
     /// The line of index i, which is line number i + 1 of the file.
@@ -61,6 +72,7 @@ public:
 private:
     QStringList m_lines;
     QString m_error;
+    int m_errorLine = 0;
 };
 
 #endif

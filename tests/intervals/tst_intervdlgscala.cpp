@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(u.d.liste().liste.size(), 5);
         QCOMPARE(u.horsArbre->text(), t.horsArbre->text());
         QVERIFY(u.d.exportFiles(dir.filePath(QStringLiteral("bp2.scl"))));
-        QCOMPARE(ScalaFile::read(dir.filePath(QStringLiteral("bp2.scl"))).scale.intervals.size(), 5);
+        QCOMPARE(ScalaFile::read(dir.filePath(QStringLiteral("bp2.scl")))->intervals.size(), 5);
 
         t.cliquer("nouveauButton");
         QCOMPARE(t.horsArbre->text(), QString());
@@ -390,7 +390,7 @@ private slots:
                                                 dir.filePath(QStringLiteral("gamme.kbm")) +
                                                 QString::fromUtf8(" n'a pas pu être écrit : ")),
                  qPrintable(boites.seen[0].text));
-        QVERIFY(ScalaFile::read(t.saveAnswer).ok);
+        QVERIFY(ScalaFile::read(t.saveAnswer).ok());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("gamme.kbm"))).isDir());
     }
 

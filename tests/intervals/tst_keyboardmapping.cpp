@@ -20,10 +20,10 @@ QString u(const char *s)
 /// The pitches above 1/1 of a scale given in Scala's own words.
 QList<Interval> scale(const QByteArray &pitchLines, int count)
 {
-    const ScalaFile::ReadResult r = ScalaFile::parse("s\n" + QByteArray::number(count) + "\n" + pitchLines);
-    if (!r.ok)
-        qFatal("%s", qPrintable(r.error));
-    return ScalaFile::pitches(r.scale.intervals);
+    const FileResult<ScalaFile::Scale> r = ScalaFile::parse("s\n" + QByteArray::number(count) + "\n" + pitchLines);
+    if (!r)
+        qFatal("%s", qPrintable(r.reason()));
+    return ScalaFile::pitches(r->intervals);
 }
 
 QList<Interval> equal12()

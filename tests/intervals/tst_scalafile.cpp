@@ -116,32 +116,32 @@ private slots:
         QFETCH(QString, description);
         QFETCH(Cents, cents);
         QFETCH(QStringList, descs);
-        const ScalaFile::ReadResult r = ScalaFile::parse(text);
-        QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(r.scale.description, description);
-        const Cents read = centsOf(r.scale.intervals);
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QCOMPARE(r->description, description);
+        const Cents read = centsOf(r->intervals);
         QCOMPARE(read.size(), cents.size());
         for (int k = 0; k < cents.size(); ++k) {
             // Single precision holds a few units of 10^-4 at 37200 cents.
             const double tolerance = std::max(1e-4, std::fabs(cents[k]) * 2e-7);
             QVERIFY2(std::fabs(read[k] - cents[k]) <= tolerance, qPrintable(show(read) + " / " + show(cents)));
-            QVERIFY(std::fabs(std::exp2(cents[k] / 1200) / r.scale.intervals[k].frac - 1) < 1e-6);
+            QVERIFY(std::fabs(std::exp2(cents[k] / 1200) / r->intervals[k].frac - 1) < 1e-6);
         }
-        QCOMPARE(r.scale.intervals[0].desc, QStringLiteral("1/1"));
-        QCOMPARE(r.scale.intervals[0].frac, 1.0f);
+        QCOMPARE(r->intervals[0].desc, QStringLiteral("1/1"));
+        QCOMPARE(r->intervals[0].frac, 1.0f);
         for (int k = 0; k < descs.size(); ++k)
-            QCOMPARE(r.scale.intervals[k + 1].desc, descs[k]);
+            QCOMPARE(r->intervals[k + 1].desc, descs[k]);
     }
 
     // 2^31 − 1 over its neighbour is a size of 8·10^-7 cents: no term overflowed on the way.
     void termesExtremes()
     {
-        const ScalaFile::ReadResult r = ScalaFile::parse("d\n2\n2147483647/2147483646\n1/2147483647\n");
-        QVERIFY(r.ok);
-        QVERIFY(r.scale.intervals[1].cent > 8.0e-7f && r.scale.intervals[1].cent < 8.1e-7f);
-        QCOMPARE(r.scale.intervals[1].frac, 1.0f);
-        QVERIFY(std::fabs(r.scale.intervals[2].cent + 37200.0f) < 0.01f);
-        QVERIFY(r.scale.intervals[2].frac > 0);
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse("d\n2\n2147483647/2147483646\n1/2147483647\n");
+        QVERIFY(r.ok());
+        QVERIFY(r->intervals[1].cent > 8.0e-7f && r->intervals[1].cent < 8.1e-7f);
+        QCOMPARE(r->intervals[1].frac, 1.0f);
+        QVERIFY(std::fabs(r->intervals[2].cent + 37200.0f) < 0.01f);
+        QVERIFY(r->intervals[2].frac > 0);
     }
 
     void encodages()
@@ -149,10 +149,10 @@ private slots:
         const QByteArray latin1 = QByteArray("Gamme d'\xE9t\xE9\n1\n5/4 Mi\xB0\n");
         const QByteArray utf8 = QByteArray("Gamme d'\xC3\xA9t\xC3\xA9\n1\n5/4 Mi\xC2\xB0\n");
         for (const QByteArray &bytes : {latin1, utf8, QByteArray("\xEF\xBB\xBF") + utf8}) {
-            const ScalaFile::ReadResult r = ScalaFile::parse(bytes);
-            QVERIFY(r.ok);
-            QCOMPARE(r.scale.description, u("Gamme d'été"));
-            QCOMPARE(r.scale.intervals[1].desc, u("5/4 Mi°"));
+            const FileResult<ScalaFile::Scale> r = ScalaFile::parse(bytes);
+            QVERIFY(r.ok());
+            QCOMPARE(r->description, u("Gamme d'été"));
+            QCOMPARE(r->intervals[1].desc, u("5/4 Mi°"));
         }
     }
 
@@ -161,9 +161,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("pyth.scl"),
                                        "! pyth.scl\n!\n! Pythagore\nPythagorean\n1\n! au milieu\n3/2\n");
-        const ScalaFile::ReadResult r = ScalaFile::read(path);
-        QVERIFY(r.ok);
-        QCOMPARE(r.scale.comments, (QStringList{QString(), QStringLiteral("Pythagore"), QStringLiteral("au milieu")}));
+        const FileResult<ScalaFile::Scale> r = ScalaFile::read(path);
+        QVERIFY(r.ok());
+        QCOMPARE(r->comments, (QStringList{QString(), QStringLiteral("Pythagore"), QStringLiteral("au milieu")}));
     }
 
     void refus_data()
@@ -203,24 +203,25 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
-        const ScalaFile::ReadResult r = ScalaFile::parse(text);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.error, error);
-        QVERIFY(r.scale.intervals.isEmpty());
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(text);
+        QVERIFY(!r.ok()); // and nothing of the file is given
+        QCOMPARE(r.reason(), error);
+        // The line the reason names.
+        QCOMPARE(QStringLiteral("Ligne %1 : ").arg(r.line()), error.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": "));
     }
 
     void fichiersRefuses()
     {
         QTemporaryDir dir;
-        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).ok);
-        QVERIFY(ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).error.startsWith(u("Impossible d'ouvrir le fichier : ")));
+        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).ok());
+        QVERIFY(ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).reason().startsWith(u("Impossible d'ouvrir le fichier : ")));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier.scl")));
-        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("dossier.scl"))).ok);
+        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("dossier.scl"))).ok());
         const QString big = writeFile(dir, QStringLiteral("gros.scl"), QByteArray(ScalaLines::kMaxBytes + 1, '\n'));
-        QCOMPARE(ScalaFile::read(big).error, u("Le fichier dépasse 4 Mo"));
+        QCOMPARE(ScalaFile::read(big).reason(), u("Le fichier dépasse 4 Mo"));
         // A device that never ends is read no further than the bound.
-        const ScalaFile::ReadResult zero = ScalaFile::read(QStringLiteral("/dev/zero"));
-        QCOMPARE(zero.error, u("Le fichier dépasse 4 Mo"));
+        const FileResult<ScalaFile::Scale> zero = ScalaFile::read(QStringLiteral("/dev/zero"));
+        QCOMPARE(zero.reason(), u("Le fichier dépasse 4 Mo"));
     }
 
     // Whatever the bytes, the reader answers: a scale of finite sizes, or a message.
@@ -248,13 +249,13 @@ private slots:
                 for (char &b : bytes)
                     b = char(random() % 256);
             }
-            const ScalaFile::ReadResult r = ScalaFile::parse(bytes);
-            if (!r.ok) {
-                QVERIFY2(r.error.startsWith(u("Ligne ")), qPrintable(r.error));
+            const FileResult<ScalaFile::Scale> r = ScalaFile::parse(bytes);
+            if (!r.ok()) {
+                QVERIFY2(r.reason().startsWith(u("Ligne ")), qPrintable(r.reason()));
                 continue;
             }
-            QVERIFY(!r.scale.intervals.isEmpty());
-            for (const Interval &i : r.scale.intervals)
+            QVERIFY(!r->intervals.isEmpty());
+            for (const Interval &i : r->intervals)
                 QVERIFY(std::isfinite(i.cent) && std::isfinite(i.frac) && i.frac > 0);
         }
     }
@@ -314,10 +315,10 @@ private slots:
         const QByteArray bytes = ScalaFile::serialise(u("essai.scl"), u("!Exclamation"), u("Ligne 1\n\nLigne 3"), liste);
         QCOMPARE(QString::fromUtf8(bytes), u("! essai.scl\n!\n! Ligne 1\n!\n! Ligne 3\n!\n !Exclamation\n 3\n!\n"
                                              " 5/4 Mi\n 700.000000 Sol\n 2/1 Do\n"));
-        const ScalaFile::ReadResult r = ScalaFile::parse(bytes);
-        QVERIFY(r.ok);
-        QCOMPARE(r.scale.description, u("!Exclamation"));
-        QCOMPARE(r.scale.comments, (QStringList{u("essai.scl"), QString(), u("Ligne 1"), QString(), u("Ligne 3"), QString(),
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(bytes);
+        QVERIFY(r.ok());
+        QCOMPARE(r->description, u("!Exclamation"));
+        QCOMPARE(r->comments, (QStringList{u("essai.scl"), QString(), u("Ligne 1"), QString(), u("Ligne 3"), QString(),
                                                 QString()}));
         // No unison in the list: every interval is a pitch.
         QCOMPARE(ScalaFile::pitches(liste.mid(1)).size(), 3);
@@ -343,23 +344,23 @@ private slots:
         const QList<Interval> &original = list->intervals;
         QTemporaryDir dir;
         const QString scl = dir.filePath(QStringLiteral("export.scl"));
-        QString error;
-        QVERIFY2(ScalaFile::write(scl, list->title, list->description, original, &error), qPrintable(error));
-        const ScalaFile::ReadResult back = ScalaFile::read(scl);
-        QVERIFY2(back.ok, qPrintable(back.error));
-        QCOMPARE(back.scale.description, list->title);
-        QCOMPARE(back.scale.intervals.size(), original.size());
+        const FileResult<> written = ScalaFile::write(scl, list->title, list->description, original);
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
+        const FileResult<ScalaFile::Scale> back = ScalaFile::read(scl);
+        QVERIFY2(back.ok(), qPrintable(back.reason()));
+        QCOMPARE(back->description, list->title);
+        QCOMPARE(back->intervals.size(), original.size());
         for (int k = 0; k < original.size(); ++k) {
-            QVERIFY2(std::fabs(back.scale.intervals[k].cent - original[k].cent) <= 0.001,
+            QVERIFY2(std::fabs(back->intervals[k].cent - original[k].cent) <= 0.001,
                      qPrintable(QStringLiteral("%1: %2 became %3").arg(original[k].desc).arg(double(original[k].cent), 0, 'f', 6)
-                                    .arg(double(back.scale.intervals[k].cent), 0, 'f', 6)));
+                                    .arg(double(back->intervals[k].cent), 0, 'f', 6)));
             // Each description follows its value.
             if (k > 0)
-                QVERIFY2(back.scale.intervals[k].desc.endsWith(QLatin1Char(' ') + original[k].desc),
-                         qPrintable(back.scale.intervals[k].desc));
+                QVERIFY2(back->intervals[k].desc.endsWith(QLatin1Char(' ') + original[k].desc),
+                         qPrintable(back->intervals[k].desc));
         }
         QCOMPARE(ScalaFile::serialise(QStringLiteral("export.scl"), list->title, list->description,
-                                      back.scale.intervals),
+                                      back->intervals),
                  readBytes(scl));
     }
 
@@ -371,17 +372,18 @@ private slots:
         QList<Interval> big;
         for (int k = 0; k < 3000; ++k)
             big << interval(k * 0.4f, 1, u("degré"));
-        QString error;
+        FileResult<> written;
         {
             zibtest::FileSizeLimit limit(4096);
-            QVERIFY(!ScalaFile::write(path, u("Nouveau"), QString(), big, &error));
+            written = ScalaFile::write(path, u("Nouveau"), QString(), big);
         }
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(readBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ancien.scl")});
-        error.clear();
-        QVERIFY(!ScalaFile::write(dir.filePath(QStringLiteral("absent/l.scl")), u("x"), QString(), big, &error));
-        QVERIFY(!error.isEmpty());
+        written = ScalaFile::write(dir.filePath(QStringLiteral("absent/l.scl")), u("x"), QString(), big);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
     }
     // A full disk at every stage of the file and a folder that cannot be written: the old scale
     // stays byte for byte, nothing is left beside it, the reason is given.
@@ -394,11 +396,10 @@ private slots:
             liste << interval(k * 0.3f, 1, u("degré"));
         QStringList reasons;
         zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), [&](const QString &path) {
-            QString error;
-            const bool written = ScalaFile::write(path, u("Gamme"), u("une description"), liste, &error);
+            const FileResult<> written = ScalaFile::write(path, u("Gamme"), u("une description"), liste);
             if (!written)
-                reasons << error;
-            return written;
+                reasons << written.reason();
+            return written.ok();
         });
         if (QTest::currentTestFailed())
             return;
