@@ -2047,18 +2047,6 @@ Damping coefficients %3, %4 and %5</translation>
         <translation>line too long (more than %1 characters)</translation>
     </message>
     <message>
-        <source>Impossible d&apos;ouvrir le fichier : %1</source>
-        <translation>Cannot open the file: %1</translation>
-    </message>
-    <message>
-        <source>Le fichier dépasse %1 Mo</source>
-        <translation>The file is larger than %1 MB</translation>
-    </message>
-    <message>
-        <source>Impossible de lire le fichier : %1</source>
-        <translation>Cannot read the file: %1</translation>
-    </message>
-    <message>
         <source>Ligne %1 : %2</source>
         <translation>Line %1: %2</translation>
     </message>

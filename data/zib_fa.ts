@@ -2047,18 +2047,6 @@ Coefficients d'amortissement %3, %4 et %5</translation>
         <translation>ligne trop longue (plus de %1 caractères)</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier : %1</source>
-        <translation>Impossible d'ouvrir le fichier : %1</translation>
-    </message>
-    <message>
-        <source>Le fichier dépasse %1 Mo</source>
-        <translation>Le fichier dépasse %1 Mo</translation>
-    </message>
-    <message>
-        <source>Impossible de lire le fichier : %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
-    </message>
-    <message>
         <source>Ligne %1 : %2</source>
         <translation>Ligne %1 : %2</translation>
     </message>

@@ -279,12 +279,12 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
              tr("Le fichier <b>%1</b> n'a pas été importé.<br/>%2").arg(fileName, why.toHtmlEscaped()));
         return false;
     };
-    const KeyboardMapping::ReadResult read = KeyboardMapping::read(path);
-    if (!read.ok)
-        return refuse(read.error);
+    const FileResult<KeyboardMapping> read = KeyboardMapping::read(path);
+    if (!read)
+        return refuse(read.reason());
     double hz = 0;
     QString why;
-    if (!read.mapping.degreeZeroFrequency(ScalaFile::pitches(m_liste.liste), &hz, &why))
+    if (!read->degreeZeroFrequency(ScalaFile::pitches(m_liste.liste), &hz, &why))
         return refuse(why);
     // As the main window takes a typed frequency. Far keys of far degrees overflow a double.
     if (std::isinf(hz))
@@ -323,11 +323,11 @@ bool IntervDlg::exportFiles(const QString &sclPath)
         ScalaFile::write(sclPath, m_ui.titreEdit->text(), m_ui.descriptionEdit->toPlainText(), m_liste.liste);
     if (!scale)
         return refuse(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, scale.reason()));
-    QString error;
     const QString kbmPath = ScalaFile::mappingPath(sclPath);
     const KeyboardMapping mapping = KeyboardMapping::forScale(ScalaFile::pitches(m_liste.liste).size(), f1);
-    if (!mapping.write(kbmPath, &error))
-        return refuse(tr("La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2").arg(kbmPath, error));
+    const FileResult<> keys = mapping.write(kbmPath);
+    if (!keys)
+        return refuse(tr("La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2").arg(kbmPath, keys.reason()));
     return true;
 }
 

@@ -1,8 +1,5 @@
 #include "intervals/ScalaLines.h"
 
-#include "base/SafeFile.h"
-
-#include <QFile>
 #include <QTextCodec>
 
 namespace {
@@ -39,33 +36,6 @@ ScalaLines::ScalaLines(const QByteArray &bytes)
             m_error = atLine(m_errorLine, tr("ligne trop longue (plus de %1 caractères)").arg(kMaxLineLength));
         }
     }
-}
-
-bool ScalaLines::readFile(const QString &path, QByteArray *bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("Impossible d'ouvrir le fichier : %1").arg(file.errorString());
-        return false;
-    }
-    *bytes = file.read(kMaxBytes + 1);
-    if (bytes->size() > kMaxBytes) {
-        *error = tr("Le fichier dépasse %1 Mo").arg(kMaxBytes / (1024 * 1024));
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        *error = tr("Impossible de lire le fichier : %1").arg(file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool ScalaLines::writeFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    const FileResult<> written = SafeFile::writeFile(path, bytes);
-    if (!written)
-        *error = written.reason();
-    return written.ok();
 }
 
 bool ScalaLines::isComment(const QString &line)

@@ -265,12 +265,12 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"usuels.kbm", "usuels.scl"}));
         QVERIFY(readBytes(dir.filePath(QStringLiteral("usuels.scl"))).startsWith("! usuels.scl\n"));
 
-        const KeyboardMapping::ReadResult m = KeyboardMapping::read(dir.filePath(QStringLiteral("usuels.kbm")));
-        QVERIFY2(m.ok, qPrintable(m.error));
-        QCOMPARE(m.mapping.mapSize, 23);
-        QCOMPARE(m.mapping.octaveDegree, 23);
-        QCOMPARE(m.mapping.middleNote, 60);
-        QVERIFY(std::fabs(m.mapping.referenceFrequency - 261.6256) < 1e-4);
+        const FileResult<KeyboardMapping> m = KeyboardMapping::read(dir.filePath(QStringLiteral("usuels.kbm")));
+        QVERIFY2(m.ok(), qPrintable(m.reason()));
+        QCOMPARE(m->mapSize, 23);
+        QCOMPARE(m->octaveDegree, 23);
+        QCOMPARE(m->middleNote, 60);
+        QVERIFY(std::fabs(m->referenceFrequency - 261.6256) < 1e-4);
 
         Dialogue u;
         QVERIFY(u.d.importScale(dir.filePath(QStringLiteral("usuels.scl"))));

@@ -53,11 +53,11 @@ class TestKeyboardMapping : public QObject
 private slots:
     void champs()
     {
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(
             "! a.kbm\r\n!\r\n  12  \r\n 0\r\n127 last\r\n60\r\n\r\n   ! indented comment\r\n69\r\n440.0 Hz\r\n12\r\n"
             "0\r\n1\r\nx\r\n3\r\nX\r\n");
-        QVERIFY2(r.ok, qPrintable(r.error));
-        const KeyboardMapping &m = r.mapping;
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        const KeyboardMapping &m = r.value();
         QCOMPARE(m.mapSize, 12);
         QCOMPARE(m.firstNote, 0);
         QCOMPARE(m.lastNote, 127);
@@ -97,9 +97,11 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(text);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.error, error);
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.reason(), error);
+        // The line the reason names.
+        QCOMPARE(QStringLiteral("Ligne %1 : ").arg(r.line()), error.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": "));
     }
 
     void octetsQuelconques()
@@ -116,15 +118,15 @@ private slots:
                 else
                     bytes.remove(at, 1);
             }
-            const KeyboardMapping::ReadResult r = KeyboardMapping::parse(bytes);
-            if (!r.ok) {
-                QVERIFY2(r.error.startsWith(u("Ligne ")), qPrintable(r.error));
+            const FileResult<KeyboardMapping> r = KeyboardMapping::parse(bytes);
+            if (!r.ok()) {
+                QVERIFY2(r.reason().startsWith(u("Ligne ")), qPrintable(r.reason()));
                 continue;
             }
-            QVERIFY(r.mapping.referenceFrequency > 0 && r.mapping.mapping.size() <= r.mapping.mapSize);
+            QVERIFY(r->referenceFrequency > 0 && r->mapping.size() <= r->mapSize);
             double hz = 0;
             QString why;
-            if (r.mapping.degreeZeroFrequency(equal12(), &hz, &why))
+            if (r->degreeZeroFrequency(equal12(), &hz, &why))
                 QVERIFY(std::isfinite(hz) && hz > 0);
             else
                 QVERIFY(!why.isEmpty());
@@ -155,11 +157,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, scale);
         QFETCH(double, hz);
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(text);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
         double f = 0;
         QString why;
-        QVERIFY2(r.mapping.degreeZeroFrequency(scale == QLatin1String("just") ? just12() : equal12(), &f, &why), qPrintable(why));
+        QVERIFY2(r->degreeZeroFrequency(scale == QLatin1String("just") ? just12() : equal12(), &f, &why), qPrintable(why));
         QVERIFY2(std::fabs(f - hz) < 1e-3, qPrintable(QString::number(f, 'f', 6)));
     }
 
@@ -180,11 +182,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, pitches);
         QFETCH(QString, why);
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(text);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
         double f = -1;
         QString reason;
-        QVERIFY(!r.mapping.degreeZeroFrequency(equal12().mid(0, pitches), &f, &reason));
+        QVERIFY(!r->degreeZeroFrequency(equal12().mid(0, pitches), &f, &reason));
         QCOMPARE(reason, why);
         QCOMPARE(f, -1.0);
     }
@@ -202,35 +204,35 @@ private slots:
         QFETCH(int, degrees);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("e.kbm"));
-        QString error;
-        QVERIFY2(KeyboardMapping::forScale(degrees, 261.6255653).write(path, &error), qPrintable(error));
-        const KeyboardMapping::ReadResult r = KeyboardMapping::read(path);
-        QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(r.mapping.mapSize, degrees);
-        QCOMPARE(r.mapping.middleNote, 60);
-        QCOMPARE(r.mapping.referenceNote, 60);
-        QCOMPARE(r.mapping.firstNote, 0);
-        QCOMPARE(r.mapping.lastNote, 127);
-        QCOMPARE(r.mapping.octaveDegree, degrees);
-        QCOMPARE(r.mapping.referenceFrequency, 261.625565);
-        QCOMPARE(r.mapping.mapping.size(), degrees);
+        const FileResult<> written = KeyboardMapping::forScale(degrees, 261.6255653).write(path);
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
+        const FileResult<KeyboardMapping> r = KeyboardMapping::read(path);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QCOMPARE(r->mapSize, degrees);
+        QCOMPARE(r->middleNote, 60);
+        QCOMPARE(r->referenceNote, 60);
+        QCOMPARE(r->firstNote, 0);
+        QCOMPARE(r->lastNote, 127);
+        QCOMPARE(r->octaveDegree, degrees);
+        QCOMPARE(r->referenceFrequency, 261.625565);
+        QCOMPARE(r->mapping.size(), degrees);
         for (int k = 0; k < degrees; ++k)
-            QCOMPARE(r.mapping.mapping[k], k);
+            QCOMPARE(r->mapping[k], k);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readLine().startsWith("! e.kbm"));
         // Even a name with a line break stays a comment.
-        QVERIFY(KeyboardMapping::parse(KeyboardMapping::forScale(degrees, 440).serialise(QStringLiteral("a\nb.kbm"))).ok);
+        QVERIFY(KeyboardMapping::parse(KeyboardMapping::forScale(degrees, 440).serialise(QStringLiteral("a\nb.kbm"))).ok());
 
         // Key 61 plays degree 1; the key an octave up plays the period.
         if (degrees == 12) {
             double cents = 0;
             QString why;
-            QVERIFY(r.mapping.centsOfKey(61, equal12(), &cents, &why));
+            QVERIFY(r->centsOfKey(61, equal12(), &cents, &why));
             QCOMPARE(cents, 100.0);
-            QVERIFY(r.mapping.centsOfKey(72 + 7, equal12(), &cents, &why));
+            QVERIFY(r->centsOfKey(72 + 7, equal12(), &cents, &why));
             QCOMPARE(cents, 1900.0);
-            QVERIFY(r.mapping.centsOfKey(48, equal12(), &cents, &why));
+            QVERIFY(r->centsOfKey(48, equal12(), &cents, &why));
             QCOMPARE(cents, -1200.0);
         }
     }
@@ -252,17 +254,17 @@ private slots:
     {
         QFETCH(QByteArray, written);
         QFETCH(QByteArray, exported);
-        const KeyboardMapping::ReadResult r =
+        const FileResult<KeyboardMapping> r =
             KeyboardMapping::parse("1\n0\n127\n60\n60\n" + written + "\n1\n0\n");
-        QVERIFY2(r.ok, qPrintable(r.error));
-        const QByteArray file = r.mapping.serialise(QStringLiteral("f.kbm"));
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        const QByteArray file = r->serialise(QStringLiteral("f.kbm"));
         QVERIFY2(file.contains("\n" + exported + "\n"), file.constData());
-        const KeyboardMapping::ReadResult again = KeyboardMapping::parse(file);
-        QVERIFY2(again.ok, qPrintable(again.error));
-        QVERIFY(qAbs(again.mapping.referenceFrequency - r.mapping.referenceFrequency) <=
-                1e-6 * r.mapping.referenceFrequency);
+        const FileResult<KeyboardMapping> again = KeyboardMapping::parse(file);
+        QVERIFY2(again.ok(), qPrintable(again.reason()));
+        QVERIFY(qAbs(again->referenceFrequency - r->referenceFrequency) <=
+                1e-6 * r->referenceFrequency);
         // What was written once is written again alike.
-        QCOMPARE(again.mapping.serialise(QStringLiteral("f.kbm")), file);
+        QCOMPARE(again->serialise(QStringLiteral("f.kbm")), file);
     }
     // A full disk and a folder that cannot be written: the old mapping stays byte for byte.
     void ecrituresRatees_data() { zibtest::addFailedWriteRows(); }
@@ -272,11 +274,10 @@ private slots:
         const KeyboardMapping m = KeyboardMapping::forScale(large ? ScalaFile::kMaxPitches : 12, 440);
         QStringList reasons;
         zibtest::checkFailedWrite(QStringLiteral("clavier.kbm"), [&](const QString &path) {
-            QString error;
-            const bool written = m.write(path, &error);
+            const FileResult<> written = m.write(path);
             if (!written)
-                reasons << error;
-            return written;
+                reasons << written.reason();
+            return written.ok();
         });
         if (QTest::currentTestFailed())
             return;
