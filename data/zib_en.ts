@@ -1791,6 +1791,13 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>MelodyFile</name>
+    <message>
+        <source>ce n&apos;est pas une mélodie (XML)</source>
+        <translation>this is not a melody (XML)</translation>
+    </message>
+</context>
+<context>
     <name>ModelDocument</name>
     <message>
         <source>les fréquences doivent être des nombres strictement positifs</source>

@@ -1791,6 +1791,13 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>MelodyFile</name>
+    <message>
+        <source>ce n'est pas une mélodie (XML)</source>
+        <translation>ce n'est pas une mélodie (XML)</translation>
+    </message>
+</context>
+<context>
     <name>ModelDocument</name>
     <message>
         <source>les fréquences doivent être des nombres strictement positifs</source>
