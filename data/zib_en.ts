@@ -1224,10 +1224,6 @@ The file was saved all the same</translation>
         <translation>Save Parameter File</translation>
     </message>
     <message>
-        <source>Erreur</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Le modèle n&apos;a pas été enregistré</source>
         <translation>The model was not saved</translation>
     </message>
@@ -1842,6 +1838,10 @@ The file was saved all the same</translation>
     <message>
         <source>Ligne %1 : coefficient d&apos;amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
         <translation>Line %1: %2 damping coefficient “%3”: it must be a number from 0 to %4</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un modèle (XML)</source>
+        <translation>this is not a model (XML)</translation>
     </message>
 </context>
 <context>

@@ -1224,10 +1224,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Enregistrer Fichier de paramètres</translation>
     </message>
     <message>
-        <source>Erreur</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>Le modèle n'a pas été enregistré</source>
         <translation>Le modèle n'a pas été enregistré</translation>
     </message>
@@ -1842,6 +1838,10 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
         <translation>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un modèle (XML)</source>
+        <translation>ce n'est pas un modèle (XML)</translation>
     </message>
 </context>
 <context>

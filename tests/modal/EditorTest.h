@@ -20,14 +20,15 @@
 #include <QTimer>
 #include <QtTest>
 
-/// Every message box shown by a window (modal or not), recorded as "title|text" and closed as soon
-/// as it shows. The question a modified model asks before it goes is recorded apart, as
+/// Every message box shown by a window (modal or not), recorded as "title|text" with the texts of
+/// its buttons, and closed as soon as it shows. The question a modified model asks before it goes is recorded apart, as
 /// "text|informative text", and answered with questionAnswer (Discard, as a user who means to
 /// drop the model, unless the test chooses).
 class MessageWatcher : public QObject
 {
 public:
     QStringList shown;
+    QList<QStringList> buttons; ///< of each box of shown
     QStringList questions;
     QMessageBox::StandardButton questionAnswer = QMessageBox::Discard;
 
@@ -42,6 +43,10 @@ public:
                     box->button(questionAnswer)->click();
                 } else if (box->isVisible()) {
                     shown << box->windowTitle() + QLatin1Char('|') + box->text();
+                    QStringList texts;
+                    for (const QAbstractButton *b : box->buttons())
+                        texts << b->text();
+                    buttons << texts;
                     box->done(QMessageBox::Ok);
                 }
             }

@@ -15,6 +15,9 @@
 
 #include <QHeaderView>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 
 namespace {
@@ -769,6 +772,8 @@ void TestMMod_Dom::failedSave()
     }
     e.messages.settle();
     QCOMPARE(e.messages.shown, QStringList{utf8s("Erreur|Le modèle n'a pas été enregistré")});
+    // And why: the system's words for the file size limit, on its one button.
+    QCOMPARE(e.messages.buttons, QList<QStringList>{QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))}});
     QCOMPARE(readFile(path), QByteArray("<modele>ancien</modele>"));
     QVERIFY(e.fileLabel->text().isEmpty());
 }
@@ -799,6 +804,7 @@ void TestMMod_Dom::failedWrites()
     }
     e.messages.settle();
     e.messages.shown.clear();
+    e.messages.buttons.clear();
     zibtest::checkFailedWrite(QStringLiteral("modele.par"), [&](const QString &path) {
         e.saveAnswer = path;
         const int before = e.messages.shown.size();
@@ -809,6 +815,10 @@ void TestMMod_Dom::failedWrites()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(e.messages.shown, QStringList{utf8s("Erreur|Le modèle n'a pas été enregistré")});
+    // Its one button gives the system's reason.
+    QCOMPARE(e.messages.buttons.size(), 1);
+    QCOMPARE(e.messages.buttons[0].size(), 1);
+    zibtest::checkSystemReason(e.messages.buttons[0][0]);
 }
 
 void TestMMod_Dom::failedOpen_data()
