@@ -10,7 +10,7 @@
 #include "melody/ScoreView.h"
 #include "melody/WaveExport.h"
 #include "synth/SampleRates.h"
-#include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
 #include "widgets/MainWindow.h"
 #include "widgets/WriteError.h"
@@ -1076,8 +1076,8 @@ void MelodyDlg::saveWave()
     const QString name = wavFileName(chosen);
     QString comment = wavComment(m_ui.tempoEdit->text(), m_ui.freqRefEdit->text(), m_ui.intervallesGroup->title(),
                                  m_ui.formeCombo->currentIndex());
-    QString reason;
-    if (writeWavFile(name, nbEchMix, float(fEch), tampon.get(), &comment, &reason))
+    const FileResult<> written = WavFile::write(name, nbEchMix, float(fEch), tampon.get(), &comment);
+    if (written)
         return;
     QMessageBox box(QMessageBox::Critical, tr("Erreur"),
                     tr("Le fichier son <b>%1</b> n'a pas pu être écrit : vérifiez que le dossier existe et accepte "
@@ -1086,6 +1086,6 @@ void MelodyDlg::saveWave()
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("message"));
     // The system's reason: a full disk is not a missing folder.
-    box.setInformativeText(reason);
+    box.setInformativeText(written.reason());
     box.exec();
 }

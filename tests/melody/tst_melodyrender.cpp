@@ -3,7 +3,7 @@
 
 #include "melody/MelodyRender.h"
 #include "melody/WaveExport.h"
-#include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
 #include "tests/support/Banques.h"
 #include "tests/support/WavReaders.h"
@@ -427,7 +427,7 @@ void TestMelodyRender::wavFileReadBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(::wavFileName(QStringLiteral("air")));
     QString written = comment;
-    QVERIFY(writeWavFile(path, int(out.written), float(r.fEch), out.samples.get(), &written));
+    QVERIFY(WavFile::write(path, int(out.written), float(r.fEch), out.samples.get(), &written).ok());
     zibtest::checkWavWithReaders(path, 32000, out.written, comment);
 }
 

@@ -3,6 +3,7 @@
 
 #include "synth/LecteurFichier.h"
 #include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WavHeader.h"
 
 #include "tests/support/AudioCheck.h"
@@ -230,7 +231,7 @@ void TestLecteurFichier::otherLayoutsPlay()
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(file), qint64(file.size()));
     f.close();
-    QVERIFY(WavHeader::readFile(path).playable());
+    QVERIFY(WavFile::read(path).ok());
 
     QVERIFY(playFich(path, false));
     const ToneMeasurement m = capture(800);

@@ -1,6 +1,7 @@
 #include "synth/Modmod.h"
 #include "tests/support/Banques.h"
 #include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "tests/support/FailedWrite.h"
 #include "tests/support/FailingFolder.h"
 #include "tests/support/WavReaders.h"
@@ -156,7 +157,7 @@ void TestSyntheseSave::entete()
 
     const QString fichier = path(QStringLiteral("entete_%1.wav").arg(QTest::currentDataTag()));
     QString c2 = commentaire;
-    QVERIFY(writeWavFile(fichier, n, freqEch, donnees.data(), &c2));
+    QVERIFY(WavFile::write(fichier, n, freqEch, donnees.data(), &c2).ok());
     QCOMPARE(readAll(fichier), b);
     zibtest::checkWavWithReaders(fichier, int(freqEch), n, commentaire);
 }
@@ -464,7 +465,7 @@ void TestSyntheseSave::ecritureImpossible()
         QVERIFY(!QFile::exists(fichier));
     }
     QString vide;
-    QVERIFY(!writeWavFile(QString(), 0, 44100.f, nullptr, &vide));
+    QVERIFY(!WavFile::write(QString(), 0, 44100.f, nullptr, &vide).ok());
     QVERIFY(!syntheseSave(440.f, 1.f, 0, 44100.f, nullptr));
 }
 
@@ -501,7 +502,7 @@ void TestSyntheseSave::failedWrites_data()
     QTest::addColumn<bool>("large");
     QTest::addColumn<int>("failure");
     QTest::addColumn<double>("fraction");
-    for (const char *writer : {"writeWavFile", "sine", "modal"}) {
+    for (const char *writer : {"WavFile::write", "sine", "modal"}) {
         // The rows of addFailedWriteRows, once per writer.
         const struct { const char *name; int failure; double fraction; } rows[] = {
             {"disk full at once", zibtest::FailingFolder::Full, 0.0},
@@ -537,9 +538,11 @@ void TestSyntheseSave::failedWrites()
     zibtest::checkFailedWrite(QStringLiteral("son.wav"), [&](const QString &fichier) {
         QString reason;
         bool written = false;
-        if (writer == QLatin1String("writeWavFile")) {
+        if (writer == QLatin1String("WavFile::write")) {
             QString comment = QStringLiteral("Tempo : 60");
-            written = writeWavFile(fichier, int(samples.size()), 44100.f, samples.data(), &comment, &reason);
+            const FileResult<> result = WavFile::write(fichier, int(samples.size()), 44100.f, samples.data(), &comment);
+            written = result.ok();
+            reason = result.reason();
         } else if (writer == QLatin1String("sine")) {
             written = syntheseSave(440.f, seconds, 0, 44100.f, &fichier, &reason);
         } else {
