@@ -580,26 +580,26 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
         showMessage(outOfRange);
         return;
     }
+    const ToneSettings settings = toneSettings();
     // At 22050 Hz a tone of 12000 Hz would sound as 10050 Hz.
-    if (!belowNyquist(freq, freqEch())) {
-        showMessage(tooHighForRate(freq, freqEch()));
+    if (!belowNyquist(freq, settings.sampleRate)) {
+        showMessage(tooHighForRate(freq, settings.sampleRate));
         return;
     }
     const float seconds = duration();
-    const int shape = waveform();
     if (!(seconds >= 1)) {
         showMessage(tr("Pour jouer ce son en boucle, choisir une durée supérieure ou égale à 1 seconde"));
         m_ui.durationEdit->setText(QStringLiteral("1"));
         return;
     }
-    if (shape == WaveShape::Modal && !m_modele) {
+    if (settings.lacksModel()) {
         showMessage(noModel);
         return;
     }
     delete player;
     player = nullptr;
 
-    auto *started = new AudioPlay(freqEch());
+    auto *started = new AudioPlay(settings.sampleRate);
     started->setParent(this);
     // Two tones together stay below full scale.
     const bool together = isSounding(other);
@@ -608,14 +608,12 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
     if (followsDial)
         connect(m_ui.correctionDial, &QDial::valueChanged, started, &AudioPlay::rejouer);
     const int wholeSeconds = int(std::min(seconds, 120.0f)); // the field's bound; whole seconds loop
-    const bool sounds = shape == WaveShape::Modal ? started->jouer(freq, wholeSeconds, m_modele)
-                                                  : started->jouer(freq, wholeSeconds, shape);
-    if (!sounds) {
+    const ToneStart outcome = started->start(freq, wholeSeconds, settings);
+    if (outcome != ToneStart::Started) {
         // A silent "&Stop" would pass a failure for a sounding tone.
-        const bool silentModel = started->silent();
         delete started;
-        showMessage(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
-                                : tr("Impossible de jouer ce son : la sortie audio n'est pas disponible"));
+        showMessage(outcome == ToneStart::SilentModel ? tr("Le modèle ne sonne pas à cette fréquence")
+                                                      : tr("Impossible de jouer ce son : la sortie audio n'est pas disponible"));
         return;
     }
     if (together) {

@@ -63,6 +63,15 @@ bool AudioPlay::silent() const
     return gen && gen->silent();
 }
 
+ToneStart AudioPlay::start(float freq, int duree, const ToneSettings &settings)
+{
+    const bool sounds = settings.waveform == WaveShape::Modal ? jouer(freq, duree, settings.model)
+                                                              : jouer(freq, duree, settings.waveform);
+    if (sounds)
+        return ToneStart::Started;
+    return silent() ? ToneStart::SilentModel : ToneStart::NoOutput;
+}
+
 QAudio::State AudioPlay::state() const
 {
     return sortie->state();

@@ -5,6 +5,8 @@
 // the interval list dialog, the model editor, the melody editor and the tuner are given a pointer
 // to it, so that no tool window includes the main window's header and no ui library links another.
 
+#include "synth/ToneSettings.h"
+
 class ListInterv;
 class Modmod;
 class QWidget;
@@ -39,6 +41,10 @@ public:
     /// Makes modele the current model. The previous one is not deleted: tones started with it may
     /// still be sounding.
     virtual void setModele(Modmod *modele) = 0;
+
+    /// What a tone starts with now: the sample rate, the waveform and the model. The main
+    /// window's tones and the interval list's playback read it when each tone starts.
+    ToneSettings toneSettings() const { return {freqEch(), waveform(), modele()}; }
 
     /// Makes interval k of liste the current interval: its cents go into the units field, its
     /// ratio into the decimal field, and Frequency 2 follows. An index outside the list does nothing.
