@@ -9,9 +9,7 @@
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
 #include "pitch/Pitch.h"
-#include "synth/AudioPlay.h"
 #include "synth/Nyquist.h"
-#include "synth/WaveShapes.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
 #include "widgets/WriteError.h"
@@ -64,10 +62,9 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     m_openPrompt = openFilePrompt();
 
     m_timerClignot.setInterval(500);
-    m_timerArret.setSingleShot(true);
     connect(&m_timerClignot, &QTimer::timeout, this, &IntervDlg::clignotLabel4);
-    connect(&m_timerSon, &QTimer::timeout, this, &IntervDlg::sonSuivant);
-    connect(&m_timerArret, &QTimer::timeout, this, &IntervDlg::sonStop);
+    connect(&m_playback, &ListPlayback::toneStarted, this, [this] { m_ui.jouerListeButton->setText(tr("&Stop")); });
+    connect(&m_playback, &ListPlayback::finished, this, [this] { m_ui.jouerListeButton->setText(tr("Jouer Liste")); });
 
     connect(m_ui.nouveauButton, &QPushButton::clicked, this, &IntervDlg::newlist);
     connect(m_ui.ouvrirButton, &QPushButton::clicked, this, &IntervDlg::loadFile);
@@ -633,13 +630,13 @@ int IntervDlg::stepMs() const
 
 void IntervDlg::jouerListe()
 {
-    // Playing: the button is "&Stop". The step timer counts too, since between two tones (a
-    // category, a frequency refused) there is no tone to stop.
-    if ((m_son && m_son->state() == QAudio::ActiveState) || m_timerSon.isActive()) {
+    // Playing: the button is "&Stop". The walk counts too, since between two tones (a category,
+    // a frequency refused) there is no tone to stop.
+    if (m_playback.playing()) {
         stopPlayback();
         return;
     }
-    releaseTone();
+    m_playback.releaseTone();
     if (m_liste.liste.isEmpty())
         return;
     // The duration field holds 0.00 (or nothing) on the way to a duration: steps of nothing.
@@ -647,83 +644,56 @@ void IntervDlg::jouerListe()
         message(tr("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde"));
         return;
     }
-    m_walk = ListWalk(ListWalk::treeRows(m_liste.nbCat), m_liste.liste.size() - 1);
     m_ui.treeView->expandAll();
     m_ui.treeView->setCurrentIndex(indexOfRow(0));
-    m_timerArret.stop();
-    m_timerSon.start(stepMs());
+    m_playback.start(ListWalk::treeRows(m_liste.nbCat), m_liste.liste.size() - 1);
     m_ui.jouerListeButton->setText(tr("&Stop"));
 }
 
 void IntervDlg::sonSuivant()
 {
-    const bool ended = m_walk.step();
-    const QModelIndex index = indexOfRow(m_walk.row());
-    m_ui.treeView->setCurrentIndex(index);
-    m_ui.treeView->scrollTo(index);
-    if (ended) {
-        m_timerSon.stop();
-        m_timerArret.start(1000);
-    }
-    m_timerSon.setInterval(stepMs());
-
-    const int p = m_walk.position();
-    const QStandardItem *item = m_modele->itemFromIndex(index);
-    if (p < 0 || !item || item->checkState() != Qt::Checked) {
-        // Categories and unchecked intervals are passed at once, in silence; an unchecked
-        // interval still becomes the main window's on the way.
-        if (p >= 0 && item)
-            choixInterv(index);
-        if (m_son && m_son->state() == QAudio::ActiveState)
-            m_son->sortie->stop();
-        if (m_timerSon.isActive())
-            m_timerSon.setInterval(1);
-        return;
-    }
-
-    choixInterv(index);
-    const float f = m_main->frequency1() * m_main->decimalRatio();
-    if (m_son && m_son->state() == QAudio::ActiveState)
-        m_son->sortie->stop();
-    QString refusal;
-    if (!pitch::inToneRange(f))
-        refusal = tr("Fréquence illégale");
-    else if (!belowNyquist(f, m_main->freqEch()))
-        refusal = tooHighForRate(f, m_main->freqEch()); // it would sound as another, lower one
-    if (refusal.isEmpty()) {
-        startTone(f);
-        return;
-    }
-    // The playback goes on with the next row once the message is read.
-    const bool stepping = m_timerSon.isActive();
-    m_timerSon.stop();
-    message(refusal);
-    if (stepping)
-        m_timerSon.start();
+    m_playback.step();
 }
 
-bool IntervDlg::startTone(float f)
+ListPlayback::Step IntervDlg::visit(int row, int position)
 {
-    const int forme = m_main->waveform();
-    if (forme == WaveShape::Modal && !m_main->modele()) {
-        stopPlayback();
+    const QModelIndex index = indexOfRow(row);
+    m_ui.treeView->setCurrentIndex(index);
+    m_ui.treeView->scrollTo(index);
+    const QStandardItem *item = m_modele->itemFromIndex(index);
+    if (position < 0 || !item)
+        return {};
+    // An unchecked interval still becomes the main window's on the way.
+    choixInterv(index);
+    if (item->checkState() != Qt::Checked)
+        return {};
+    return {true, m_main->frequency1() * m_main->decimalRatio()};
+}
+
+ToneSettings IntervDlg::toneSettings() const
+{
+    return m_main->toneSettings();
+}
+
+void IntervDlg::refuse(ListPlayback::Refusal why, float hz, int sampleRate)
+{
+    // A tone above half the rate would sound as another, lower one.
+    message(why == ListPlayback::Refusal::OutOfRange ? tr("Fréquence illégale") : tooHighForRate(hz, sampleRate));
+}
+
+void IntervDlg::fail(ListPlayback::Failure why)
+{
+    switch (why) {
+    case ListPlayback::Failure::NoModel:
         message(tr("Définir d'abord un modèle de synthèse"));
-        return false;
+        return;
+    case ListPlayback::Failure::SilentModel:
+        message(tr("Le modèle ne sonne pas à cette fréquence"));
+        return;
+    case ListPlayback::Failure::NoOutput:
+        message(tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
+        return;
     }
-    releaseTone();
-    m_son = new AudioPlay(m_main->freqEch());
-    m_son->setParent(this);
-    const bool sounds = forme == WaveShape::Modal ? m_son->jouer(f, 1, m_main->modele()) : m_son->jouer(f, 1, forme);
-    if (!sounds) {
-        // A "&Stop" over silence would pass a failure for a playing list.
-        const bool silentModel = m_son->silent();
-        stopPlayback();
-        message(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
-                            : tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
-        return false;
-    }
-    m_ui.jouerListeButton->setText(tr("&Stop"));
-    return true;
 }
 
 void IntervDlg::choixInterv(const QModelIndex &index)
@@ -732,23 +702,14 @@ void IntervDlg::choixInterv(const QModelIndex &index)
     update();
 }
 
-void IntervDlg::releaseTone()
-{
-    delete m_son;
-    m_son = nullptr;
-}
-
 void IntervDlg::sonStop()
 {
-    releaseTone();
-    m_ui.jouerListeButton->setText(tr("Jouer Liste"));
+    m_playback.stop();
 }
 
 void IntervDlg::stopPlayback()
 {
-    m_timerSon.stop();
-    m_timerArret.stop();
-    sonStop();
+    m_playback.stop();
 }
 
 int IntervDlg::message(const QString &str)
