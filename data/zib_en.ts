@@ -802,10 +802,6 @@ The file was saved all the same</translation>
         <translation>The file &lt;b&gt;%1&lt;/b&gt; was not imported.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
-        <translation>the frequency of degree 0, %1 Hz, lies outside %2 … %3 Hz</translation>
-    </message>
-    <message>
         <source>Exporter au format Scala</source>
         <translation>Export as a Scala scale</translation>
     </message>
@@ -820,10 +816,6 @@ The file was saved all the same</translation>
     <message>
         <source>La gamme est écrite, mais le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>The scale was written, but the file %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
-        <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
     </message>
     <message>
         <source>La liste &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
@@ -1109,6 +1101,14 @@ The file was saved all the same</translation>
     <message>
         <source>la table : le degré de chaque touche à partir de la note centrale</source>
         <translation>the mapping: the degree of each key from the middle note on</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
+        <translation>the frequency of degree 0, %1 Hz, lies outside %2 … %3 Hz</translation>
     </message>
 </context>
 <context>

@@ -802,10 +802,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n'a pas été importé.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
-        <translation>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</translation>
-    </message>
-    <message>
         <source>Exporter au format Scala</source>
         <translation>Exporter au format Scala</translation>
     </message>
@@ -820,10 +816,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</source>
         <translation>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</translation>
-    </message>
-    <message>
-        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
-        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
     </message>
     <message>
         <source>La liste &lt;b&gt;%1&lt;/b&gt; n'a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
@@ -1109,6 +1101,14 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>la table : le degré de chaque touche à partir de la note centrale</source>
         <translation>la table : le degré de chaque touche à partir de la note centrale</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
+        <translation>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</translation>
     </message>
 </context>
 <context>

@@ -281,18 +281,8 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
         return refuse(read.reason());
     double hz = 0;
     QString why;
-    if (!read->degreeZeroFrequency(ScalaFile::pitches(m_liste.liste), &hz, &why))
+    if (!read->frequency1For(m_liste.liste, &hz, &why))
         return refuse(why);
-    // As the main window takes a typed frequency. Far keys of far degrees overflow a double.
-    if (std::isinf(hz))
-        return refuse(tr("la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz")
-                          .arg(pitch::kLowestTone)
-                          .arg(pitch::kHighestTone));
-    if (!pitch::takesAsFrequency1(hz))
-        return refuse(tr("la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz")
-                          .arg(QString::number(hz, 'g', 6))
-                          .arg(pitch::kLowestTone)
-                          .arg(pitch::kHighestTone));
     m_main->setFrequency1(hz);
     return true;
 }

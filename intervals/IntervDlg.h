@@ -70,9 +70,9 @@ public:
     bool importScale(const QString &path);
 
     /// Reads the keyboard mapping at path and makes the frequency it gives the list's degree 0
-    /// the main window's Frequency 1. False, after a box that says why, with Frequency 1 as it
-    /// was: a refused file, a reference key the mapping or the list cannot sound, a frequency
-    /// outside 10 … 15000 Hz.
+    /// the main window's Frequency 1 (KeyboardMapping::frequency1For). False, after a box that
+    /// says why, with Frequency 1 as it was: a refused file, a reference key the mapping or the
+    /// list cannot sound, a frequency outside 10 … 15000 Hz.
     bool importKeyboardMapping(const QString &path);
 
     /// Writes the list to the scale sclPath (".scl") and, beside it, the keyboard mapping that

@@ -265,6 +265,29 @@ bool KeyboardMapping::degreeZeroFrequency(const QList<Interval> &pitches, double
     return true;
 }
 
+bool KeyboardMapping::frequency1For(const QList<Interval> &liste, double *hz, QString *why) const
+{
+    double f = 0;
+    if (!degreeZeroFrequency(ScalaFile::pitches(liste), &f, why))
+        return false;
+    // Far keys of far degrees overflow a double.
+    if (std::isinf(f)) {
+        *why = tr("la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz")
+                   .arg(pitch::kLowestTone)
+                   .arg(pitch::kHighestTone);
+        return false;
+    }
+    if (!pitch::takesAsFrequency1(f)) {
+        *why = tr("la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz")
+                   .arg(QString::number(f, 'g', 6))
+                   .arg(pitch::kLowestTone)
+                   .arg(pitch::kHighestTone);
+        return false;
+    }
+    *hz = f;
+    return true;
+}
+
 QByteArray KeyboardMapping::serialise(const QString &fileName) const
 {
     const QString values[kFields] = {QString::number(mapSize),     QString::number(firstNote),

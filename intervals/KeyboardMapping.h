@@ -69,6 +69,13 @@ public:
     /// in nearly every mapping). False as centsOfKey() is.
     bool degreeZeroFrequency(const QList<Interval> &pitches, double *hz, QString *why) const;
 
+    /// The Frequency 1 this mapping gives an interval list: the frequency of the list's degree 0
+    /// (degreeZeroFrequency() of ScalaFile::pitches(liste)), when the main window takes it as a
+    /// typed Frequency 1 (pitch::takesAsFrequency1: above 10 Hz and up to 15000 Hz). False, with
+    /// the reason in French in *why: a key or a degree the mapping or the list cannot sound, or a
+    /// frequency outside that range, beyond a double's ("dépasse 10^308 Hz") or within it.
+    bool frequency1For(const QList<Interval> &liste, double *hz, QString *why) const;
+
     /// The file: each field with a French comment that names it.
     QByteArray serialise(const QString &fileName) const;
     /// Writes serialise() to path through SafeFile: a failed write leaves an existing file as it

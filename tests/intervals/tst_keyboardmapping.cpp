@@ -1,5 +1,6 @@
 // The Scala keyboard mapping: its fields read, its refusals with their lines, the frequency of
-// degree 0 it gives a scale, and the mapping the export writes, read back.
+// degree 0 it gives a scale and the Frequency 1 it gives a list, and the mapping the export
+// writes, read back.
 
 #include "intervals/KeyboardMapping.h"
 #include "intervals/ScalaFile.h"
@@ -163,6 +164,51 @@ private slots:
         QString why;
         QVERIFY2(r->degreeZeroFrequency(scale == QLatin1String("just") ? just12() : equal12(), &f, &why), qPrintable(why));
         QVERIFY2(std::fabs(f - hz) < 1e-3, qPrintable(QString::number(f, 'f', 6)));
+    }
+
+    void frequency1_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("hz");   ///< the Frequency 1 given; 0 when refused
+        QTest::addColumn<QString>("why"); ///< the refusal
+        const QByteArray keys = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
+        QTest::newRow("A440 on key 69") << mapping("12\n0\n127\n60\n69\n440\n12\n", keys) << 261.6255653 << QString();
+        QTest::newRow("15000 Hz, the highest") << mapping("12\n0\n127\n60\n60\n15000\n12\n", "0\n") << 15000.0 << QString();
+        QTest::newRow("10.01 Hz") << mapping("12\n0\n127\n60\n60\n10.01\n12\n", "0\n") << 10.01 << QString();
+        QTest::newRow("10 Hz, not taken") << mapping("12\n0\n127\n60\n60\n10\n12\n", "0\n") << 0.0
+                                          << u("la fréquence du degré 0, 10 Hz, sort de 10 … 15000 Hz");
+        QTest::newRow("too low") << mapping("12\n0\n127\n60\n60\n8.5\n12\n", "0\n") << 0.0
+                                 << u("la fréquence du degré 0, 8.5 Hz, sort de 10 … 15000 Hz");
+        QTest::newRow("too high") << mapping("12\n0\n127\n60\n61\n20000\n12\n", "0\n1\n") << 0.0
+                                  << u("la fréquence du degré 0, 18877.5 Hz, sort de 10 … 15000 Hz");
+        // Degree 0 is 127 patterns of a million degrees from the reference key.
+        QTest::newRow("beyond a double") << mapping("1\n0\n127\n127\n0\n440\n1000000\n", "0\n") << 0.0
+                                         << u("la fréquence du degré 0 dépasse 10^308 Hz, hors de 10 … 15000 Hz");
+        QTest::newRow("below a double") << mapping("1\n0\n127\n0\n127\n440\n1000000\n", "0\n") << 0.0
+                                        << u("la fréquence du degré 0, 0 Hz, sort de 10 … 15000 Hz");
+        QTest::newRow("reference unmapped") << mapping("12\n0\n127\n60\n69\n440\n12\n", "0\n1\nx\n") << 0.0
+                                            << u("la note 69 ne joue aucun degré de la gamme");
+    }
+    // What a mapping makes Frequency 1 of a tempered list: its degree 0, when the main window
+    // takes it as a typed frequency.
+    void frequency1()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, hz);
+        QFETCH(QString, why);
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        // The list of an interval list dialog: the unison first, which a scale leaves out.
+        QList<Interval> liste{Interval{0, 1, u("unisson")}};
+        liste << equal12();
+        double f = -1;
+        QString reason;
+        QCOMPARE(r->frequency1For(liste, &f, &reason), why.isEmpty());
+        QCOMPARE(reason, why);
+        if (why.isEmpty())
+            QVERIFY2(std::fabs(f - hz) < 1e-6, qPrintable(QString::number(f, 'g', 12)));
+        else
+            QCOMPARE(f, -1.0);
     }
 
     void degreZeroImpossible_data()
