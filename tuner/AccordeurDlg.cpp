@@ -5,6 +5,7 @@
 #include "intervals/NearestDegree.h"
 #include "pitch/Pitch.h"
 #include "tuner/Analyseur.h"
+#include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
 #include "tuner/VuMetre.h"
 #include "widgets/MainWindow.h"
@@ -31,7 +32,6 @@ namespace {
 // Offered first when the device lists it: the rate the autocorrelation needs to be fine enough.
 const int kFechPreferee = 44100;
 
-const int kPrecise = 3; // index of "Précise" in the method list
 
 // The deviation to a tenth of a cent, rounded half up: "+3.9", "-12.0", "±0.0".
 QString tenthsOfCent(float cents)
@@ -323,7 +323,7 @@ void AccordeurDlg::calculPrecision()
     const int n = m_analyseur->nbPoints;
     float r = 0.0f;
     switch (m_methodeBox->currentIndex()) {
-    case 0: {
+    case PitchMethod::Autocorrelation: {
         if (fech <= 0) {
             m_labelResolution->setText(QStringLiteral("---"));
             return;
@@ -332,15 +332,15 @@ void AccordeurDlg::calculPrecision()
         r = pitch::centsOfRatioByLnF(cible / float(fech) + 1.0f);
         break;
     }
-    case 1:
-    case 2:
+    case PitchMethod::Cepstrum:
+    case PitchMethod::Hps:
         if (fech <= 0 || n <= 0) {
             m_labelResolution->setText(QStringLiteral("---"));
             return;
         }
         r = float(fech) / float(n);
         break;
-    case kPrecise:
+    case PitchMethod::Precise:
         r = 0.1f;
         break;
     default:
@@ -740,7 +740,7 @@ void AccordeurDlg::ecartCible()
 
 bool AccordeurDlg::precise() const
 {
-    return m_methodeBox->currentIndex() == kPrecise;
+    return m_methodeBox->currentIndex() == PitchMethod::Precise;
 }
 
 void AccordeurDlg::scaleNeedle()

@@ -12,11 +12,11 @@
 /// The tuner's three pitch detectors with their windows, power spectrum, work arrays and
 /// transforms. Owned by Analyseur, which calls, on its buffer `samples` of nbPoints signed 16-bit
 /// samples at fech Hz:
-///   methode 0: freq = detecteur.autocorrelation(samples, nbPoints, fech);
-///   methode 1: detecteur.initAnalyseSpectrale(nbPoints, fenType, 1);
-///              freq = detecteur.analyseSceptre(samples, fech);
-///   methode 2: detecteur.initAnalyseSpectrale(nbPoints, fenType, 2);
-///              freq = detecteur.analyseHPS(samples, fech);
+///   PitchMethod::Autocorrelation: freq = detecteur.autocorrelation(samples, nbPoints, fech);
+///   PitchMethod::Cepstrum: detecteur.initAnalyseSpectrale(nbPoints, fenType, PitchMethod::Cepstrum);
+///                          freq = detecteur.analyseSceptre(samples, fech);
+///   PitchMethod::Hps: detecteur.initAnalyseSpectrale(nbPoints, fenType, PitchMethod::Hps);
+///                     freq = detecteur.analyseHPS(samples, fech);
 /// and release() when capture stops. Every detector returns the fundamental in Hz, or 0 Hz for
 /// "no pitch" when its input is degenerate (never an infinity or a NaN).
 ///
