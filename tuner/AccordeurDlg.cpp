@@ -2,11 +2,11 @@
 
 #include "base/AudioTeardown.h"
 #include "intervals/ListInterv.h"
-#include "intervals/NearestDegree.h"
 #include "pitch/Pitch.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
+#include "tuner/TunerReadout.h"
 #include "tuner/VuMetre.h"
 #include "widgets/MainWindow.h"
 
@@ -319,47 +319,19 @@ void AccordeurDlg::afficheCible()
 
 void AccordeurDlg::calculPrecision()
 {
-    const int fech = m_analyseur->fech;
-    const int n = m_analyseur->nbPoints;
-    float r = 0.0f;
-    switch (m_methodeBox->currentIndex()) {
-    case PitchMethod::Autocorrelation: {
-        if (fech <= 0) {
-            m_labelResolution->setText(QStringLiteral("---"));
-            return;
-        }
-        const float cible = m_noteCible ? m_noteCible->freq : 0.0f;
-        r = pitch::centsOfRatioByLnF(cible / float(fech) + 1.0f);
-        break;
-    }
-    case PitchMethod::Cepstrum:
-    case PitchMethod::Hps:
-        if (fech <= 0 || n <= 0) {
-            m_labelResolution->setText(QStringLiteral("---"));
-            return;
-        }
-        r = float(fech) / float(n);
-        break;
-    case PitchMethod::Precise:
-        r = 0.1f;
-        break;
-    default:
-        break;
-    }
+    const float r = tunerResolution(m_methodeBox->currentIndex(), m_analyseur->fech, m_analyseur->nbPoints,
+                                    m_noteCible ? m_noteCible->freq : 0.0f);
     m_labelResolution->setText(std::isfinite(r) ? QString::number(double(r), 'f', 1) : QStringLiteral("---"));
 }
 
 void AccordeurDlg::calcMinMaxFreq()
 {
-    const int fech = m_analyseur->fech;
-    const int n = m_analyseur->nbPoints;
-    if (fech <= 0 || n <= 0) {
+    double lowest = 0;
+    double highest = 0;
+    if (!detectableRange(m_methodeBox->currentIndex(), m_analyseur->fech, m_analyseur->nbPoints, &lowest, &highest)) {
         m_labelMinMax->setText(QStringLiteral("---"));
         return;
     }
-    const bool periods = precise();
-    const double lowest = periods ? PreciseDetector::lowestFrequency(n, fech) : double(fech) / n;
-    const double highest = periods ? PreciseDetector::highestFrequency(n, fech) : fech * 0.5;
     m_labelMinMax->setText(QString::number(lowest, 'f', 0) + QStringLiteral(" - ") +
                            QString::number(highest, 'f', 0) + QStringLiteral(" Hz"));
 }
@@ -623,16 +595,10 @@ void AccordeurDlg::listTargetToggled()
 
 void AccordeurDlg::updateListTarget()
 {
-    const ListInterv *list = m_mainWindow->intervalList();
-    const NearestDegree nearest = NearestDegree::find(*list, m_mainWindow->frequency1(), m_noteDetectee.freq);
-    if (nearest.index < 0) {
-        m_listTargetName.clear();
-        m_listTargetFrequency = 0.0f;
-    } else {
-        const Interval &degree = list->liste.at(nearest.index);
-        m_listTargetName = degree.desc.isEmpty() ? QString::number(double(degree.cent), 'g', 6) : degree.desc;
-        m_listTargetFrequency = float(nearest.frequency);
-    }
+    const ListTarget target =
+        ListTarget::nearest(*m_mainWindow->intervalList(), m_mainWindow->frequency1(), m_noteDetectee.freq);
+    m_listTargetName = target.name;
+    m_listTargetFrequency = target.frequency;
     afficheCible();
 }
 
@@ -715,23 +681,16 @@ void AccordeurDlg::ecartCible()
             m_labelEcart->setText(QStringLiteral("---"));
         return;
     }
-    const float detectee = m_noteDetectee.freq;
-    const float c = pitch::centsOfRatioF(detectee / cible);
-    // No pitch, or a target that is no frequency: no deviation to show.
-    if (!(detectee > 0.0f) || !(cible > 0.0f) || !std::isfinite(c)) {
+    const TargetDeviation deviation = TargetDeviation::between(m_noteDetectee.freq, cible);
+    if (!deviation.valid) {
         m_labelEcart->setText(QStringLiteral("---"));
         setNeedleColour(palette().color(QPalette::Button));
         return;
     }
-    const float o = c / 1200.0f;
-    const int oct = int(std::floor(o + 0.5f));
-    const float r = c - 1200.0f * float(oct);
-    m_labelEcart->setText(QString::number(oct) + QStringLiteral(" oct") +
-                          (r > 0 ? QStringLiteral("+") : QString()) + QString::number(double(r), 'f', 1));
-    if (oct == 0 && c >= -50.0f && c <= 50.0f) {
+    m_labelEcart->setText(deviation.text());
+    if (deviation.onNeedle()) {
         // "Précise" moves the needle by tenths of a cent.
-        const float scale = precise() ? 10.0f : 1.0f;
-        m_aiguille->setValue(int(std::floor(scale * c + 0.5f)));
+        m_aiguille->setValue(deviation.needle(precise() ? 10.0f : 1.0f));
         setNeedleColour(Qt::red);
     } else {
         setNeedleColour(palette().color(QPalette::Button));
