@@ -3,11 +3,11 @@
 // waveform picture and the volume label.
 
 #include "app/Diapason.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/Modmod.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 #include "tests/support/FailedWrite.h"
-#include "tests/support/SansServeur.h"
+#include "tests/support/NoSoundServer.h"
 #include "tests/support/WavReaders.h"
 
 #include <QtTest>
@@ -41,10 +41,10 @@ struct Fenetre
     }
 
     QString chemin(const QString &nom) const { return dossier.filePath(nom); }
-    void cliquer(const char *bouton) { QTest::mouseClick(enfant<QPushButton>(&w, bouton), Qt::LeftButton); }
-    void choisirForme(int i) { enfant<QComboBox>(&w, "formeCombo")->setCurrentIndex(i); }
-    void volume(int db) { enfant<QSlider>(&w, "volumeSlider")->setValue(db); }
-    void duree(const QString &texte) { enfant<QLineEdit>(&w, "dureeEdit")->setText(texte); }
+    void cliquer(const char *bouton) { QTest::mouseClick(child<QPushButton>(&w, bouton), Qt::LeftButton); }
+    void choisirForme(int i) { child<QComboBox>(&w, "formeCombo")->setCurrentIndex(i); }
+    void volume(int db) { child<QSlider>(&w, "volumeSlider")->setValue(db); }
+    void duree(const QString &texte) { child<QLineEdit>(&w, "dureeEdit")->setText(texte); }
 };
 
 } // namespace
@@ -60,7 +60,7 @@ private slots:
     {
         // These cases never reach a sound device: no server is needed, and none is used, so that
         // nothing of theirs reaches the captures of the sound tests running beside them.
-        QVERIFY(zibtest::sansServeurDeSon(m_sansServeur));
+        QVERIFY(zibtest::withoutSoundServer(m_sansServeur));
     }
 
     void extensionWav_data()
@@ -82,7 +82,7 @@ private slots:
         f.cliquer("sauv1Button");
         QVERIFY(QFile::exists(f.chemin(ecrit)));
         QCOMPARE(QDir(f.dossier.path()).entryList(QDir::Files).size(), 1);
-        QVERIFY(f.messages.textes.isEmpty());
+        QVERIFY(f.messages.texts.isEmpty());
     }
 
     void questionsPosees()
@@ -94,7 +94,7 @@ private slots:
                                            QStringLiteral("Sauvegarder fichier|./sounds/|*.wav")}));
         // Cancelled: nothing written, nothing said.
         QVERIFY(QDir(f.dossier.path()).entryList(QDir::Files).isEmpty());
-        QVERIFY(f.messages.textes.isEmpty());
+        QVERIFY(f.messages.texts.isEmpty());
     }
 
     void fichierRelu_data()
@@ -127,9 +127,9 @@ private slots:
         QFETCH(QString, frequence);
         Fenetre f;
         f.choisirForme(forme);
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(fechIndex);
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(fechIndex);
         f.duree(duree);
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
         f.reponse = f.chemin(QStringLiteral("son.wav"));
         f.cliquer(qPrintable(bouton));
         zibtest::checkWavWithReaders(f.reponse, fe, echantillons,
@@ -144,7 +144,7 @@ private slots:
         f.cliquer("sauv1Button");
         f.cliquer("sauv2Button");
         const QString texte = QString::fromUtf8("Choisir d'abord un modele de synthèse");
-        QCOMPARE(f.messages.textes, (QStringList{texte, texte}));
+        QCOMPARE(f.messages.texts, (QStringList{texte, texte}));
         QVERIFY(f.questions.isEmpty());
         QVERIFY(!QFile::exists(f.reponse));
     }
@@ -175,14 +175,14 @@ private slots:
         QFETCH(int, db);
         QFETCH(QString, message);
         QFETCH(bool, ecrit);
-        const auto modele = zibtest::modeUnique();
+        const auto modele = zibtest::singleMode();
         Fenetre f;
         f.w.setModele(modele.get());
         f.choisirForme(5);
         f.volume(db);
         f.reponse = f.chemin(QStringLiteral("modal.wav"));
         f.cliquer(qPrintable(bouton));
-        QCOMPARE(f.messages.textes, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(f.messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(QFile::exists(f.reponse), ecrit);
         if (ecrit)
             zibtest::checkWavWithReaders(f.reponse, 44100, 44100, QStringLiteral("Frequence Fondamentale : 440"));
@@ -199,13 +199,13 @@ private slots:
     void ecritureImpossible()
     {
         QFETCH(int, forme);
-        const auto modele = zibtest::modeUnique();
+        const auto modele = zibtest::singleMode();
         Fenetre f;
         f.w.setModele(modele.get());
         f.choisirForme(forme);
         f.reponse = f.chemin(QStringLiteral("absent/son.wav"));
         f.cliquer("sauv1Button");
-        QCOMPARE(f.messages.textes, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
+        QCOMPARE(f.messages.texts, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
     }
 
     void failedWrites_data() { zibtest::addFailedWriteRows(); }
@@ -216,7 +216,7 @@ private slots:
     void failedWrites()
     {
         QFETCH(bool, large);
-        const auto modele = zibtest::modeUnique();
+        const auto modele = zibtest::singleMode();
         for (const auto &save : {std::make_pair("sauv1Button", 0), std::make_pair("sauv2Button", 5)}) {
             Fenetre f;
             f.w.setModele(modele.get());
@@ -224,13 +224,13 @@ private slots:
             f.duree(large ? QStringLiteral("1.5") : QStringLiteral("0.02"));
             zibtest::checkFailedWrite(QStringLiteral("son.wav"), [&](const QString &path) {
                 f.reponse = path;
-                const int before = f.messages.textes.size();
+                const int before = f.messages.texts.size();
                 f.cliquer(save.first);
-                return f.messages.textes.size() == before;
+                return f.messages.texts.size() == before;
             });
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(f.messages.textes, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
+            QCOMPARE(f.messages.texts, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
             QVERIFY2(!f.messages.details.first().isEmpty(), save.first);
         }
     }
@@ -254,13 +254,13 @@ private slots:
         f.choisirForme(5);
         f.volume(1);
         f.volume(db);
-        QCOMPARE(enfant<QLabel>(&f.w, "dbLabel")->text(), texte);
+        QCOMPARE(child<QLabel>(&f.w, "dbLabel")->text(), texte);
     }
 
     void imageDeLOnde()
     {
         Fenetre f;
-        auto *label = enfant<QLabel>(&f.w, "ondeLabel");
+        auto *label = child<QLabel>(&f.w, "ondeLabel");
         const char *images[6] = {"sine", "triangle", "parabola", "square", "ramp", "synthmod"};
         for (int i : {3, 5, 0, 1, 4, 2}) {
             f.choisirForme(i);
@@ -304,15 +304,15 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, dureeApres);
         Fenetre f;
-        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        child<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
         f.duree(duree);
         f.choisirForme(forme);
-        auto *b = enfant<QPushButton>(&f.w, qPrintable(bouton));
+        auto *b = child<QPushButton>(&f.w, qPrintable(bouton));
         const QString texte = b->text();
         f.cliquer(qPrintable(bouton));
-        QCOMPARE(f.messages.textes, QStringList{message});
-        QCOMPARE(enfant<QLineEdit>(&f.w, "dureeEdit")->text(), dureeApres);
+        QCOMPARE(f.messages.texts, QStringList{message});
+        QCOMPARE(child<QLineEdit>(&f.w, "dureeEdit")->text(), dureeApres);
         QCOMPARE(b->text(), texte);
     }
 
@@ -351,18 +351,18 @@ private slots:
         QFETCH(QString, decimal);
         QFETCH(int, shape);
         QFETCH(QString, message);
-        const auto modele = zibtest::modeUnique();
+        const auto modele = zibtest::singleMode();
         Fenetre f;
         f.w.setModele(modele.get());
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(rateIndex);
-        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(rateIndex);
+        child<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
         f.choisirForme(shape);
         f.reponse = f.chemin(QStringLiteral("aigu.wav"));
-        auto *b = enfant<QPushButton>(&f.w, qPrintable(button));
+        auto *b = child<QPushButton>(&f.w, qPrintable(button));
         const QString playText = b->text();
         f.cliquer(qPrintable(button));
-        QCOMPARE(f.messages.textes, QStringList{message});
+        QCOMPARE(f.messages.texts, QStringList{message});
         QVERIFY(f.questions.isEmpty());
         QVERIFY(!QFile::exists(f.reponse));
         QCOMPARE(b->text(), playText);
@@ -373,11 +373,11 @@ private slots:
     void justUnderHalfTheSampleRate()
     {
         Fenetre f;
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
-        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(QStringLiteral("11000"));
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
+        child<QLineEdit>(&f.w, "freq1Edit")->setText(QStringLiteral("11000"));
         f.reponse = f.chemin(QStringLiteral("aigu.wav"));
         f.cliquer("sauv1Button");
-        QVERIFY(f.messages.textes.isEmpty());
+        QVERIFY(f.messages.texts.isEmpty());
         zibtest::checkWavWithReaders(f.reponse, 22050, 22050, QStringLiteral("Fondamental Frequency : 11000 Wave Shape 0"));
     }
 
@@ -397,7 +397,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, duration);
         Fenetre f;
-        auto *field = enfant<QLineEdit>(&f.w, "dureeEdit");
+        auto *field = child<QLineEdit>(&f.w, "dureeEdit");
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(field->text(), duration);
         f.reponse = f.chemin(QStringLiteral("vide.wav"));
         f.cliquer(qPrintable(button));
-        QCOMPARE(f.messages.textes,
+        QCOMPARE(f.messages.texts,
                  QStringList{QString::fromUtf8("Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde")});
         QVERIFY(f.questions.isEmpty());
         QVERIFY(!QFile::exists(f.reponse));
@@ -426,17 +426,17 @@ private slots:
     {
         QFETCH(QString, bouton);
         QFETCH(int, forme);
-        const auto modele = zibtest::modeUnique();
+        const auto modele = zibtest::singleMode();
         Fenetre f;
         f.w.setModele(modele.get());
         f.choisirForme(forme);
-        auto *b = enfant<QPushButton>(&f.w, qPrintable(bouton));
+        auto *b = child<QPushButton>(&f.w, qPrintable(bouton));
         const QString texte = b->text();
         QElapsedTimer chrono;
         chrono.start();
         f.cliquer(qPrintable(bouton));
         QVERIFY(chrono.elapsed() < 2000);
-        QCOMPARE(f.messages.textes,
+        QCOMPARE(f.messages.texts,
                  QStringList{QString::fromUtf8("Impossible de jouer ce son : la sortie audio n'est pas disponible")});
         QCOMPARE(b->text(), texte);
         QVERIFY(f.w.findChildren<QAudioOutput *>().isEmpty());
@@ -465,14 +465,14 @@ private slots:
         f.reponse = reponse.isEmpty() ? QString() : f.chemin(reponse);
         f.cliquer("ouvrirButton");
         QCOMPARE(f.questions, QStringList{QStringLiteral("Choisir un fichier|./sounds/|Fichier (*.wav)")});
-        QCOMPARE(f.messages.textes, messages);
-        QCOMPARE(enfant<QPushButton>(&f.w, "stopButton")->isEnabled(), stopActif);
+        QCOMPARE(f.messages.texts, messages);
+        QCOMPARE(child<QPushButton>(&f.w, "stopButton")->isEnabled(), stopActif);
     }
 
     void frequenceDEchantillonnage()
     {
         Fenetre f;
-        auto *combo = enfant<QComboBox>(&f.w, "fechCombo");
+        auto *combo = child<QComboBox>(&f.w, "fechCombo");
         const int attendues[4] = {22050, 32000, 44100, 48000};
         for (int i = 0; i < 4; ++i) {
             combo->setCurrentIndex(i);

@@ -10,7 +10,7 @@
 #include "pitch/MusicalNote.h"
 #include "widgets/DecimalField.h"
 #include "widgets/DecimalValidator.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 #include "tests/support/TextFit.h"
 
 #include <QtTest>
@@ -38,22 +38,22 @@ namespace {
 struct Fenetre
 {
     Diapason w;
-    QLineEdit *freq1 = enfant<QLineEdit>(&w, "freq1Edit");
-    QLabel *statut = enfant<QLabel>(&w, "statusLabel");
-    QButtonGroup *notes = enfant<QButtonGroup>(&w, "notesGroup");
-    QSpinBox *la4 = enfant<QSpinBox>(&w, "la4Spin");
-    QComboBox *alteration = enfant<QComboBox>(&w, "alterCombo");
-    QSpinBox *octave = enfant<QSpinBox>(&w, "octaveSpin");
-    QDial *dial = enfant<QDial>(&w, "correctionDial");
-    QLineEdit *cents = enfant<QLineEdit>(&w, "centsEdit");
-    QLineEdit *decimal = enfant<QLineEdit>(&w, "decimalEdit");
-    QLineEdit *unites = enfant<QLineEdit>(&w, "unitesEdit");
-    QComboBox *unitesCombo = enfant<QComboBox>(&w, "unitesCombo");
-    QLineEdit *fraction = enfant<QLineEdit>(&w, "fractionEdit");
-    QLineEdit *freq2 = enfant<QLineEdit>(&w, "freq2Edit");
-    QComboBox *forme = enfant<QComboBox>(&w, "formeCombo");
-    QPushButton *parametres = enfant<QPushButton>(&w, "parametresButton");
-    QGroupBox *volume = enfant<QGroupBox>(&w, "volumeGroup");
+    QLineEdit *freq1 = child<QLineEdit>(&w, "freq1Edit");
+    QLabel *statut = child<QLabel>(&w, "statusLabel");
+    QButtonGroup *notes = child<QButtonGroup>(&w, "notesGroup");
+    QSpinBox *la4 = child<QSpinBox>(&w, "la4Spin");
+    QComboBox *alteration = child<QComboBox>(&w, "alterCombo");
+    QSpinBox *octave = child<QSpinBox>(&w, "octaveSpin");
+    QDial *dial = child<QDial>(&w, "correctionDial");
+    QLineEdit *cents = child<QLineEdit>(&w, "centsEdit");
+    QLineEdit *decimal = child<QLineEdit>(&w, "decimalEdit");
+    QLineEdit *unites = child<QLineEdit>(&w, "unitesEdit");
+    QComboBox *unitesCombo = child<QComboBox>(&w, "unitesCombo");
+    QLineEdit *fraction = child<QLineEdit>(&w, "fractionEdit");
+    QLineEdit *freq2 = child<QLineEdit>(&w, "freq2Edit");
+    QComboBox *forme = child<QComboBox>(&w, "formeCombo");
+    QPushButton *parametres = child<QPushButton>(&w, "parametresButton");
+    QGroupBox *volume = child<QGroupBox>(&w, "volumeGroup");
 
     Fenetre() { w.show(); }
 
@@ -213,13 +213,13 @@ void TestDiapason::etatInitial()
     QCOMPARE(idNote, 6);
     QCOMPARE(octnew, 4);
 
-    auto *jouer1 = enfant<QPushButton>(&f.w, "jouer1Button");
+    auto *jouer1 = child<QPushButton>(&f.w, "jouer1Button");
     QVERIFY(jouer1->isDefault());
     QVERIFY(!f.parametres->isEnabled());
     QVERIFY(!f.volume->isEnabled());
-    QVERIFY(!enfant<QPushButton>(&f.w, "stopButton")->isEnabled());
-    QVERIFY(!enfant<QCheckBox>(&f.w, "boucleCheck")->isChecked());
-    QCOMPARE(enfant<QComboBox>(&f.w, "fechCombo")->currentText(), QStringLiteral("44100"));
+    QVERIFY(!child<QPushButton>(&f.w, "stopButton")->isEnabled());
+    QVERIFY(!child<QCheckBox>(&f.w, "boucleCheck")->isChecked());
+    QCOMPARE(child<QComboBox>(&f.w, "fechCombo")->currentText(), QStringLiteral("44100"));
     QCOMPARE(f.forme->count(), 6);
     QCOMPARE(f.forme->itemText(5), utf8("synthèse"));
 }
@@ -298,13 +298,13 @@ void TestDiapason::disposition()
     QVERIFY(f.freq2->isReadOnly());
     QVERIFY(f.freq2->width() >= 82);
     QCOMPARE(f.freq2->palette().color(QPalette::Text), QColor(Qt::red));
-    QCOMPARE(enfant<QLineEdit>(&f.w, "fractionEdit")->inputMask(), QStringLiteral("000009/d00000"));
-    auto *slider = enfant<QSlider>(&f.w, "volumeSlider");
+    QCOMPARE(child<QLineEdit>(&f.w, "fractionEdit")->inputMask(), QStringLiteral("000009/d00000"));
+    auto *slider = child<QSlider>(&f.w, "volumeSlider");
     QCOMPARE(slider->minimum(), -50);
     QCOMPARE(slider->maximum(), 50);
     QCOMPARE(slider->tickInterval(), 20);
-    QCOMPARE(enfant<QLabel>(&f.w, "ondeLabel")->size(), QSize(90, 40));
-    QVERIFY(!enfant<QLabel>(&f.w, "ondeLabel")->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(child<QLabel>(&f.w, "ondeLabel")->size(), QSize(90, 40));
+    QVERIFY(!child<QLabel>(&f.w, "ondeLabel")->pixmap(Qt::ReturnByValue).isNull());
 
     const QStringList notes = {"Do", utf8("Ré"), "Mi", "Fa", "Sol", "La", "Si"};
     for (int id = 1; id <= 7; ++id)
@@ -322,9 +322,9 @@ void TestDiapason::disposition()
     s = QStringLiteral("0.000001");
     QCOMPARE(f.decimal->validator()->validate(s, pos), QValidator::Acceptable);
     s = QStringLiteral("-20000");
-    QCOMPARE(enfant<QLineEdit>(&f.w, "unitesEdit")->validator()->validate(s, pos), QValidator::Acceptable);
+    QCOMPARE(child<QLineEdit>(&f.w, "unitesEdit")->validator()->validate(s, pos), QValidator::Acceptable);
     s = QStringLiteral("0.001");
-    QVERIFY(enfant<QLineEdit>(&f.w, "dureeEdit")->validator()->validate(s, pos) != QValidator::Acceptable);
+    QVERIFY(child<QLineEdit>(&f.w, "dureeEdit")->validator()->validate(s, pos) != QValidator::Acceptable);
 }
 
 void TestDiapason::notesPressees_data()
@@ -573,7 +573,7 @@ void TestDiapason::correctionRefusee()
     const float correctionAvant = cornew;
     Messages messages(&f.w);
     QVERIFY(QMetaObject::invokeMethod(&f.w, "correction", Q_ARG(QString, QStringLiteral("60"))));
-    QCOMPARE(messages.textes, QStringList{QStringLiteral("La correction en cent ne doit pas depasser 49 cents")});
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("La correction en cent ne doit pas depasser 49 cents")});
     QCOMPARE(f.freq1->text(), freq1Avant);
     QCOMPARE(f.cents->text(), QString::number(correctionAvant, 'g', 6));
     QCOMPARE(f.dial->value(), 12);
@@ -621,14 +621,14 @@ void TestDiapason::aide()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &enregistreur, "ouvrir");
     Fenetre f;
     Messages messages(&f.w);
-    auto *aide = enfant<QPushButton>(&f.w, "aideButton");
+    auto *aide = child<QPushButton>(&f.w, "aideButton");
 
     QTest::mouseClick(aide, Qt::LeftButton);
     QCOMPARE(enregistreur.urls.size(), 1);
     QVERIFY(enregistreur.urls[0].isLocalFile());
     QVERIFY(enregistreur.urls[0].toLocalFile().endsWith(QLatin1String("/doc/index.html")));
     QVERIFY(QFile::exists(enregistreur.urls[0].toLocalFile()));
-    QVERIFY(messages.textes.isEmpty());
+    QVERIFY(messages.texts.isEmpty());
 
     // Without the help page beside the program: the user is told where it should be, and no web
     // page stands in for it.
@@ -638,17 +638,17 @@ void TestDiapason::aide()
     QTest::mouseClick(aide, Qt::LeftButton);
     QDir::setCurrent(ici);
     QCOMPARE(enregistreur.urls.size(), 1);
-    QCOMPARE(messages.textes.size(), 1);
-    QVERIFY(messages.textes[0].startsWith(utf8("La page d'aide est introuvable")));
-    QVERIFY(messages.textes[0].contains(QDir::toNativeSeparators(QDir(ailleurs.path()).absoluteFilePath("doc/index.html"))));
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.texts[0].startsWith(utf8("La page d'aide est introuvable")));
+    QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(QDir(ailleurs.path()).absoluteFilePath("doc/index.html"))));
 
     // No program to show it: the user is told where the page is, to open it by hand.
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QTest::mouseClick(aide, Qt::LeftButton);
-    QCOMPARE(messages.textes.size(), 2);
-    QVERIFY(messages.textes[1].startsWith(utf8("Aucun navigateur n'a pu afficher l'aide")));
-    QVERIFY(messages.textes[1].contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("doc/index.html"))));
+    QCOMPARE(messages.texts.size(), 2);
+    QVERIFY(messages.texts[1].startsWith(utf8("Aucun navigateur n'a pu afficher l'aide")));
+    QVERIFY(messages.texts[1].contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("doc/index.html"))));
 }
 
 // Escape would close the main window, and with it the program.
@@ -705,11 +705,11 @@ void TestDiapason::closingAsksTheToolWindows()
         return dir.filePath(QStringLiteral("sauve"));
     };
     Fenetre f;
-    QTest::mouseClick(enfant<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
     auto *list = f.w.findChild<IntervDlg *>(QStringLiteral("intervDlg"));
     QVERIFY(list && list->isVisible());
     list->setSavePrompt(savePrompt);
-    QTest::mouseClick(enfant<QPushButton>(list, "melodieButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(list, "melodieButton"), Qt::LeftButton);
     QPointer<MelodyDlg> melody = list->findChild<MelodyDlg *>();
     QVERIFY(melody && melody->isVisible());
     melody->setSavePrompt(savePrompt);
@@ -720,17 +720,17 @@ void TestDiapason::closingAsksTheToolWindows()
     model->setSavePrompt(savePrompt);
 
     if (modified.contains(QLatin1String("list"))) {
-        QTest::keyClicks(enfant<QLineEdit>(list, "intervalEdit"), QStringLiteral("550"));
-        QTest::mouseClick(enfant<QPushButton>(list, "ajouterButton"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(list, "intervalEdit"), QStringLiteral("550"));
+        QTest::mouseClick(child<QPushButton>(list, "ajouterButton"), Qt::LeftButton);
         QCOMPARE(list->liste().liste.size(), 25);
     }
     if (modified.contains(QLatin1String("melody"))) {
-        QTest::mouseClick(enfant<QPushButton>(melody, "nouveauButton"), Qt::LeftButton);
-        QTest::mouseClick(enfant<QPushButton>(melody, "ajouterButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(melody, "nouveauButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(melody, "ajouterButton"), Qt::LeftButton);
     }
     if (modified.contains(QLatin1String("model"))) {
-        QTest::mouseClick(enfant<QPushButton>(model, "creerButton"), Qt::LeftButton);
-        QTest::keyClicks(enfant<QLineEdit>(model, "titreEdit"), QStringLiteral(" bis"));
+        QTest::mouseClick(child<QPushButton>(model, "creerButton"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(model, "titreEdit"), QStringLiteral(" bis"));
     }
 
     Questions questions;
@@ -992,16 +992,16 @@ void TestDiapason::textsFitAtEveryFontSize()
     Fenetre::taper(f.unites, QStringLiteral("-19999.999"));
     Fenetre::taper(f.decimal, QStringLiteral("119.999999"));
     Fenetre::taper(f.fraction, QStringLiteral("999999/999999"));
-    Fenetre::taper(enfant<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("119.99"));
+    Fenetre::taper(child<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("119.99"));
     f.forme->setCurrentIndex(5);
-    enfant<QSlider>(&f.w, "volumeSlider")->setValue(-50);
-    QCOMPARE(enfant<QLabel>(&f.w, "dbLabel")->text(), QStringLiteral("-50 dB"));
+    child<QSlider>(&f.w, "volumeSlider")->setValue(-50);
+    QCOMPARE(child<QLabel>(&f.w, "dbLabel")->text(), QStringLiteral("-50 dB"));
     QVERIFY(whole("widest fields"));
 
     // The buttons' other texts: a tone playing, a file stopped.
     for (const char *name : {"jouer1Button", "jouer2Button"})
-        enfant<QPushButton>(&f.w, name)->setText(QStringLiteral("&Stop"));
-    enfant<QPushButton>(&f.w, "stopButton")->setText(QStringLiteral("&Continuer"));
+        child<QPushButton>(&f.w, name)->setText(QStringLiteral("&Stop"));
+    child<QPushButton>(&f.w, "stopButton")->setText(QStringLiteral("&Continuer"));
     QVERIFY(whole("buttons"));
     QCOMPARE(f.w.size(), f.w.minimumSize()); // the window did not grow to make room
 }
@@ -1181,7 +1181,7 @@ void TestDiapason::outOfRangeTextCannotBeTyped()
     Fenetre f;
     // The user types into the active window: its activation would hide a tip shown before.
     QVERIFY(QTest::qWaitForWindowActive(&f.w));
-    auto *e = enfant<QLineEdit>(&f.w, qPrintable(champ));
+    auto *e = child<QLineEdit>(&f.w, qPrintable(champ));
     const QColor base = e->palette().color(QPalette::Base);
     Fenetre::taper(e, frappe);
     QCOMPARE(e->text(), reste);
@@ -1221,7 +1221,7 @@ void TestDiapason::decimalCommaIsAPoint()
     Fenetre f;
     // The user types into the active window: its activation would hide a tip shown before.
     QVERIFY(QTest::qWaitForWindowActive(&f.w));
-    auto *e = enfant<QLineEdit>(&f.w, qPrintable(field));
+    auto *e = child<QLineEdit>(&f.w, qPrintable(field));
     const QColor base = e->palette().color(QPalette::Base);
     Fenetre::taper(e, typed);
     QCOMPARE(e->text(), held);

@@ -6,7 +6,7 @@
 #include "synth/AudioPlay.h"
 #include "synth/LecteurFichier.h"
 #include "synth/SyntheseSave.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
@@ -62,7 +62,7 @@ struct Fenetre
         w.show();
     }
 
-    QPushButton *bouton(const char *nom) { return enfant<QPushButton>(&w, nom); }
+    QPushButton *bouton(const char *nom) { return child<QPushButton>(&w, nom); }
     void cliquer(const char *nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
     QList<AudioPlay *> joueurs() { return w.findChildren<AudioPlay *>(); }
 };
@@ -92,10 +92,10 @@ private slots:
         const ToneMeasurement la = ecouter();
         QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(decrire(la)));
 
-        auto *dial = enfant<QDial>(&f.w, "correctionDial");
+        auto *dial = child<QDial>(&f.w, "correctionDial");
         for (int k = 0; k < 20; ++k)
             dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(enfant<QLineEdit>(&f.w, "freq1Edit")->text(), QStringLiteral("445.113"));
+        QCOMPARE(child<QLineEdit>(&f.w, "freq1Edit")->text(), QStringLiteral("445.113"));
         QTest::qWait(150);
         const ToneMeasurement haut = ecouter();
         QVERIFY2(haut.valid, qPrintable(decrire(haut)));
@@ -113,8 +113,8 @@ private slots:
     {
         Fenetre f;
         Messages messages(&f.w);
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
-        auto *freq1 = enfant<QLineEdit>(&f.w, "freq1Edit");
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
+        auto *freq1 = child<QLineEdit>(&f.w, "freq1Edit");
         freq1->setFocus();
         freq1->selectAll();
         QTest::keyClicks(freq1, QStringLiteral("11000"));
@@ -123,16 +123,16 @@ private slots:
         // So near the server's own band edge its resampling weakens the tone: heard, not measured.
         QVERIFY(!silence());
 
-        auto *dial = enfant<QDial>(&f.w, "correctionDial");
+        auto *dial = child<QDial>(&f.w, "correctionDial");
         for (int k = 0; k < 3; ++k)
             dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QVERIFY(freq1->text().toDouble() < 11025);
         QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
-        QVERIFY(messages.textes.isEmpty());
+        QVERIFY(messages.texts.isEmpty());
         dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QTRY_COMPARE(messages.textes.size(), 1);
+        QTRY_COMPARE(messages.texts.size(), 1);
         QVERIFY(freq1->text().toDouble() >= 11025);
-        QCOMPARE(messages.textes[0], QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage "
+        QCOMPARE(messages.texts[0], QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage "
                                                        "de 22050 Hz : elle doit rester sous 11025 Hz")
                                          .arg(freq1->text()));
         QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
@@ -145,7 +145,7 @@ private slots:
     void deuxFrequencesEnsemble()
     {
         Fenetre f;
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(QStringLiteral("1.5"));
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(QStringLiteral("1.5"));
         f.cliquer("jouer1Button");
         f.cliquer("jouer2Button");
         QCOMPARE(f.bouton("jouer2Button")->text(), QStringLiteral("&Stop"));
@@ -206,7 +206,7 @@ private slots:
         QVERIFY2(ecouter(300).valid, "no tone");
 
         if (!champ.isEmpty()) {
-            auto *e = enfant<QLineEdit>(&f.w, qPrintable(champ));
+            auto *e = child<QLineEdit>(&f.w, qPrintable(champ));
             e->setFocus();
             e->selectAll();
             QTest::keyClick(e, Qt::Key_Backspace);
@@ -214,10 +214,10 @@ private slots:
             QCOMPARE(e->text(), texte);
         }
         if (forme)
-            enfant<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(forme);
+            child<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(forme);
         f.cliquer(qPrintable(bouton));
         QCOMPARE(b->text(), jouer);
-        QVERIFY2(messages.textes.isEmpty(), qPrintable(messages.textes.join(QLatin1Char('|'))));
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
         QTest::qWait(150);
         QVERIFY(silence());
         QTRY_VERIFY(f.joueurs().isEmpty());
@@ -225,7 +225,7 @@ private slots:
         // Pressed again, it starts only when the fields allow it, and says why not.
         f.cliquer(qPrintable(bouton));
         if (refuseDeJouer) {
-            QTRY_COMPARE(messages.textes.size(), 1);
+            QTRY_COMPARE(messages.texts.size(), 1);
             QCOMPARE(b->text(), jouer);
         } else {
             QCOMPARE(b->text(), QStringLiteral("&Stop"));
@@ -295,13 +295,13 @@ private slots:
             f.cliquer("ouvrirButton");
             if (!step.plays) {
                 ++refused;
-                QTRY_COMPARE(messages.textes.size(), refused);
-                QCOMPARE(messages.textes.last(), utf8("Problème de lecture du fichier audio"));
+                QTRY_COMPARE(messages.texts.size(), refused);
+                QCOMPARE(messages.texts.last(), utf8("Problème de lecture du fichier audio"));
                 QVERIFY(!messages.details.last().isEmpty());
             }
             QTest::qWait(250);
         }
-        QCOMPARE(messages.textes.size(), refused);
+        QCOMPARE(messages.texts.size(), refused);
         const ToneMeasurement joue = ecouter();
         QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(decrire(joue)));
         f.cliquer("stopButton");

@@ -5,7 +5,7 @@
 
 #include "app/Diapason.h"
 #include "intervals/IntervDlg.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 
 #include <QtTest>
 #include <QButtonGroup>
@@ -26,11 +26,11 @@ struct Fenetre
 
     Fenetre() { w.show(); }
 
-    QLineEdit *champ(const char *nom) { return enfant<QLineEdit>(&w, nom); }
+    QLineEdit *champ(const char *nom) { return child<QLineEdit>(&w, nom); }
     QList<IntervDlg *> dialogues() { return w.findChildren<IntervDlg *>(); }
     IntervDlg *ouvrir()
     {
-        QTest::mouseClick(enfant<QPushButton>(&w, "listeButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&w, "listeButton"), Qt::LeftButton);
         IntervDlg *d = w.findChild<IntervDlg *>(QStringLiteral("intervDlg"));
         for (IntervDlg *x : dialogues())
             if (x->isVisible())
@@ -68,9 +68,9 @@ private slots:
         QCOMPARE(d->windowTitle(), QString::fromUtf8("ZIB - Edition de liste d'intervalles"));
         QCOMPARE(d->liste().liste.size(), 24);
         QCOMPARE(f.w.intervalList(), &d->liste());
-        QCOMPARE(enfant<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("012"));
+        QCOMPARE(child<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("012"));
         for (const char *nom : {"jouerListeButton", "melodieButton", "ajouterButton"})
-            QVERIFY2(enfant<QPushButton>(d, nom)->isEnabled(), nom);
+            QVERIFY2(child<QPushButton>(d, nom)->isEnabled(), nom);
 
         // A second press while it is open leaves one dialog.
         f.ouvrir();
@@ -92,8 +92,8 @@ private slots:
         QCOMPARE(f.champ("decimalEdit")->text(), QStringLiteral("1.5"));
         QCOMPARE(f.champ("fractionEdit")->text(), QStringLiteral("3/2"));
         QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("660:")), qPrintable(f.champ("freq2Edit")->text()));
-        QCOMPARE(enfant<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("701.955"));
-        QVERIFY(enfant<QPushButton>(d, "supprimerButton")->isEnabled());
+        QCOMPARE(child<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("701.955"));
+        QVERIFY(child<QPushButton>(d, "supprimerButton")->isEnabled());
 
         f.cliquer(d, 4, 0); // the tempered fifth
         QCOMPARE(f.champ("decimalEdit")->text(), QStringLiteral("1.49831"));
@@ -104,7 +104,7 @@ private slots:
     {
         Fenetre f;
         IntervDlg *d = f.ouvrir();
-        QLineEdit *cents = enfant<QLineEdit>(d, "intervalEdit");
+        QLineEdit *cents = child<QLineEdit>(d, "intervalEdit");
         f.champ("unitesEdit")->clear();
         QTest::keyClicks(f.champ("unitesEdit"), QStringLiteral("702"));
         QCOMPARE(cents->text(), QStringLiteral("702"));
@@ -128,14 +128,14 @@ private slots:
         QCOMPARE(f.champ("freq1Edit")->text(), QStringLiteral("261.626"));
         QCOMPARE(f.w.frequency1(), 261.626f);
         QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("392.4:")), qPrintable(f.champ("freq2Edit")->text()));
-        QCOMPARE(enfant<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 1); // Do
-        QCOMPARE(enfant<QSpinBox>(&f.w, "octaveSpin")->value(), 4);
-        QCOMPARE(enfant<QLabel>(&f.w, "statusLabel")->text(), QString());
+        QCOMPARE(child<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 1); // Do
+        QCOMPARE(child<QSpinBox>(&f.w, "octaveSpin")->value(), 4);
+        QCOMPARE(child<QLabel>(&f.w, "statusLabel")->text(), QString());
 
         // Refused as a typed 5 Hz is: shown, reported, nothing recomputed.
         f.w.setFrequency1(5);
         QCOMPARE(f.champ("freq1Edit")->text(), QStringLiteral("5"));
-        QVERIFY(enfant<QLabel>(&f.w, "statusLabel")->text().contains(QString::fromUtf8("Fréquence non permise")));
+        QVERIFY(child<QLabel>(&f.w, "statusLabel")->text().contains(QString::fromUtf8("Fréquence non permise")));
         QVERIFY(f.champ("freq2Edit")->text().startsWith(QStringLiteral("392.4:")));
     }
 
@@ -153,11 +153,11 @@ private slots:
         IntervDlg *d = f.ouvrir();
         QVERIFY(d->loadDom(QStringLiteral("interval_lists/temperament_egal_12.int")));
         d->setOpenPrompt([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
-        QTest::mouseClick(enfant<QPushButton>(d, "importerButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(d, "importerButton"), Qt::LeftButton);
         QCOMPARE(f.champ("freq1Edit")->text(), QStringLiteral("246.76"));
         QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("246.8:")), qPrintable(f.champ("freq2Edit")->text()));
-        QCOMPARE(enfant<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 7);
-        QCOMPARE(enfant<QSpinBox>(&f.w, "octaveSpin")->value(), 3);
+        QCOMPARE(child<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 7);
+        QCOMPARE(child<QSpinBox>(&f.w, "octaveSpin")->value(), 3);
 
         // The list then plays over it: a click on the fifth, Sol, gives 369.7 Hz.
         f.cliquer(d, 4, 0);
@@ -169,9 +169,9 @@ private slots:
         Fenetre f;
         Messages messages(&f.w);
         IntervDlg *d = f.ouvrir();
-        QTest::mouseClick(enfant<QPushButton>(d, "nouveauButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(d, "nouveauButton"), Qt::LeftButton);
         QCOMPARE(d->liste().liste.size(), 0);
-        QTest::mouseClick(enfant<QPushButton>(d, "fermerButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(d, "fermerButton"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QVERIFY(!f.w.intervalList());
         QPointer<IntervDlg> closed = d;

@@ -9,7 +9,7 @@
 #include "widgets/DecimalValidator.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/FailedWrite.h"
 
@@ -40,12 +40,12 @@ const char *const kFourOfFive =
 /// The dialog with the controls of its list editing.
 struct Dialogue : IntervDlgFixture
 {
-    QLineEdit *interval = enfant<QLineEdit>(&d, "intervalEdit");
-    QLabel *warning = enfant<QLabel>(&d, "warningLabel");
-    QLabel *ecart = enfant<QLabel>(&d, "ecartLabel");
-    QComboBox *scheme = enfant<QComboBox>(&d, "schemeCombo");
-    QCheckBox *developper = enfant<QCheckBox>(&d, "developperCheck");
-    ListView *vue = enfant<ListView>(&d, "listView");
+    QLineEdit *interval = child<QLineEdit>(&d, "intervalEdit");
+    QLabel *warning = child<QLabel>(&d, "warningLabel");
+    QLabel *ecart = child<QLabel>(&d, "ecartLabel");
+    QComboBox *scheme = child<QComboBox>(&d, "schemeCombo");
+    QCheckBox *developper = child<QCheckBox>(&d, "developperCheck");
+    ListView *vue = child<ListView>(&d, "listView");
 
     /// Types cents into the interval field and presses "Ajouter".
     void ajouter(const QString &cents)
@@ -892,7 +892,7 @@ private slots:
     {
         Dialogue t;
         ModalBoxes boites;
-        auto modele = zibtest::banque({100.f}); // 100 × 440 Hz is above half of 44100 Hz
+        auto modele = zibtest::bank({100.f}); // 100 × 440 Hz is above half of 44100 Hz
         t.main.model = modele.get();
         t.main.shape = 5;
         t.main.durationS = 0.02f;

@@ -11,7 +11,7 @@
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChartDlg.h"
 #include "ModalBoxes.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tests/support/FailedWrite.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TextFit.h"
@@ -41,7 +41,7 @@ const QByteArray kMapping12 = "! a440.kbm\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n
 /// The dialog with the labels of its Scala controls.
 struct Dialogue : IntervDlgFixture
 {
-    QLabel *horsArbre = enfant<QLabel>(&d, "horsArbreLabel");
+    QLabel *horsArbre = child<QLabel>(&d, "horsArbreLabel");
 
     void importer(const QString &path)
     {
@@ -86,7 +86,7 @@ private slots:
             {"importerButton", "Importer…", "Fichier"}, {"exporterButton", "Exporter…", "Fichier"},
             {"tableauButton", "Tableau", "Justesse"}};
         for (const auto &b : buttons) {
-            auto *button = enfant<QPushButton>(&t.d, b.name);
+            auto *button = child<QPushButton>(&t.d, b.name);
             QCOMPARE(button->text(), QString::fromUtf8(b.text));
             QVERIFY(button->isEnabled());
             QVERIFY(!button->toolTip().isEmpty());
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(t.arbre(), (QStringList{"1/1", "193.15686 D", "5/4 E", "696.57843 G", "889.73529 A", "2/1"}));
         QCOMPARE(t.d.liste().liste[2].frac, 1.25f);
         for (const char *nom : {"jouerListeButton", "melodieButton", "ajouterButton"})
-            QVERIFY2(enfant<QPushButton>(&t.d, nom)->isEnabled(), nom);
+            QVERIFY2(child<QPushButton>(&t.d, nom)->isEnabled(), nom);
         QCOMPARE(t.horsArbre->text(), QString());
 
         // Nothing to lose: the file is on the disk.
@@ -169,8 +169,8 @@ private slots:
         t.d.resize(t.d.sizeHint());
         QTest::qWait(20);
         // The header row follows the file's name; the rest stays.
-        QList<QWidget *> watched = {t.tree, t.horsArbre, t.description, enfant<QWidget>(&t.d, "listView"),
-                                    enfant<QWidget>(&t.d, "intervalEdit"), enfant<QWidget>(&t.d, "fermerButton")};
+        QList<QWidget *> watched = {t.tree, t.horsArbre, t.description, child<QWidget>(&t.d, "listView"),
+                                    child<QWidget>(&t.d, "intervalEdit"), child<QWidget>(&t.d, "fermerButton")};
         for (QGroupBox *g : t.d.findChildren<QGroupBox *>())
             watched << g;
         const auto place = [&] {
@@ -368,7 +368,7 @@ private slots:
         zibtest::checkFailedWrite(QStringLiteral("tableau.csv"), [&](const QString &path) {
             boites.seen.clear();
             t.saveAnswer = path;
-            QTest::mouseClick(enfant<QPushButton>(chart, "csvButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(chart, "csvButton"), Qt::LeftButton);
             return boites.seen.isEmpty();
         });
     }
@@ -406,7 +406,7 @@ private slots:
         TemperamentChartDlg *chart = t.tableau();
         QVERIFY(chart && chart->isVisible() && !chart->isModal());
         QCOMPARE(chart->windowTitle(), QStringLiteral("ZIB - Tableau de justesse"));
-        auto *table = enfant<QTableWidget>(chart, "tableau");
+        auto *table = child<QTableWidget>(chart, "tableau");
         QCOMPARE(table->rowCount(), 12);
         QCOMPARE(table->columnCount(), 7);
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Quinte 3/2"));
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Do\n0.00 c\n440.00 Hz"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Sol\n-1.96 c\n1.49 Hz"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Mi\n13.69 c\n17.46 Hz"));
-        QCOMPARE(enfant<QLabel>(chart, "frequenceLabel")->text(), QStringLiteral("Fréquence 1 : 440 Hz"));
+        QCOMPARE(child<QLabel>(chart, "frequenceLabel")->text(), QStringLiteral("Fréquence 1 : 440 Hz"));
         // From green (pure) towards red (25 cents and more).
         const int fifthHue = table->item(0, 1)->background().color().hsvHue();
         const int thirdHue = table->item(0, 3)->background().color().hsvHue();
@@ -429,8 +429,8 @@ private slots:
         QCOMPARE(table->item(8, 1)->background().color().hsvHue(), 0);
         // Frequency 1 changed in the main window: read again on Actualiser.
         t.main.f1 = 220;
-        QTest::mouseClick(enfant<QPushButton>(chart, "actualiserButton"), Qt::LeftButton);
-        QCOMPARE(enfant<QLabel>(chart, "frequenceLabel")->text(), QStringLiteral("Fréquence 1 : 220 Hz"));
+        QTest::mouseClick(child<QPushButton>(chart, "actualiserButton"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(chart, "frequenceLabel")->text(), QStringLiteral("Fréquence 1 : 220 Hz"));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Do\n0.00 c\n220.00 Hz"));
 
         // Closing the list dialog closes its chart.
@@ -448,7 +448,7 @@ private slots:
         t.cliquer("tableauButton");
         TemperamentChartDlg *chart = t.tableau();
         QApplication::clipboard()->clear();
-        QTest::mouseClick(enfant<QPushButton>(chart, "copierButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(chart, "copierButton"), Qt::LeftButton);
         const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(copied.size(), 14);
         QVERIFY2(copied[1].startsWith(QStringLiteral("Do\t0.000\t440.000\tSol\t-1.96\t1.49\t")), qPrintable(copied[1]));
@@ -459,7 +459,7 @@ private slots:
             prompts << caption + QLatin1Char('|') + folder + QLatin1Char('|') + filter;
             return answer;
         });
-        QTest::mouseClick(enfant<QPushButton>(chart, "csvButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(chart, "csvButton"), Qt::LeftButton);
         QCOMPARE(prompts, QStringList{QStringLiteral("Enregistrer le tableau|./|*.csv")});
         const QByteArray csv = readBytes(dir.filePath(QStringLiteral("egal.csv")));
         QVERIFY(csv.startsWith("\xEF\xBB\xBF" "Degr\xC3\xA9,Cents,"));
@@ -469,7 +469,7 @@ private slots:
         // A failed save leaves the old file and says why.
         {
             zibtest::FileSizeLimit limit(256);
-            QTest::mouseClick(enfant<QPushButton>(chart, "csvButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(chart, "csvButton"), Qt::LeftButton);
         }
         QCOMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].name, QStringLiteral("erreurCsv"));
@@ -496,7 +496,7 @@ private slots:
             TemperamentChartDlg *chart = t.tableau();
             QTest::qWait(20);
             QStringList cut = zibtest::cutTexts(chart);
-            auto *table = enfant<QTableWidget>(chart, "tableau");
+            auto *table = child<QTableWidget>(chart, "tableau");
             const QFontMetrics fm(table->font());
             for (int r = 0; r < table->rowCount(); ++r) {
                 for (int c = 0; c < table->columnCount(); ++c) {
@@ -516,7 +516,7 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
             // The list dialog with the widest text of its new label.
-            enfant<QLabel>(&t.d, "horsArbreLabel")->setText(IntervDlgUi::outsideTreeText(ScalaFile::kMaxPitches));
+            child<QLabel>(&t.d, "horsArbreLabel")->setText(IntervDlgUi::outsideTreeText(ScalaFile::kMaxPitches));
             // At the size it opens at on a desktop, and at the smallest a user can drag it to.
             for (const QSize &size : {t.d.sizeHint().boundedTo(t.d.maximumSize()), t.d.minimumSize()}) {
                 t.d.resize(size);

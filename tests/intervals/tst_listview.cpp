@@ -4,7 +4,7 @@
 #include "intervals/IntervDlg.h"
 #include "intervals/ListView.h"
 #include "tests/support/FakeMainWindow.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 
 #include <QtTest>
 #include <QCheckBox>
@@ -22,8 +22,8 @@ struct Vues
 {
     FakeMainWindow main;
     IntervDlg d{&main};
-    ListView *vue = enfant<ListView>(&d, "listView");
-    QTreeView *tree = enfant<QTreeView>(&d, "treeView");
+    ListView *vue = child<ListView>(&d, "listView");
+    QTreeView *tree = child<QTreeView>(&d, "treeView");
 
     explicit Vues(std::initializer_list<float> cents)
     {

@@ -2,7 +2,7 @@
 // test script, the null sink's monitor) and measured independently.
 
 #include "synth/AudioPlay.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/Generator.h"
 #include "synth/Modmod.h"
 
@@ -112,7 +112,7 @@ void TestAudioPlay::joueEtSeTait()
     QFETCH(float, amplitude);
     QFETCH(double, fondamental);
 
-    auto modele = modeUnique();
+    auto modele = singleMode();
     AudioPlay player(freqEch);
     player.setAmplitude(amplitude);
     QCOMPARE(player.getAmplitude(), amplitude);

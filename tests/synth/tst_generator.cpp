@@ -1,5 +1,5 @@
 #include "synth/Generator.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/Modmod.h"
 #include "synth/Sample16.h"
 #include "synth/WaveShapes.h"
@@ -20,7 +20,7 @@ namespace {
 // A bank of three damped modes of a struck bar, as the model editor builds it.
 std::unique_ptr<Modmod> barre()
 {
-    return zibtest::banque({1.0f, 2.756f, 5.404f}, {3.0f, 8.0f, 20.0f}, {1.0f, 0.6f, 0.3f});
+    return zibtest::bank({1.0f, 2.756f, 5.404f}, {3.0f, 8.0f, 20.0f}, {1.0f, 0.6f, 0.3f});
 }
 
 
@@ -371,7 +371,7 @@ void TestGenerator::tonModal()
 void TestGenerator::bancSansModeSonoreJoueLeSilence()
 {
     // 22000 Hz is above 0.48·44100: the only mode is silent, the peak is 0.
-    auto modele = zibtest::modeUnique();
+    auto modele = zibtest::singleMode();
     Generator gen(nullptr, 22000.f, 44100, 1.f, 1.f, modele.get());
     QCOMPARE(modele->nbActif, 0);
     QCOMPARE(gen.loopBytes(), 2 * 44100);
@@ -409,7 +409,7 @@ void TestGenerator::bancMuetLeDit()
     QFETCH(std::vector<float>, poids);
     QFETCH(float, freq);
     QFETCH(bool, silent);
-    auto modele = zibtest::banque(ratios, amorts, poids);
+    auto modele = zibtest::bank(ratios, amorts, poids);
     Generator gen(nullptr, freq, 44100, 1.f, 1.f, modele.get());
     QCOMPARE(gen.silent(), silent);
     gen.start();

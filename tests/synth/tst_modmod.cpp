@@ -1,5 +1,5 @@
 #include "synth/Modmod.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 
 #include <QtTest>
 
@@ -32,7 +32,7 @@ private slots:
     void bancVideOuTableauxNuls();
 };
 
-using zibtest::banque;
+using zibtest::bank;
 
 // normalise, initialiseImp and oscils as the generator and the WAV renderer call them.
 static void prepare(Modmod &m, float fond, int fe)
@@ -58,7 +58,7 @@ void TestModmod::normaliseGardeLesRapports()
     QFETCH(Floats, poids);
     QFETCH(float, g);
 
-    auto m = banque(Floats(poids.size(), 1.f), Floats(poids.size(), 0.f), poids);
+    auto m = bank(Floats(poids.size(), 1.f), Floats(poids.size(), 0.f), poids);
     m->normalise(g);
     double somme = 0;
     for (size_t i = 0; i < poids.size(); ++i)
@@ -75,13 +75,13 @@ void TestModmod::normaliseGardeLesRapports()
 
 void TestModmod::normaliseSansPoidsNeDivisePasParZero()
 {
-    auto m = banque({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto m = bank({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
     m->normalise(10.f);
     QCOMPARE(m->poids[0], 0.f);
     QCOMPARE(m->poids[1], 0.f);
 
     // A zero g would silence the shared model for good; the weights are kept.
-    auto n = banque({1.f, 2.f}, {0.f, 0.f}, {3.f, 4.f});
+    auto n = bank({1.f, 2.f}, {0.f, 0.f}, {3.f, 4.f});
     n->normalise(0.f);
     QCOMPARE(n->poids[0], 3.f);
     n->normalise(std::nanf(""));
@@ -112,7 +112,7 @@ void TestModmod::modesActifs()
     QFETCH(int, fe);
     QFETCH(int, nbActif);
 
-    auto m = banque(ratios);
+    auto m = bank(ratios);
     prepare(*m, fond, fe);
     QCOMPARE(m->nbActif, nbActif);
     for (int i = 0; i < nbActif; ++i)
@@ -125,7 +125,7 @@ void TestModmod::modesActifs()
 
 void TestModmod::sansModeActifLaSortieEstNulle()
 {
-    auto m = banque({60.f, 1.f});
+    auto m = bank({60.f, 1.f});
     prepare(*m, 440.f, 44100);
     QCOMPARE(m->nbActif, 0);
     for (int k = 0; k < 100; ++k) {
@@ -156,7 +156,7 @@ void TestModmod::loiDAmortissement()
     QFETCH(Floats, coeffs);
     QFETCH(float, attendu);
 
-    auto m = banque({1.f, 2.f}, {99.f, 99.f}, {1.f, 1.f});
+    auto m = bank({1.f, 2.f}, {99.f, 99.f}, {1.f, 1.f});
     m->typeAmort = 1;
     for (float c : coeffs)
         m->coeffs.append(c);
@@ -173,7 +173,7 @@ void TestModmod::loiDAmortissement()
     QVERIFY(std::fabs(m->amort[1] - a400) <= 1e-5f * (1.f + a400));
 
     // Without the law the stored rates are used as they are.
-    auto fixe = banque({1.f, 2.f}, {99.f, 7.f}, {1.f, 1.f});
+    auto fixe = bank({1.f, 2.f}, {99.f, 7.f}, {1.f, 1.f});
     for (float c : coeffs)
         fixe->coeffs.append(c);
     prepare(*fixe, 100.f, 44100);
@@ -202,7 +202,7 @@ void TestModmod::amplitudeApresImpulsion()
     QFETCH(int, fe);
     QFETCH(double, amplitude);
 
-    auto m = banque({ratio}, {0.f}, {0.3f});
+    auto m = bank({ratio}, {0.f}, {0.3f});
     prepare(*m, fond, fe);
     double pic = 0;
     float s = 0;
@@ -222,7 +222,7 @@ void TestModmod::amplitudeApresImpulsion()
 void TestModmod::modeAmorti()
 {
     // One mode of 440 Hz damped at 10/s: after 0.1 s the envelope has fallen by e^−1.
-    auto m = banque({1.f}, {10.f}, {1.f});
+    auto m = bank({1.f}, {10.f}, {1.f});
     prepare(*m, 440.f, 44100);
     std::vector<float> y(44100 / 10 + 200);
     m->actualiseBloc(y.data(), int(y.size()));
@@ -265,8 +265,8 @@ void TestModmod::blocCommeEchantillonParEchantillon()
         a[i] = amort(gen);
         p[i] = poids(gen);
     }
-    auto un = banque(r, a, p);
-    auto blocs = banque(r, a, p);
+    auto un = bank(r, a, p);
+    auto blocs = bank(r, a, p);
     prepare(*un, 220.f, 48000);
     prepare(*blocs, 220.f, 48000);
     QCOMPARE(blocs->nbActif, un->nbActif);
@@ -306,7 +306,7 @@ void TestModmod::bancVideOuTableauxNuls()
     QCOMPARE(s, 0.f);
 
     // Stepping before any synthesis was prepared sounds nothing.
-    auto m = banque({1.f, 2.f});
+    auto m = bank({1.f, 2.f});
     m->actualise(&s);
     QCOMPARE(s, 0.f);
 }

@@ -3,7 +3,7 @@
 
 #include "synth/Modmod.h"
 #include "synth/RingKernel.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 
 #include <QtTest>
 
@@ -31,7 +31,7 @@ std::unique_ptr<Modmod> randomBank(int nbModes, float amortMax, unsigned seed)
         a[std::size_t(i)] = amort(generator);
         p[std::size_t(i)] = poids(generator);
     }
-    auto bank = zibtest::banque(r, a, p);
+    auto bank = zibtest::bank(r, a, p);
     bank->normalise(float(std::sqrt(2.0 * M_PI * 220.0)));
     bank->initialiseImp(48000.f);
     bank->oscils(220.f, 48000);

@@ -3,8 +3,8 @@
 // Nothing may crash or hang, and every start reports its failure.
 
 #include "synth/AudioPlay.h"
-#include "tests/support/Banques.h"
-#include "tests/support/SansServeur.h"
+#include "tests/support/Banks.h"
+#include "tests/support/NoSoundServer.h"
 #include "synth/Generator.h"
 #include "synth/LecteurFichier.h"
 #include "synth/Modmod.h"
@@ -67,7 +67,7 @@ void TestSansServeur::jouerEchoueVite()
     QFETCH(int, forme);
     QFETCH(int, freqEch);
 
-    auto modele = zibtest::modeUnique();
+    auto modele = zibtest::singleMode();
     auto player = std::make_unique<AudioPlay>(freqEch);
     QElapsedTimer temps;
     temps.start();
@@ -134,7 +134,7 @@ void TestSansServeur::playFichEchoue()
 int main(int argc, char *argv[])
 {
     QTemporaryDir sansServeur;
-    if (!zibtest::sansServeurDeSon(sansServeur))
+    if (!zibtest::withoutSoundServer(sansServeur))
         return 1;
 
     QCoreApplication app(argc, argv);

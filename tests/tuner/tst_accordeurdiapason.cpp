@@ -2,7 +2,7 @@
 // only the latest one follows Frequency 2.
 
 #include "app/Diapason.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "intervals/IntervDlg.h"
 #include "pitch/MusicalNote.h"
 #include "tuner/AccordeurDlg.h"
@@ -25,9 +25,9 @@ namespace {
 struct Fenetre
 {
     Diapason w;
-    QPushButton *accordeur = enfant<QPushButton>(&w, "accordeurButton");
-    QLineEdit *freq1 = enfant<QLineEdit>(&w, "freq1Edit");
-    QLineEdit *decimal = enfant<QLineEdit>(&w, "decimalEdit");
+    QPushButton *accordeur = child<QPushButton>(&w, "accordeurButton");
+    QLineEdit *freq1 = child<QLineEdit>(&w, "freq1Edit");
+    QLineEdit *decimal = child<QLineEdit>(&w, "decimalEdit");
 
     Fenetre() { w.show(); }
 
@@ -55,7 +55,7 @@ struct Fenetre
 
 QString cible(AccordeurDlg *d)
 {
-    return enfant<QLabel>(d, "labelCible")->text();
+    return child<QLabel>(d, "labelCible")->text();
 }
 
 } // namespace
@@ -95,8 +95,8 @@ void TestAccordeurDiapason::unNouvelAccordeurParPression()
     // The target is Frequency 2: La 4 at 440 Hz, with the resolution at that target.
     QCOMPARE(cible(second), utf8("La♮4\n440"));
     QCOMPARE(cible(premier), utf8("La♮4\n440"));
-    QCOMPARE(enfant<QLabel>(second, "labelResolution")->text().isEmpty(), false);
-    QVERIFY(enfant<QLabel>(second, "labelResolution")->text() != QStringLiteral("0.0"));
+    QCOMPARE(child<QLabel>(second, "labelResolution")->text().isEmpty(), false);
+    QVERIFY(child<QLabel>(second, "labelResolution")->text() != QStringLiteral("0.0"));
 }
 
 // Frequency 2 = Frequency 1 × the decimal ratio; each change renames the target of the latest tuner.
@@ -117,7 +117,7 @@ void TestAccordeurDiapason::seulLeDernierSuitFrequence2()
     // 1200·log2(441/667.5) = −717.6 cents, one octave down and +482.4.
     second->analyseur()->freq = 441.0f;
     emit second->analyseur()->analysee();
-    QCOMPARE(enfant<QLabel>(second, "labelEcart")->text(), QStringLiteral("-1 oct+482.4"));
+    QCOMPARE(child<QLabel>(second, "labelEcart")->text(), QStringLiteral("-1 oct+482.4"));
 }
 
 // A closed tuner is deleted; Frequency 2 changes afterwards touch none (AddressSanitizer would
@@ -155,12 +155,12 @@ void TestAccordeurDiapason::tunesToTheOpenIntervalList()
 {
     Fenetre f;
     AccordeurDlg *tuner = f.ouvrir();
-    auto *check = enfant<QCheckBox>(tuner, "listTargetCheck");
+    auto *check = child<QCheckBox>(tuner, "listTargetCheck");
     QVERIFY(!check->isEnabled());
 
     Fenetre::coller(f.freq1, QStringLiteral("261.626"));
-    QTest::mouseClick(enfant<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
-    auto *intervals = enfant<IntervDlg>(&f.w, "intervDlg");
+    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    auto *intervals = child<IntervDlg>(&f.w, "intervDlg");
     QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
     intervals->constrListDeg();
     QVERIFY(check->isEnabled());
@@ -171,7 +171,7 @@ void TestAccordeurDiapason::tunesToTheOpenIntervalList()
         tuner->analyseur()->freq = float(hz);
         emit tuner->analyseur()->analysee();
     };
-    const auto ecart = [tuner] { return enfant<QLabel>(tuner, "labelEcart")->text(); };
+    const auto ecart = [tuner] { return child<QLabel>(tuner, "labelEcart")->text(); };
     detect(261.626 * std::exp2(390.225 / 1200)); // the list's E, 327.77 Hz
     QCOMPARE(ecart(), QStringLiteral("0 oct0.0"));
     QVERIFY2(cible(tuner).startsWith(QStringLiteral("Mi ")), qPrintable(cible(tuner)));

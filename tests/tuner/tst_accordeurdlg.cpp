@@ -3,7 +3,7 @@
 // Detections are injected as the analyser reports them: its freq, then analysee().
 
 #include "tuner/AccordeurDlg.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tuner/Analyseur.h"
 #include "tuner/VuMetre.h"
 #include "tests/support/TextFit.h"
@@ -27,21 +27,21 @@ namespace {
 struct Accordeur
 {
     AccordeurDlg d{QList<QAudioDeviceInfo>()};
-    QComboBox *methode = enfant<QComboBox>(&d, "methodeBox");
-    QComboBox *fenetre = enfant<QComboBox>(&d, "fenetreBox");
-    QComboBox *points = enfant<QComboBox>(&d, "nbPointsBox");
-    QComboBox *device = enfant<QComboBox>(&d, "deviceBox");
-    QComboBox *fech = enfant<QComboBox>(&d, "fechBox");
-    QDial *aiguille = enfant<QDial>(&d, "aiguille");
-    QLabel *note = enfant<QLabel>(&d, "labelNote");
-    QLabel *ecart = enfant<QLabel>(&d, "labelEcart");
-    QLabel *cible = enfant<QLabel>(&d, "labelCible");
-    QLabel *resolution = enfant<QLabel>(&d, "labelResolution");
-    QLabel *minMax = enfant<QLabel>(&d, "labelMinMax");
-    QLCDNumber *lcd = enfant<QLCDNumber>(&d, "lcd");
-    QSlider *bruit = enfant<QSlider>(&d, "bruitSlider");
-    QPushButton *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
-    VuMetre *vuMetre = enfant<VuMetre>(&d, "vuMetre");
+    QComboBox *methode = child<QComboBox>(&d, "methodeBox");
+    QComboBox *fenetre = child<QComboBox>(&d, "fenetreBox");
+    QComboBox *points = child<QComboBox>(&d, "nbPointsBox");
+    QComboBox *device = child<QComboBox>(&d, "deviceBox");
+    QComboBox *fech = child<QComboBox>(&d, "fechBox");
+    QDial *aiguille = child<QDial>(&d, "aiguille");
+    QLabel *note = child<QLabel>(&d, "labelNote");
+    QLabel *ecart = child<QLabel>(&d, "labelEcart");
+    QLabel *cible = child<QLabel>(&d, "labelCible");
+    QLabel *resolution = child<QLabel>(&d, "labelResolution");
+    QLabel *minMax = child<QLabel>(&d, "labelMinMax");
+    QLCDNumber *lcd = child<QLCDNumber>(&d, "lcd");
+    QSlider *bruit = child<QSlider>(&d, "bruitSlider");
+    QPushButton *bouton = child<QPushButton>(&d, "boutonAnalyse");
+    VuMetre *vuMetre = child<VuMetre>(&d, "vuMetre");
 
     Accordeur() { d.show(); }
 
@@ -748,8 +748,8 @@ void TestAccordeurDlg::sansEntree()
     QCOMPARE(a.bouton->text(), QStringLiteral("Analyse"));
     QVERIFY(!a.d.capturing());
     QVERIFY(a.note->text().contains(utf8("Pas d'entrée audio")));
-    QVERIFY(enfant<QGroupBox>(&a.d, "paramGroup")->isEnabled());
-    QVERIFY(enfant<QGroupBox>(&a.d, "entreeGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&a.d, "paramGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&a.d, "entreeGroup")->isEnabled());
 
     // The window still computes what it can.
     MusicalNote cible(440.f, 440.f);
@@ -765,15 +765,15 @@ void TestAccordeurDlg::sansEntree()
 void TestAccordeurDlg::entreeNulle()
 {
     AccordeurDlg d(QList<QAudioDeviceInfo>{QAudioDeviceInfo()});
-    auto *device = enfant<QComboBox>(&d, "deviceBox");
+    auto *device = child<QComboBox>(&d, "deviceBox");
     QCOMPARE(device->count(), 1);
-    QCOMPARE(enfant<QComboBox>(&d, "fechBox")->count(), 0);
+    QCOMPARE(child<QComboBox>(&d, "fechBox")->count(), 0);
     QVERIFY(!d.audioInput());
     choisir(device, QString());
     QVERIFY(d.analyseur());
-    QTest::mouseClick(enfant<QPushButton>(&d, "boutonAnalyse"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, "boutonAnalyse"), Qt::LeftButton);
     QVERIFY(!d.capturing());
-    QCOMPARE(enfant<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
+    QCOMPARE(child<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
 }
 
 QTEST_MAIN(TestAccordeurDlg)

@@ -7,7 +7,7 @@
 // "Précise" reads a 441.5 Hz tone to a tenth of a cent: La♮4+5.9 (5.892 cents).
 
 #include "app/Diapason.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tuner/AccordeurDlg.h"
 #include "tuner/Analyseur.h"
 #include "tuner/VuMetre.h"
@@ -133,21 +133,21 @@ void TestAccordeurSon::la440()
     d.afficheCible();
     d.show();
     // The default input (the null sink's monitor) and 44100 Hz are chosen to start with.
-    QCOMPARE(enfant<QComboBox>(&d, "deviceBox")->currentText(), QAudioDeviceInfo::defaultInputDevice().deviceName());
-    QCOMPARE(enfant<QComboBox>(&d, "fechBox")->currentText(), QStringLiteral("44100"));
+    QCOMPARE(child<QComboBox>(&d, "deviceBox")->currentText(), QAudioDeviceInfo::defaultInputDevice().deviceName());
+    QCOMPARE(child<QComboBox>(&d, "fechBox")->currentText(), QStringLiteral("44100"));
     QVERIFY(d.audioInput());
     QCOMPARE(d.format().sampleRate(), 44100);
     QCOMPARE(d.format().sampleSize(), 16);
     QCOMPARE(d.format().channelCount(), 1);
     QCOMPARE(d.format().sampleType(), QAudioFormat::SignedInt);
-    auto *methodes = enfant<QComboBox>(&d, "methodeBox");
+    auto *methodes = child<QComboBox>(&d, "methodeBox");
     methodes->setCurrentIndex(methodes->findText(methode));
-    auto *nbPoints = enfant<QComboBox>(&d, "nbPointsBox");
+    auto *nbPoints = child<QComboBox>(&d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(points));
     QCOMPARE(d.analyseur()->nbPoints, points.toInt());
     if (fech != 44100) {
         // Another rate: a new format, a new analyser and a new input.
-        auto *taux = enfant<QComboBox>(&d, "fechBox");
+        auto *taux = child<QComboBox>(&d, "fechBox");
         const int i = taux->findText(QString::number(fech));
         QVERIFY(i >= 0);
         taux->setCurrentIndex(i);
@@ -157,40 +157,40 @@ void TestAccordeurSon::la440()
         QCOMPARE(d.analyseur()->nbPoints, points.toInt());
         QVERIFY(d.audioInput());
         QCOMPARE(d.audioInput()->format().sampleRate(), fech);
-        QCOMPARE(enfant<QLabel>(&d, "labelMinMax")->text(),
+        QCOMPARE(child<QLabel>(&d, "labelMinMax")->text(),
                  QStringLiteral("%1 - %2 Hz").arg(qRound(double(fech) / points.toInt())).arg(fech / 2));
     }
 
     TonePlayer ton;
     QVERIFY2(ton.start(440.0, 0.5, 44100), qPrintable(ton.errorString()));
     Detections detections(&d);
-    auto *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
+    auto *bouton = child<QPushButton>(&d, "boutonAnalyse");
     presser(bouton);
     QCOMPARE(bouton->text(), QStringLiteral("Stop"));
     QVERIFY(d.capturing());
     QVERIFY(d.audioInput()->state() != QAudio::StoppedState);
-    QVERIFY(!enfant<QGroupBox>(&d, "paramGroup")->isEnabled());
-    QVERIFY(!enfant<QGroupBox>(&d, "entreeGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(&d, "paramGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(&d, "entreeGroup")->isEnabled());
 
     QVERIFY2(detections.attendre(4), qPrintable(detections.liste()));
     // The last ones hear the tone throughout.
     for (int i = detections.frequences.size() - 3; i < detections.frequences.size(); ++i)
         QVERIFY2(std::fabs(detections.frequences[i] - attendu) <= tolerance, qPrintable(detections.liste()));
-    QVERIFY2(std::fabs(enfant<QLCDNumber>(&d, "lcd")->value() - attendu) <= tolerance, qPrintable(detections.liste()));
-    QVERIFY(enfant<QLabel>(&d, "labelNote")->text().contains(utf8("La♮4")));
+    QVERIFY2(std::fabs(child<QLCDNumber>(&d, "lcd")->value() - attendu) <= tolerance, qPrintable(detections.liste()));
+    QVERIFY(child<QLabel>(&d, "labelNote")->text().contains(utf8("La♮4")));
     // The meter shows the tone's level: half of full scale (the server may overshoot by a few %).
     // It follows every chunk, so a chunk that a loaded machine delivers late and short of sound
     // reads lower for a moment: the next ones read the tone again.
-    const auto level = [&d] { return enfant<VuMetre>(&d, "vuMetre")->level(); };
+    const auto level = [&d] { return child<VuMetre>(&d, "vuMetre")->level(); };
     QTRY_VERIFY2_WITH_TIMEOUT(level() > 0.45 && level() < 0.56, qPrintable(QString::number(level())), 1000);
-    auto *aiguille = enfant<QDial>(&d, "aiguille");
+    auto *aiguille = child<QDial>(&d, "aiguille");
     QCOMPARE(aiguille->palette().color(QPalette::Button), QColor(Qt::red));
     if (std::fabs(attendu - 441.0) < 1e-6 && tolerance < 0.01) {
-        QCOMPARE(enfant<QLabel>(&d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
-        QCOMPARE(enfant<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
+        QCOMPARE(child<QLabel>(&d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
+        QCOMPARE(child<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
         QCOMPARE(aiguille->value(), 4);
     } else {
-        QVERIFY(enfant<QLabel>(&d, "labelEcart")->text().startsWith(QStringLiteral("0 oct")));
+        QVERIFY(child<QLabel>(&d, "labelEcart")->text().startsWith(QStringLiteral("0 oct")));
         // Within the cents the tolerance allows on either side of 440 Hz.
         const double centsMax = 1200 * std::max(std::fabs(std::log2((attendu + tolerance) / 440)),
                                                 std::fabs(std::log2((attendu - tolerance) / 440)));
@@ -201,8 +201,8 @@ void TestAccordeurSon::la440()
     QCOMPARE(bouton->text(), QStringLiteral("Analyse"));
     QVERIFY(!d.capturing());
     QCOMPARE(d.audioInput()->state(), QAudio::StoppedState);
-    QVERIFY(enfant<QGroupBox>(&d, "paramGroup")->isEnabled());
-    QVERIFY(enfant<QGroupBox>(&d, "entreeGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&d, "paramGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&d, "entreeGroup")->isEnabled());
     const int apresStop = detections.frequences.size();
     QTest::qWait(400);
     QCOMPARE(detections.frequences.size(), apresStop);
@@ -218,10 +218,10 @@ void TestAccordeurSon::precise()
     d.setNoteCible(&cible);
     d.afficheCible();
     d.show();
-    auto *methodes = enfant<QComboBox>(&d, "methodeBox");
+    auto *methodes = child<QComboBox>(&d, "methodeBox");
     methodes->setCurrentIndex(methodes->findText(utf8("Précise")));
     QCOMPARE(d.analyseur()->methode, 3);
-    auto *nbPoints = enfant<QComboBox>(&d, "nbPointsBox");
+    auto *nbPoints = child<QComboBox>(&d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(QStringLiteral("8192")));
     QCOMPARE(d.analyseur()->nbPoints, 8192);
     QCOMPARE(d.format().sampleRate(), 44100);
@@ -229,7 +229,7 @@ void TestAccordeurSon::precise()
     TonePlayer ton;
     QVERIFY2(ton.start(441.5, 0.5, 44100), qPrintable(ton.errorString()));
     Detections detections(&d);
-    auto *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
+    auto *bouton = child<QPushButton>(&d, "boutonAnalyse");
     presser(bouton);
     QVERIFY(d.capturing());
     QVERIFY2(detections.attendre(5), qPrintable(detections.liste()));
@@ -241,17 +241,17 @@ void TestAccordeurSon::precise()
         QVERIFY2(std::fabs(c) <= 0.1, qPrintable(cents.join(QLatin1Char(' ')) + QStringLiteral(" cents; ") +
                                                   detections.liste()));
     }
-    auto *note = enfant<QLabel>(&d, "labelNote");
+    auto *note = child<QLabel>(&d, "labelNote");
     QCOMPARE(note->text(), utf8("<font size=5>La♮4+5.9</font>"));
-    QCOMPARE(enfant<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
-    QCOMPARE(enfant<QDial>(&d, "aiguille")->value(), 59);
+    QCOMPARE(child<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
+    QCOMPARE(child<QDial>(&d, "aiguille")->value(), 59);
     QVERIFY(!d.readingHeld());
 
     // The tone stops: the buffers fall below the noise floor, the last reading stays, held.
     ton.stop();
     QTRY_VERIFY_WITH_TIMEOUT(d.readingHeld(), 3000);
     QCOMPARE(note->text(), utf8("<font size=5 color=#808080>La♮4+5.9</font> <font color=#808080>(figée)</font>"));
-    QCOMPARE(enfant<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
+    QCOMPARE(child<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
 
     // Played again, read again; "Stop" holds the last reading.
     QVERIFY2(ton.start(441.5, 0.5, 44100), qPrintable(ton.errorString()));
@@ -269,35 +269,35 @@ void TestAccordeurSon::parLaFenetrePrincipale()
 {
     Diapason w;
     w.show();
-    QTest::mouseClick(enfant<QPushButton>(&w, "accordeurButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, "accordeurButton"), Qt::LeftButton);
     auto *d = w.findChild<AccordeurDlg *>();
     QVERIFY(d);
-    QCOMPARE(enfant<QLabel>(d, "labelCible")->text(), utf8("La♮4\n440"));
+    QCOMPARE(child<QLabel>(d, "labelCible")->text(), utf8("La♮4\n440"));
     // A length at which the autocorrelation finds lag 100 every time (see la440 for 512 points).
-    auto *nbPoints = enfant<QComboBox>(d, "nbPointsBox");
+    auto *nbPoints = child<QComboBox>(d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(QStringLiteral("2048")));
 
-    auto *jouer = enfant<QPushButton>(&w, "jouer1Button");
+    auto *jouer = child<QPushButton>(&w, "jouer1Button");
     QTest::mouseClick(jouer, Qt::LeftButton);
     QCOMPARE(jouer->text(), QStringLiteral("&Stop"));
     Detections detections(d);
-    auto *analyse = enfant<QPushButton>(d, "boutonAnalyse");
+    auto *analyse = child<QPushButton>(d, "boutonAnalyse");
     presser(analyse);
     QVERIFY(d->capturing());
     QVERIFY2(detections.attendre(4), qPrintable(detections.liste()));
     QCOMPARE(detections.frequences.last(), 441.0f);
-    QCOMPARE(enfant<QLabel>(d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
-    QCOMPARE(enfant<QLabel>(d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
+    QCOMPARE(child<QLabel>(d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
+    QCOMPARE(child<QLabel>(d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
 
-    auto *decimal = enfant<QLineEdit>(&w, "decimalEdit");
+    auto *decimal = child<QLineEdit>(&w, "decimalEdit");
     QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
     decimal->setFocus();
     decimal->selectAll();
     QTest::keyClick(decimal, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(enfant<QLabel>(d, "labelCible")->text(), utf8("Mi♮5+2\n660"));
+    QCOMPARE(child<QLabel>(d, "labelCible")->text(), utf8("Mi♮5+2\n660"));
     QVERIFY2(detections.attendre(2), qPrintable(detections.liste()));
     QCOMPARE(detections.frequences.last(), 441.0f);
-    QCOMPARE(enfant<QLabel>(d, "labelEcart")->text(), QStringLiteral("-1 oct+502.0"));
+    QCOMPARE(child<QLabel>(d, "labelEcart")->text(), QStringLiteral("-1 oct+502.0"));
 
     presser(analyse);
     QVERIFY(!d->capturing());
@@ -311,7 +311,7 @@ void TestAccordeurSon::fermeturesPendantLaCapture()
 {
     auto *w = new Diapason;
     w->show();
-    auto *accordeur = enfant<QPushButton>(w, "accordeurButton");
+    auto *accordeur = child<QPushButton>(w, "accordeurButton");
     QTest::mouseClick(accordeur, Qt::LeftButton);
     QPointer<AccordeurDlg> premier = w->findChild<AccordeurDlg *>();
     QVERIFY(premier);
@@ -325,8 +325,8 @@ void TestAccordeurSon::fermeturesPendantLaCapture()
 
     TonePlayer ton;
     QVERIFY2(ton.start(440.0, 0.5, 44100), qPrintable(ton.errorString()));
-    presser(enfant<QPushButton>(premier, "boutonAnalyse"));
-    presser(enfant<QPushButton>(second, "boutonAnalyse"));
+    presser(child<QPushButton>(premier, "boutonAnalyse"));
+    presser(child<QPushButton>(second, "boutonAnalyse"));
     QVERIFY(premier->capturing());
     QVERIFY(second->capturing());
     Detections detections(second);

@@ -1,12 +1,12 @@
-#ifndef ZIBTEST_ENFANT_H
-#define ZIBTEST_ENFANT_H
+#ifndef ZIBTEST_CHILD_H
+#define ZIBTEST_CHILD_H
 
 #include <QObject>
 #include <QString>
 
 /// A window's child by its object name; a missing one stops the test program loudly.
 template <class T>
-T *enfant(QObject *parent, const char *nom)
+T *child(QObject *parent, const char *nom)
 {
     T *c = parent->findChild<T *>(QLatin1String(nom));
     if (!c)

@@ -1,10 +1,10 @@
-#ifndef FENETRETEST_H
-#define FENETRETEST_H
+#ifndef MAINWINDOWTEST_H
+#define MAINWINDOWTEST_H
 
 // What the main window's tests share: its controls by name, and its modal messages read and
 // closed as they open.
 
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 
 #include <QMessageBox>
 #include <QStringList>
@@ -14,7 +14,7 @@
 class Messages : public QObject
 {
 public:
-    QStringList textes;
+    QStringList texts;
     QStringList details; ///< the informative text under each
 
     explicit Messages(QWidget *fenetre)
@@ -24,7 +24,7 @@ public:
         connect(timer, &QTimer::timeout, this, [this, fenetre] {
             auto *box = fenetre->findChild<QMessageBox *>(QStringLiteral("message"));
             if (box && box->isVisible()) {
-                textes << box->text();
+                texts << box->text();
                 details << box->informativeText();
                 box->done(QMessageBox::Ok);
             }

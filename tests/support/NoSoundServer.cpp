@@ -1,19 +1,19 @@
-#include "tests/support/SansServeur.h"
+#include "tests/support/NoSoundServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace zibtest {
 
-bool sansServeurDeSon(const QTemporaryDir &dossier)
+bool withoutSoundServer(const QTemporaryDir &folder)
 {
-    if (!dossier.isValid())
+    if (!folder.isValid())
         return false;
-    QFile conf(dossier.filePath(QStringLiteral("client.conf")));
+    QFile conf(folder.filePath(QStringLiteral("client.conf")));
     if (!conf.open(QIODevice::WriteOnly) || conf.write("autospawn = no\n") < 0)
         return false;
     conf.close();
-    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dossier.filePath(QStringLiteral("absent"))));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(folder.filePath(QStringLiteral("absent"))));
     qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(conf.fileName()));
     return true;
 }
