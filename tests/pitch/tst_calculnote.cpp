@@ -11,22 +11,22 @@ class TestCalculNote : public QObject
     Q_OBJECT
 
 private slots:
-    void frequenceDeNote_data();
-    void frequenceDeNote();
-    void noteDeFrequence_data();
-    void noteDeFrequence();
-    void sansNote_data();
-    void sansNote();
-    void demiTonArrondiVersLeHaut_data();
-    void demiTonArrondiVersLeHaut();
-    void nomDeNote_data();
-    void nomDeNote();
-    void arrondiDuNomAuDemiCent_data();
-    void arrondiDuNomAuDemiCent();
-    void nomSansNoteEstVide();
+    void noteFrequency_data();
+    void noteFrequency();
+    void noteOfFrequency_data();
+    void noteOfFrequency();
+    void noNote_data();
+    void noNote();
+    void halfSemitoneRoundsUp_data();
+    void halfSemitoneRoundsUp();
+    void noteName_data();
+    void noteName();
+    void nameRoundsHalfACentUp_data();
+    void nameRoundsHalfACentUp();
+    void noNoteHasNoName();
 };
 
-void TestCalculNote::frequenceDeNote_data()
+void TestCalculNote::noteFrequency_data()
 {
     QTest::addColumn<int>("note");
     QTest::addColumn<int>("octave");
@@ -53,7 +53,7 @@ void TestCalculNote::frequenceDeNote_data()
     QTest::newRow("note 0 counts as La") << 0 << 5 << 0.f << 0.f << 440.0 << "880";
 }
 
-void TestCalculNote::frequenceDeNote()
+void TestCalculNote::noteFrequency()
 {
     QFETCH(int, note);
     QFETCH(int, octave);
@@ -66,7 +66,7 @@ void TestCalculNote::frequenceDeNote()
     QCOMPARE(QString::number(f, 'g', 6), attendu);
 }
 
-void TestCalculNote::noteDeFrequence_data()
+void TestCalculNote::noteOfFrequency_data()
 {
     QTest::addColumn<double>("freq");
     QTest::addColumn<float>("la4");
@@ -96,7 +96,7 @@ void TestCalculNote::noteDeFrequence_data()
     QTest::newRow("exactly half way: Mi2 -50") << 80.060925056320286 << 440.f << 4 << 2 << -50.0 << 3 << 1;
 }
 
-void TestCalculNote::noteDeFrequence()
+void TestCalculNote::noteOfFrequency()
 {
     QFETCH(double, freq);
     QFETCH(float, la4);
@@ -122,7 +122,7 @@ void TestCalculNote::noteDeFrequence()
     QCOMPARE(o, octave);
 }
 
-void TestCalculNote::sansNote_data()
+void TestCalculNote::noNote_data()
 {
     QTest::addColumn<double>("freq");
     QTest::addColumn<float>("la4");
@@ -133,7 +133,7 @@ void TestCalculNote::sansNote_data()
     QTest::newRow("zero reference") << 440.0 << 0.f;
 }
 
-void TestCalculNote::sansNote()
+void TestCalculNote::noNote()
 {
     QFETCH(double, freq);
     QFETCH(float, la4);
@@ -150,7 +150,7 @@ void TestCalculNote::sansNote()
     QCOMPARE(n.ecart, 0.f);
 }
 
-void TestCalculNote::demiTonArrondiVersLeHaut_data()
+void TestCalculNote::halfSemitoneRoundsUp_data()
 {
     QTest::addColumn<int>("demiTonsDepuisLa");
     for (int k : {-10, -1, 0, 2, 11, 14})
@@ -159,7 +159,7 @@ void TestCalculNote::demiTonArrondiVersLeHaut_data()
 
 // Walk the doubles across the half-way point between two semitones: the lowest frequency named
 // after the upper semitone must carry −50 cents, and the one below it the lower semitone.
-void TestCalculNote::demiTonArrondiVersLeHaut()
+void TestCalculNote::halfSemitoneRoundsUp()
 {
     QFETCH(int, demiTonsDepuisLa);
     const double milieu = 440.0 * std::pow(2.0, (demiTonsDepuisLa + 0.5) / 12.0);
@@ -179,7 +179,7 @@ void TestCalculNote::demiTonArrondiVersLeHaut()
     QVERIFY(c > 49.99f && c <= 50.f);
 }
 
-void TestCalculNote::nomDeNote_data()
+void TestCalculNote::noteName_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<float>("la4");
@@ -195,7 +195,7 @@ void TestCalculNote::nomDeNote_data()
     QTest::newRow("half way up") << 80.060925056320286f << 440.f << QString::fromUtf8("Mi♮2-50");
 }
 
-void TestCalculNote::nomDeNote()
+void TestCalculNote::noteName()
 {
     QFETCH(float, freq);
     QFETCH(float, la4);
@@ -206,7 +206,7 @@ void TestCalculNote::nomDeNote()
     QCOMPARE(n.nomNote, nom);
 }
 
-void TestCalculNote::arrondiDuNomAuDemiCent_data()
+void TestCalculNote::nameRoundsHalfACentUp_data()
 {
     QTest::addColumn<float>("ecart");
     QTest::addColumn<QString>("nom");
@@ -217,7 +217,7 @@ void TestCalculNote::arrondiDuNomAuDemiCent_data()
     QTest::newRow("49.5 shows +50") << 49.5f << QString::fromUtf8("La♮4+50");
 }
 
-void TestCalculNote::arrondiDuNomAuDemiCent()
+void TestCalculNote::nameRoundsHalfACentUp()
 {
     QFETCH(float, ecart);
     QFETCH(QString, nom);
@@ -227,7 +227,7 @@ void TestCalculNote::arrondiDuNomAuDemiCent()
     QCOMPARE(n.nomNote, nom);
 }
 
-void TestCalculNote::nomSansNoteEstVide()
+void TestCalculNote::noNoteHasNoName()
 {
     MusicalNote n(0.f, 440.f);
     n.nomNote = QStringLiteral("ancien");
