@@ -13,7 +13,7 @@ class TestCalculIntervalle : public QObject
     Q_OBJECT
 
 private slots:
-    void fractionLue_data()
+    void fractionsRead_data()
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("lue"); // a FractionText
@@ -40,7 +40,7 @@ private slots:
 
     // A zero part is told apart from a fraction still being typed: the field says why it is
     // refused. Only a ratio is written.
-    void fractionLue()
+    void fractionsRead()
     {
         QFETCH(QString, texte);
         QFETCH(int, lue);
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(r, ratio ? rapport : -1.0);
     }
 
-    void fractionContinue_data()
+    void continuedFraction_data()
     {
         QTest::addColumn<float>("x");
         QTest::addColumn<int>("prec");
@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("one third, coarse") << 1.f / 3 << 1 << 1 << 3;
     }
 
-    void fractionContinue()
+    void continuedFraction()
     {
         QFETCH(float, x);
         QFETCH(int, prec);
@@ -101,7 +101,7 @@ private slots:
     }
 
     // The fraction field shows six digits a term: the expansion keeps the last convergent that fits.
-    void fractionBornee_data()
+    void boundedFraction_data()
     {
         QTest::addColumn<float>("x");
         QTest::addColumn<int>("largest");
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("saturates") << 5e6f << 999999 << 999999 << 1;
         QTest::newRow("saturates below") << -5e6f << 999999 << -999999 << 1;
     }
-    void fractionBornee()
+    void boundedFraction()
     {
         QFETCH(float, x);
         QFETCH(int, largest);
@@ -130,7 +130,7 @@ private slots:
 
     // Any float, any precision: the expansion ends, the denominator is positive, and the result is
     // within the tolerance or the closest convergent that fits in an int.
-    void toujoursTermine()
+    void alwaysEnds()
     {
         QRandomGenerator hasard(42);
         for (int k = 0; k < 20000; ++k) {
@@ -151,7 +151,7 @@ private slots:
         }
     }
 
-    void unites()
+    void units()
     {
         QCOMPARE(centsParUnite(0), 1.0);
         QCOMPARE(centsParUnite(1), 3.986313713864742);
