@@ -16,20 +16,20 @@ class TestModmod : public QObject
     Q_OBJECT
 
 private slots:
-    void normaliseGardeLesRapports_data();
-    void normaliseGardeLesRapports();
-    void normaliseSansPoidsNeDivisePasParZero();
-    void modesActifs_data();
-    void modesActifs();
-    void sansModeActifLaSortieEstNulle();
-    void loiDAmortissement_data();
-    void loiDAmortissement();
-    void amplitudeApresImpulsion_data();
-    void amplitudeApresImpulsion();
-    void modeAmorti();
-    void blocCommeEchantillonParEchantillon_data();
-    void blocCommeEchantillonParEchantillon();
-    void bancVideOuTableauxNuls();
+    void normaliseKeepsTheRatios_data();
+    void normaliseKeepsTheRatios();
+    void normaliseWithoutWeightsDoesNotDivideByZero();
+    void activeModes_data();
+    void activeModes();
+    void withoutActiveModeTheOutputIsZero();
+    void dampingLaw_data();
+    void dampingLaw();
+    void amplitudeAfterImpulse_data();
+    void amplitudeAfterImpulse();
+    void dampedMode();
+    void blockAsSampleBySample_data();
+    void blockAsSampleBySample();
+    void emptyBankOrNullArrays();
 };
 
 using zibtest::bank;
@@ -42,7 +42,7 @@ static void prepare(Modmod &m, float fond, int fe)
     m.oscils(fond, fe);
 }
 
-void TestModmod::normaliseGardeLesRapports_data()
+void TestModmod::normaliseKeepsTheRatios_data()
 {
     QTest::addColumn<Floats>("poids");
     QTest::addColumn<float>("g");
@@ -53,7 +53,7 @@ void TestModmod::normaliseGardeLesRapports_data()
     QTest::newRow("tiny weights") << Floats{1e-20f, 3e-20f} << 37.f;
 }
 
-void TestModmod::normaliseGardeLesRapports()
+void TestModmod::normaliseKeepsTheRatios()
 {
     QFETCH(Floats, poids);
     QFETCH(float, g);
@@ -73,7 +73,7 @@ void TestModmod::normaliseGardeLesRapports()
         QVERIFY(std::fabs(m->poids[i] / m->poids[k] - poids[i] / poids[k]) < 1e-6);
 }
 
-void TestModmod::normaliseSansPoidsNeDivisePasParZero()
+void TestModmod::normaliseWithoutWeightsDoesNotDivideByZero()
 {
     auto m = bank({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
     m->normalise(10.f);
@@ -88,7 +88,7 @@ void TestModmod::normaliseSansPoidsNeDivisePasParZero()
     QCOMPARE(n->poids[1], 4.f);
 }
 
-void TestModmod::modesActifs_data()
+void TestModmod::activeModes_data()
 {
     QTest::addColumn<Floats>("ratios");
     QTest::addColumn<float>("fond");
@@ -105,7 +105,7 @@ void TestModmod::modesActifs_data()
     QTest::newRow("ratio 2 at the limit at 22050") << Floats{1.f, 2.f} << 5292.f << 22050 << 1;
 }
 
-void TestModmod::modesActifs()
+void TestModmod::activeModes()
 {
     QFETCH(Floats, ratios);
     QFETCH(float, fond);
@@ -123,7 +123,7 @@ void TestModmod::modesActifs()
     }
 }
 
-void TestModmod::sansModeActifLaSortieEstNulle()
+void TestModmod::withoutActiveModeTheOutputIsZero()
 {
     auto m = bank({60.f, 1.f});
     prepare(*m, 440.f, 44100);
@@ -139,7 +139,7 @@ void TestModmod::sansModeActifLaSortieEstNulle()
         QCOMPARE(s, 0.f);
 }
 
-void TestModmod::loiDAmortissement_data()
+void TestModmod::dampingLaw_data()
 {
     QTest::addColumn<Floats>("coeffs");
     QTest::addColumn<float>("attendu"); // ratio 2 at fond 100 Hz: c0 + 200·c1 + 40000·c2
@@ -151,7 +151,7 @@ void TestModmod::loiDAmortissement_data()
     QTest::newRow("no coefficient") << Floats{} << 0.f;
 }
 
-void TestModmod::loiDAmortissement()
+void TestModmod::dampingLaw()
 {
     QFETCH(Floats, coeffs);
     QFETCH(float, attendu);
@@ -181,7 +181,7 @@ void TestModmod::loiDAmortissement()
     QCOMPARE(fixe->oscil[1].amort, 7.f);
 }
 
-void TestModmod::amplitudeApresImpulsion_data()
+void TestModmod::amplitudeAfterImpulse_data()
 {
     QTest::addColumn<float>("ratio");
     QTest::addColumn<float>("fond");
@@ -195,7 +195,7 @@ void TestModmod::amplitudeApresImpulsion_data()
     QTest::newRow("ratio 4 at 100 at 22050") << 4.f << 100.f << 22050 << 0.25;
 }
 
-void TestModmod::amplitudeApresImpulsion()
+void TestModmod::amplitudeAfterImpulse()
 {
     QFETCH(float, ratio);
     QFETCH(float, fond);
@@ -219,7 +219,7 @@ void TestModmod::amplitudeApresImpulsion()
     QVERIFY2(std::fabs(pic - attendu) < 0.002 * attendu, qPrintable(QString::number(pic)));
 }
 
-void TestModmod::modeAmorti()
+void TestModmod::dampedMode()
 {
     // One mode of 440 Hz damped at 10/s: after 0.1 s the envelope has fallen by e^−1.
     auto m = bank({1.f}, {10.f}, {1.f});
@@ -234,7 +234,7 @@ void TestModmod::modeAmorti()
     QVERIFY2(std::fabs(fin / debut - std::exp(-1.0)) < 0.01, qPrintable(QString::number(fin / debut)));
 }
 
-void TestModmod::blocCommeEchantillonParEchantillon_data()
+void TestModmod::blockAsSampleBySample_data()
 {
     QTest::addColumn<int>("nbMod");
     QTest::addColumn<int>("bloc");
@@ -251,7 +251,7 @@ void TestModmod::blocCommeEchantillonParEchantillon_data()
     QTest::newRow("100 modes dying away to nothing") << 100 << 4096 << 3000.f;
 }
 
-void TestModmod::blocCommeEchantillonParEchantillon()
+void TestModmod::blockAsSampleBySample()
 {
     QFETCH(int, nbMod);
     QFETCH(int, bloc);
@@ -291,7 +291,7 @@ void TestModmod::blocCommeEchantillonParEchantillon()
     }
 }
 
-void TestModmod::bancVideOuTableauxNuls()
+void TestModmod::emptyBankOrNullArrays()
 {
     Modmod vide(0, new float[0], new float[0], new float[0]);
     prepare(vide, 440.f, 44100);
