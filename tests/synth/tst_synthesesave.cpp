@@ -67,33 +67,33 @@ class TestSyntheseSave : public QObject
     Q_OBJECT
 
 private slots:
-    void entete_data();
-    void entete();
-    void sinus440UneSeconde();
-    void formesDuFichier_data();
-    void formesDuFichier();
-    void nombreDEchantillons_data();
-    void nombreDEchantillons();
-    void gainModal_data();
-    void gainModal();
-    void picDeExactement32676EstEcrit();
-    void fenetreDeMesure_data();
-    void fenetreDeMesure();
-    void fenetrePlusLongueQueLeSon();
-    void apresLaFenetreLaSaturationEstBornee();
-    void sansModeSonoreRienNeDiviseParZero();
-    void ecritureImpossible();
-    void echecDEcritureGardeLAncienFichier();
+    void header_data();
+    void header();
+    void sine440OneSecond();
+    void fileShapes_data();
+    void fileShapes();
+    void sampleCount_data();
+    void sampleCount();
+    void modalGain_data();
+    void modalGain();
+    void peakOfExactly32676IsWritten();
+    void measuringWindow_data();
+    void measuringWindow();
+    void windowLongerThanTheSound();
+    void afterTheWindowClippingIsBounded();
+    void withoutSoundingModeNothingDividesByZero();
+    void impossibleWrite();
+    void failedWriteKeepsTheOldFile();
     void failedWrites_data();
     void failedWrites();
-    void saturationGardeLAncienFichier();
+    void clippingKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 };
 
-void TestSyntheseSave::entete_data()
+void TestSyntheseSave::header_data()
 {
     QTest::addColumn<Samples>("donnees");
     QTest::addColumn<float>("freqEch");
@@ -112,7 +112,7 @@ void TestSyntheseSave::entete_data()
     QTest::newRow("no sample") << Samples{} << 32000.f << QStringLiteral("vide") << 4 << 64000;
 }
 
-void TestSyntheseSave::entete()
+void TestSyntheseSave::header()
 {
     QFETCH(Samples, donnees);
     QFETCH(float, freqEch);
@@ -162,7 +162,7 @@ void TestSyntheseSave::entete()
     zibtest::checkWavWithReaders(fichier, int(freqEch), n, commentaire);
 }
 
-void TestSyntheseSave::sinus440UneSeconde()
+void TestSyntheseSave::sine440OneSecond()
 {
     const QString fichier = path(QStringLiteral("sinus440.wav"));
     QVERIFY(syntheseSave(440.f, 1.f, 0, 44100.f, &fichier));
@@ -179,7 +179,7 @@ void TestSyntheseSave::sinus440UneSeconde()
     zibtest::checkWavWithReaders(fichier, 44100, 44100, QStringLiteral("Fondamental Frequency : 440 Wave Shape 0"));
 }
 
-void TestSyntheseSave::formesDuFichier_data()
+void TestSyntheseSave::fileShapes_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<int>("haut"); // largest sample, inclusive range [haut − ecart, haut]
@@ -194,7 +194,7 @@ void TestSyntheseSave::formesDuFichier_data()
     QTest::newRow("unknown code writes silence") << 9 << 0 << 0 << 0;
 }
 
-void TestSyntheseSave::formesDuFichier()
+void TestSyntheseSave::fileShapes()
 {
     QFETCH(int, forme);
     QFETCH(int, haut);
@@ -226,7 +226,7 @@ void TestSyntheseSave::formesDuFichier()
                      QStringLiteral("Fondamental Frequency : 1 Wave Shape %1").arg(forme));
 }
 
-void TestSyntheseSave::nombreDEchantillons_data()
+void TestSyntheseSave::sampleCount_data()
 {
     QTest::addColumn<float>("duree");
     QTest::addColumn<float>("freqEch");
@@ -240,7 +240,7 @@ void TestSyntheseSave::nombreDEchantillons_data()
     QTest::newRow("nothing") << 0.00001f << 44100.f << 0;
 }
 
-void TestSyntheseSave::nombreDEchantillons()
+void TestSyntheseSave::sampleCount()
 {
     QFETCH(float, duree);
     QFETCH(float, freqEch);
@@ -253,7 +253,7 @@ void TestSyntheseSave::nombreDEchantillons()
     zibtest::checkWavWithReaders(fichier, int(freqEch), n, QStringLiteral("Fondamental Frequency : 261.626 Wave Shape 2"));
 }
 
-void TestSyntheseSave::gainModal_data()
+void TestSyntheseSave::modalGain_data()
 {
     QTest::addColumn<int>("volumeDb");
     QTest::addColumn<double>("gain");
@@ -267,7 +267,7 @@ void TestSyntheseSave::gainModal_data()
     QTest::newRow("+6 dB refused") << 6 << 49881.3 << false;
 }
 
-void TestSyntheseSave::gainModal()
+void TestSyntheseSave::modalGain()
 {
     QFETCH(int, volumeDb);
     QFETCH(double, gain);
@@ -302,7 +302,7 @@ void TestSyntheseSave::gainModal()
     zibtest::checkWavWithReaders(fichier, 44100, 22050, QStringLiteral("Frequence Fondamentale : 440"));
 }
 
-void TestSyntheseSave::picDeExactement32676EstEcrit()
+void TestSyntheseSave::peakOfExactly32676IsWritten()
 {
     // Mode 0 (ratio 1, weight 1) sounds; mode 1 lies above 0.48·fe and is silent, but its weight
     // v takes its share of the normalisation, so the peak falls smoothly as v grows. At +3 dB
@@ -356,7 +356,7 @@ static std::vector<double> runningPeaks(Modmod &m, float fond, float fe, double 
     return peaks;
 }
 
-void TestSyntheseSave::fenetreDeMesure_data()
+void TestSyntheseSave::measuringWindow_data()
 {
     QTest::addColumn<float>("fond");
     QTest::addColumn<float>("freqEch");
@@ -369,7 +369,7 @@ void TestSyntheseSave::fenetreDeMesure_data()
     QTest::newRow("1 Hz at 22050: the 16-bit counter stops at 32767") << 1.f << 22050.f << 32767;
 }
 
-void TestSyntheseSave::fenetreDeMesure()
+void TestSyntheseSave::measuringWindow()
 {
     QFETCH(float, fond);
     QFETCH(float, freqEch);
@@ -392,7 +392,7 @@ void TestSyntheseSave::fenetreDeMesure()
              qPrintable(QStringLiteral("%1 against %2 for %3 samples").arg(pic).arg(attendu).arg(fenetre)));
 }
 
-void TestSyntheseSave::fenetrePlusLongueQueLeSon()
+void TestSyntheseSave::windowLongerThanTheSound()
 {
     // 1 ms at 44100 Hz is 44 samples; the peak is still measured over 151.
     auto m = singleMode(0.001f);
@@ -409,7 +409,7 @@ void TestSyntheseSave::fenetrePlusLongueQueLeSon()
     zibtest::checkWavWithReaders(fichier, 44100, 44, QStringLiteral("Frequence Fondamentale : 440"));
 }
 
-void TestSyntheseSave::apresLaFenetreLaSaturationEstBornee()
+void TestSyntheseSave::afterTheWindowClippingIsBounded()
 {
     // The slow mode goes on rising long after the window, far beyond the 16-bit range: the
     // samples must stop at 32767, never wrap to negative values.
@@ -426,7 +426,7 @@ void TestSyntheseSave::apresLaFenetreLaSaturationEstBornee()
     QCOMPARE(s.back(), short(32767));
 }
 
-void TestSyntheseSave::sansModeSonoreRienNeDiviseParZero()
+void TestSyntheseSave::withoutSoundingModeNothingDividesByZero()
 {
     const QString fichier = path(QStringLiteral("muet.wav"));
     bool ecrit = false;
@@ -445,7 +445,7 @@ void TestSyntheseSave::sansModeSonoreRienNeDiviseParZero()
     QVERIFY(!std::isnan(sansPoids->poids[0]));
 }
 
-void TestSyntheseSave::ecritureImpossible()
+void TestSyntheseSave::impossibleWrite()
 {
     // The parent of the file is a regular file: no one, not even root, can create it.
     const QString parent = path(QStringLiteral("pas_un_dossier"));
@@ -469,7 +469,7 @@ void TestSyntheseSave::ecritureImpossible()
     QVERIFY(!syntheseSave(440.f, 1.f, 0, 44100.f, nullptr));
 }
 
-void TestSyntheseSave::echecDEcritureGardeLAncienFichier()
+void TestSyntheseSave::failedWriteKeepsTheOldFile()
 {
     const QString fichier = path(QStringLiteral("existant.wav"));
     auto ecrisAncien = [&] {
@@ -562,7 +562,7 @@ void TestSyntheseSave::failedWrites()
     }
 }
 
-void TestSyntheseSave::saturationGardeLAncienFichier()
+void TestSyntheseSave::clippingKeepsTheOldFile()
 {
     const QString fichier = path(QStringLiteral("sature.wav"));
     {
