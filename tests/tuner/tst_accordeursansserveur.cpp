@@ -22,16 +22,16 @@ namespace {
 
 } // namespace
 
-class TestAccordeurSansServeur : public QObject
+class TestTunerWithoutServer : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void chaqueEntree();
+    void everyInput();
 };
 
-void TestAccordeurSansServeur::initTestCase()
+void TestTunerWithoutServer::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     // Qt's ALSA back-end could still reach a sound card directly.
@@ -39,7 +39,7 @@ void TestAccordeurSansServeur::initTestCase()
         QSKIP("this machine has an input device without the sound server");
 }
 
-void TestAccordeurSansServeur::chaqueEntree()
+void TestTunerWithoutServer::everyInput()
 {
     AccordeurDlg d;
     d.show();
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
         return 1;
 
     QApplication app(argc, argv);
-    TestAccordeurSansServeur test;
+    TestTunerWithoutServer test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
