@@ -50,13 +50,13 @@ class TestLagProducts : public QObject
     Q_OBJECT
 
 private slots:
-    void egalesALaReference_data();
-    void egalesALaReference();
+    void equalToTheReference_data();
+    void equalToTheReference();
     void vectorSetsMatchPlainPath_data();
     void vectorSetsMatchPlainPath();
 };
 
-void TestLagProducts::egalesALaReference_data()
+void TestLagProducts::equalToTheReference_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("n");
@@ -95,7 +95,7 @@ void TestLagProducts::egalesALaReference_data()
     }
 }
 
-void TestLagProducts::egalesALaReference()
+void TestLagProducts::equalToTheReference()
 {
     QFETCH(int, signal);
     QFETCH(int, n);
