@@ -51,25 +51,25 @@ QString decrire(const ToneMeasurement &m)
     return describeTone(m, kCapture);
 }
 
-struct Fenetre
+struct Window
 {
     Diapason w;
-    QString reponse;
+    QString answer;
 
-    Fenetre()
+    Window()
     {
-        w.setOpenPrompt([this](QWidget *, const QString &, const QString &, const QString &) { return reponse; });
+        w.setOpenPrompt([this](QWidget *, const QString &, const QString &, const QString &) { return answer; });
         w.show();
     }
 
-    QPushButton *bouton(const char *nom) { return child<QPushButton>(&w, nom); }
-    void cliquer(const char *nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    QList<AudioPlay *> joueurs() { return w.findChildren<AudioPlay *>(); }
+    QPushButton *button(const char *nom) { return child<QPushButton>(&w, nom); }
+    void click(const char *nom) { QTest::mouseClick(button(nom), Qt::LeftButton); }
+    QList<AudioPlay *> players() { return w.findChildren<AudioPlay *>(); }
 };
 
 } // namespace
 
-class TestJouer : public QObject
+class TestTones : public QObject
 {
     Q_OBJECT
 
@@ -84,11 +84,11 @@ private slots:
     }
 
     // "Jouer Freq 1" sounds at 440 Hz, follows the dial while it sounds, and stops on the next press.
-    void frequence1SuitLeDial()
+    void frequency1FollowsTheDial()
     {
-        Fenetre f;
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
+        Window f;
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
         const ToneMeasurement la = ecouter();
         QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(decrire(la)));
 
@@ -101,8 +101,8 @@ private slots:
         QVERIFY2(haut.valid, qPrintable(decrire(haut)));
         QVERIFY2(std::fabs(cents(haut.frequency, la.frequency) - 20) < 1, qPrintable(decrire(haut)));
 
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
         QVERIFY(silence());
     }
@@ -111,15 +111,15 @@ private slots:
     // rate, it would sound as another, lower tone: it stops there, and says why.
     void dialStopsTheToneAtHalfTheSampleRate()
     {
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
         child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
         auto *freq1 = child<QLineEdit>(&f.w, "freq1Edit");
         freq1->setFocus();
         freq1->selectAll();
         QTest::keyClicks(freq1, QStringLiteral("11000"));
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
         // So near the server's own band edge its resampling weakens the tone: heard, not measured.
         QVERIFY(!silence());
 
@@ -127,7 +127,7 @@ private slots:
         for (int k = 0; k < 3; ++k)
             dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QVERIFY(freq1->text().toDouble() < 11025);
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
         QVERIFY(messages.texts.isEmpty());
         dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QTRY_COMPARE(messages.texts.size(), 1);
@@ -135,22 +135,22 @@ private slots:
         QCOMPARE(messages.texts[0], QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage "
                                                        "de 22050 Hz : elle doit rester sous 11025 Hz")
                                          .arg(freq1->text()));
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
         QVERIFY(silence());
-        QTRY_VERIFY(f.joueurs().isEmpty());
+        QTRY_VERIFY(f.players().isEmpty());
     }
 
     // Two tones together at 0.49 each stay below full scale; the one left keeps 0.49.
-    void deuxFrequencesEnsemble()
+    void twoFrequenciesTogether()
     {
-        Fenetre f;
+        Window f;
         child<QLineEdit>(&f.w, "decimalEdit")->setText(QStringLiteral("1.5"));
-        f.cliquer("jouer1Button");
-        f.cliquer("jouer2Button");
-        QCOMPARE(f.bouton("jouer2Button")->text(), QStringLiteral("&Stop"));
-        QCOMPARE(f.joueurs().size(), 2);
-        for (AudioPlay *j : f.joueurs())
+        f.click("jouer1Button");
+        f.click("jouer2Button");
+        QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("&Stop"));
+        QCOMPARE(f.players().size(), 2);
+        for (AudioPlay *j : f.players())
             QCOMPARE(j->amplitude, 0.49f);
         QTest::qWait(150);
         AudioRecorder enregistreur;
@@ -158,20 +158,20 @@ private slots:
         const int pic = peakLevel(ensemble, 0, ensemble.size());
         QVERIFY2(pic > 20000 && pic < 32700, qPrintable(QString::number(pic)));
 
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
-        QTRY_COMPARE(f.joueurs().size(), 1);
-        QCOMPARE(f.joueurs().first()->amplitude, 0.49f);
+        QTRY_COMPARE(f.players().size(), 1);
+        QCOMPARE(f.players().first()->amplitude, 0.49f);
         const ToneMeasurement quinte = ecouter();
         QVERIFY2(quinte.valid && std::fabs(quinte.frequency - 660) < 2, qPrintable(decrire(quinte)));
         QVERIFY2(std::fabs(quinte.amplitude - 0.49 * 32767) < 0.06 * 32767, qPrintable(decrire(quinte)));
-        f.cliquer("jouer2Button");
-        QCOMPARE(f.bouton("jouer2Button")->text(), QStringLiteral("Jouer Freq &2"));
+        f.click("jouer2Button");
+        QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("Jouer Freq &2"));
     }
 
     // A sounding tone stops on its button whatever the fields hold: the checks are for starting.
-    void leTonSArreteToujours_data()
+    void theToneAlwaysStops_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<QString>("champ");
@@ -190,18 +190,18 @@ private slots:
         }
     }
 
-    void leTonSArreteToujours()
+    void theToneAlwaysStops()
     {
         QFETCH(QString, bouton);
         QFETCH(QString, champ);
         QFETCH(QString, texte);
         QFETCH(int, forme);
         QFETCH(bool, refuseDeJouer);
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
-        auto *b = f.bouton(qPrintable(bouton));
+        auto *b = f.button(qPrintable(bouton));
         const QString jouer = b->text();
-        f.cliquer(qPrintable(bouton));
+        f.click(qPrintable(bouton));
         QCOMPARE(b->text(), QStringLiteral("&Stop"));
         QVERIFY2(ecouter(300).valid, "no tone");
 
@@ -215,50 +215,50 @@ private slots:
         }
         if (forme)
             child<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(forme);
-        f.cliquer(qPrintable(bouton));
+        f.click(qPrintable(bouton));
         QCOMPARE(b->text(), jouer);
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
         QTest::qWait(150);
         QVERIFY(silence());
-        QTRY_VERIFY(f.joueurs().isEmpty());
+        QTRY_VERIFY(f.players().isEmpty());
 
         // Pressed again, it starts only when the fields allow it, and says why not.
-        f.cliquer(qPrintable(bouton));
+        f.click(qPrintable(bouton));
         if (refuseDeJouer) {
             QTRY_COMPARE(messages.texts.size(), 1);
             QCOMPARE(b->text(), jouer);
         } else {
             QCOMPARE(b->text(), QStringLiteral("&Stop"));
-            f.cliquer(qPrintable(bouton));
+            f.click(qPrintable(bouton));
             QCOMPARE(b->text(), jouer);
         }
     }
 
     // "Ouvrir" plays a WAV file; "Stop" and "Continuer" toggle it.
-    void fichierStopContinuer()
+    void fileStopResume()
     {
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("la330.wav"));
         QVERIFY(syntheseSave(330.f, 4.f, 0, 44100.f, &fichier));
-        Fenetre f;
-        f.reponse = fichier;
-        f.cliquer("ouvrirButton");
-        auto *stop = f.bouton("stopButton");
+        Window f;
+        f.answer = fichier;
+        f.click("ouvrirButton");
+        auto *stop = f.button("stopButton");
         QVERIFY(stop->isEnabled());
         QCOMPARE(stop->text(), QStringLiteral("&Stop"));
         const ToneMeasurement joue = ecouter();
         QVERIFY2(joue.valid && std::fabs(joue.frequency - 330) < 2, qPrintable(decrire(joue)));
 
-        f.cliquer("stopButton");
+        f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
         QTest::qWait(200);
         QVERIFY(silence());
 
-        f.cliquer("stopButton");
+        f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Stop"));
         const ToneMeasurement repris = ecouter();
         QVERIFY2(repris.valid && std::fabs(repris.frequency - 330) < 2, qPrintable(decrire(repris)));
-        f.cliquer("stopButton");
+        f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
     }
 
@@ -283,7 +283,7 @@ private slots:
         const QString cut = write(QStringLiteral("coupe.wav"), whole.left(whole.size() / 3));
         const QString empty = write(QStringLiteral("vide.wav"), QByteArray());
 
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
         zibtest::Watchdog watchdog(30, "opening one file after another");
         const struct { QString path; bool plays; } steps[] = {
@@ -291,8 +291,8 @@ private slots:
         };
         int refused = 0;
         for (const auto &step : steps) {
-            f.reponse = step.path;
-            f.cliquer("ouvrirButton");
+            f.answer = step.path;
+            f.click("ouvrirButton");
             if (!step.plays) {
                 ++refused;
                 QTRY_COMPARE(messages.texts.size(), refused);
@@ -304,10 +304,10 @@ private slots:
         QCOMPARE(messages.texts.size(), refused);
         const ToneMeasurement joue = ecouter();
         QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(decrire(joue)));
-        f.cliquer("stopButton");
-        QCOMPARE(f.bouton("stopButton")->text(), QStringLiteral("&Continuer"));
+        f.click("stopButton");
+        QCOMPARE(f.button("stopButton")->text(), QStringLiteral("&Continuer"));
     }
 };
 
-QTEST_MAIN(TestJouer)
+QTEST_MAIN(TestTones)
 #include "tst_jouer.moc"
