@@ -37,10 +37,10 @@ struct IntervDlgFixture
 {
     FakeMainWindow main;
     IntervDlg d{&main};
-    QLineEdit *titre = child<QLineEdit>(&d, "titreEdit");
-    QLineEdit *auteur = child<QLineEdit>(&d, "auteurEdit");
+    QLineEdit *title = child<QLineEdit>(&d, "titreEdit");
+    QLineEdit *author = child<QLineEdit>(&d, "auteurEdit");
     QTextEdit *description = child<QTextEdit>(&d, "descriptionEdit");
-    QLabel *fichier = child<QLabel>(&d, "fichierLabel");
+    QLabel *fileLabel = child<QLabel>(&d, "fichierLabel");
     QTreeView *tree = child<QTreeView>(&d, "treeView");
     QString saveAnswer;
     QString openAnswer;
@@ -59,9 +59,9 @@ struct IntervDlgFixture
         d.show();
     }
 
-    QPushButton *bouton(const char *nom) { return child<QPushButton>(&d, nom); }
-    void cliquer(const char *nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    QStandardItemModel *modele() { return qobject_cast<QStandardItemModel *>(tree->model()); }
+    QPushButton *button(const char *nom) { return child<QPushButton>(&d, nom); }
+    void click(const char *nom) { QTest::mouseClick(button(nom), Qt::LeftButton); }
+    QStandardItemModel *model() { return qobject_cast<QStandardItemModel *>(tree->model()); }
 };
 
 #endif
