@@ -25,7 +25,7 @@ class TestIntervalLists : public QObject
     Q_OBJECT
 
 private slots:
-    void listes_data()
+    void lists_data()
     {
         QTest::addColumn<QString>("path");
         const QStringList expected = {"liste_defaut.int",        "temperament_egal_12.int", "juste_chromatique.int",
@@ -38,7 +38,7 @@ private slots:
         for (const QString &name : shipped)
             QTest::newRow(qPrintable(name)) << QStringLiteral("interval_lists/") + name;
     }
-    void listes()
+    void lists()
     {
         QFETCH(QString, path);
         const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(path);
@@ -66,7 +66,7 @@ private slots:
         }
     }
 
-    void listeParDefaut()
+    void defaultList()
     {
         const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(QStringLiteral("interval_lists/liste_defaut.int"));
         QVERIFY2(r.ok(), qPrintable(r.reason()));
