@@ -17,7 +17,7 @@
 
 using namespace zibtest;
 
-class TestJouerListe : public QObject
+class TestPlayListSound : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private slots:
         ZIB_REQUIRE_AUDIO(NeedsOutputAndInput);
     }
 
-    void allerEtRetour()
+    void downAndBackUp()
     {
         constexpr int kRate = 48000;
         constexpr int kBlock = kRate / 10;
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJouerListe)
+QTEST_MAIN(TestPlayListSound)
 #include "tst_jouerliste.moc"
