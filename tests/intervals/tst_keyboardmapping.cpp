@@ -52,7 +52,7 @@ class TestKeyboardMapping : public QObject
     Q_OBJECT
 
 private slots:
-    void champs()
+    void fields()
     {
         const FileResult<KeyboardMapping> r = KeyboardMapping::parse(
             "! a.kbm\r\n!\r\n  12  \r\n 0\r\n127 last\r\n60\r\n\r\n   ! indented comment\r\n69\r\n440.0 Hz\r\n12\r\n"
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(m.mapping, (QVector<int>{0, 1, -1, 3, -1}));
     }
 
-    void refus_data()
+    void refusals_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error");
@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("line too long") << QByteArray("12 ") + QByteArray(70000, '!') + "\n"
                                        << u("Ligne 1 : ligne trop longue (plus de 65536 caractères)");
     }
-    void refus()
+    void refusals()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(QStringLiteral("Ligne %1 : ").arg(r.line()), error.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": "));
     }
 
-    void octetsQuelconques()
+    void arbitraryBytes()
     {
         std::mt19937 random(1523);
         const QByteArray valid = "! v.kbm\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\nx\n4\n5\n6\n7\n8\n9\n10\n11\n";
@@ -136,7 +136,7 @@ private slots:
 
     // The frequency of degree 0 from the reference: A4 = 440 Hz on key 69 puts C4 of the
     // tempered scale at 261.626 Hz, of the just one at 264 Hz (440 / (5/3)).
-    void degreZero_data()
+    void degreeZero_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("scale");
@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("white keys") << mapping("7\n0\n127\n60\n69\n440\n12\n", "0\n2\n4\n5\n7\n9\n11\n") << "just" << 176.0;
         QTest::newRow("degree beyond the period") << mapping("1\n0\n127\n60\n60\n440\n12\n", "21\n") << "equal" << 440 / std::exp2(1.75);
     }
-    void degreZero()
+    void degreeZero()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, scale);
@@ -211,7 +211,7 @@ private slots:
             QCOMPARE(f, -1.0);
     }
 
-    void degreZeroImpossible_data()
+    void degreeZeroImpossible_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("pitches");
@@ -223,7 +223,7 @@ private slots:
         QTest::newRow("a scale of one pitch") << mapping("0\n0\n127\n60\n69\n440\n0\n", "") << 0
                                               << u("la gamme n'a pas de degré 9 : elle a 0 hauteurs");
     }
-    void degreZeroImpossible()
+    void degreeZeroImpossible()
     {
         QFETCH(QByteArray, text);
         QFETCH(int, pitches);
@@ -238,14 +238,14 @@ private slots:
     }
 
     // What the export writes reads back, and plays the scale at the given frequency from key 60.
-    void exporte_data()
+    void exported_data()
     {
         QTest::addColumn<int>("degrees");
         QTest::newRow("12") << 12;
         QTest::newRow("none") << 0;
         QTest::newRow("the most a scale has") << ScalaFile::kMaxPitches;
     }
-    void exporte()
+    void exported()
     {
         QFETCH(int, degrees);
         QTemporaryDir dir;
@@ -284,7 +284,7 @@ private slots:
     }
     // A reference frequency the reader takes comes back from the export to six significant
     // digits, however small: "0.000000" would be refused (found by fuzzing the reader).
-    void frequenceExportee_data()
+    void exportedFrequency_data()
     {
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QByteArray>("exported");
@@ -296,7 +296,7 @@ private slots:
         QTest::newRow("a half") << QByteArray("0.5") << QByteArray("0.5000000");
         QTest::newRow("the largest") << QByteArray("1000000") << QByteArray("1000000.000000");
     }
-    void frequenceExportee()
+    void exportedFrequency()
     {
         QFETCH(QByteArray, written);
         QFETCH(QByteArray, exported);
@@ -313,8 +313,8 @@ private slots:
         QCOMPARE(again->serialise(QStringLiteral("f.kbm")), file);
     }
     // A full disk and a folder that cannot be written: the old mapping stays byte for byte.
-    void ecrituresRatees_data() { zibtest::addFailedWriteRows(); }
-    void ecrituresRatees()
+    void failedWrites_data() { zibtest::addFailedWriteRows(); }
+    void failedWrites()
     {
         QFETCH(bool, large);
         const KeyboardMapping m = KeyboardMapping::forScale(large ? ScalaFile::kMaxPitches : 12, 440);
