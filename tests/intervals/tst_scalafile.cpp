@@ -71,7 +71,7 @@ class TestScalaFile : public QObject
     Q_OBJECT
 
 private slots:
-    void lecture_data()
+    void reading_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("description");
@@ -110,7 +110,7 @@ private slots:
                                                 1200 * std::log2(2147483647.0)}
                                        << QStringList();
     }
-    void lecture()
+    void reading()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, description);
@@ -134,7 +134,7 @@ private slots:
     }
 
     // 2^31 − 1 over its neighbour is a size of 8·10^-7 cents: no term overflowed on the way.
-    void termesExtremes()
+    void extremeTerms()
     {
         const FileResult<ScalaFile::Scale> r = ScalaFile::parse("d\n2\n2147483647/2147483646\n1/2147483647\n");
         QVERIFY(r.ok());
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(r->intervals[2].frac > 0);
     }
 
-    void encodages()
+    void encodings()
     {
         const QByteArray latin1 = QByteArray("Gamme d'\xE9t\xE9\n1\n5/4 Mi\xB0\n");
         const QByteArray utf8 = QByteArray("Gamme d'\xC3\xA9t\xC3\xA9\n1\n5/4 Mi\xC2\xB0\n");
@@ -156,7 +156,7 @@ private slots:
         }
     }
 
-    void commentaires()
+    void comments()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("pyth.scl"),
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(r->comments, (QStringList{QString(), QStringLiteral("Pythagore"), QStringLiteral("au milieu")}));
     }
 
-    void refus_data()
+    void refusals_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error");
@@ -199,7 +199,7 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe\n", 13)
                                 << u("Ligne 2 : « ÿþ » n'est pas un nombre de hauteurs");
     }
-    void refus()
+    void refusals()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(QStringLiteral("Ligne %1 : ").arg(r.line()), error.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": "));
     }
 
-    void fichiersRefuses()
+    void refusedFiles()
     {
         QTemporaryDir dir;
         QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).ok());
@@ -225,7 +225,7 @@ private slots:
     }
 
     // Whatever the bytes, the reader answers: a scale of finite sizes, or a message.
-    void octetsQuelconques()
+    void arbitraryBytes()
     {
         std::mt19937 random(15);
         const QByteArray valid = "! v.scl\n!\nValid\n 4\n!\n 100.0 a\n 5/4\n 3/2 b\n 2/1\n";
@@ -260,7 +260,7 @@ private slots:
         }
     }
 
-    void lignesExportees_data()
+    void exportedLines_data()
     {
         QTest::addColumn<Interval>("pitch");
         QTest::addColumn<QString>("line");
@@ -282,14 +282,14 @@ private slots:
             << interval(400, 1.25992f, u("5/4 E")) << u("400.000000 5/4 E");
         QTest::newRow("line breaks") << interval(1200, 2, u("Do\nsuivant\r")) << u("2/1 Do suivant");
     }
-    void lignesExportees()
+    void exportedLines()
     {
         QFETCH(Interval, pitch);
         QFETCH(QString, line);
         QCOMPARE(ScalaFile::pitchLine(pitch), line);
     }
 
-    void nomsExportes_data()
+    void exportedNames_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("scale");
@@ -299,7 +299,7 @@ private slots:
         QTest::newRow(".SCL kept") << "Gamme.SCL" << "Gamme.SCL" << "Gamme.kbm";
         QTest::newRow(".int is no scale") << "liste.int" << "liste.int.scl" << "liste.int.kbm";
     }
-    void nomsExportes()
+    void exportedNames()
     {
         QFETCH(QString, answer);
         QFETCH(QString, scale);
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(ScalaFile::mappingPath(ScalaFile::withExtension(answer)), mapping);
     }
 
-    void fichierExporte()
+    void exportedFile()
     {
         QList<Interval> liste = {interval(0, 1, u("Do")), interval(386.314f, 1.25f, u("Mi")),
                                  interval(700, 1.49831f, u("Sol")), interval(1200, 2, u("Do"))};
@@ -328,7 +328,7 @@ private slots:
 
     // Every shipped list, exported then imported, has the same cents within 0.001, in the same
     // order; exported again, the file is the same.
-    void listesLivrees_data()
+    void shippedLists_data()
     {
         QTest::addColumn<QString>("path");
         const QStringList shipped = QDir(QStringLiteral("interval_lists")).entryList({QStringLiteral("*.int")}, QDir::Files);
@@ -336,7 +336,7 @@ private slots:
         for (const QString &name : shipped)
             QTest::newRow(qPrintable(name)) << QStringLiteral("interval_lists/") + name;
     }
-    void listesLivrees()
+    void shippedLists()
     {
         QFETCH(QString, path);
         const FileResult<IntervalListFile::Contents> list = IntervalListFile::read(path);
@@ -364,7 +364,7 @@ private slots:
                  readBytes(scl));
     }
 
-    void ecritureRateeGardeLAncien()
+    void failedWriteKeepsTheOld()
     {
         QTemporaryDir dir;
         const QByteArray old = "! ancien\nAncien\n1\n2/1\n";
@@ -387,8 +387,8 @@ private slots:
     }
     // A full disk at every stage of the file and a folder that cannot be written: the old scale
     // stays byte for byte, nothing is left beside it, the reason is given.
-    void ecrituresRatees_data() { zibtest::addFailedWriteRows(); }
-    void ecrituresRatees()
+    void failedWrites_data() { zibtest::addFailedWriteRows(); }
+    void failedWrites()
     {
         QFETCH(bool, large);
         QList<Interval> liste{interval(0, 1, QString())};
