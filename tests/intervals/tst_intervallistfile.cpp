@@ -84,7 +84,7 @@ private slots:
                  "xmllint is missing (Debian package libxml2-utils)");
     }
 
-    void nombres_data()
+    void numbers_data()
     {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("text");
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("below the unison") << -21.5063f << "-21.5063";
         QTest::newRow("tempered semitone ratio") << std::pow(2.0f, 1 / 12.0f) << "1.05946";
     }
-    void nombres()
+    void numbers()
     {
         QFETCH(float, value);
         QFETCH(QString, text);
@@ -120,7 +120,7 @@ private slots:
     }
 
     // What the file holds, as another XML reader sees it.
-    void ecritureLueParXmllint()
+    void writtenReadByXmllint()
     {
         QTemporaryDir dir;
         Contents c;
@@ -155,7 +155,7 @@ private slots:
                  QStringLiteral("Nouvelle Description à éditer"));
     }
 
-    void allerRetour_data()
+    void roundTrip_data()
     {
         QTest::addColumn<QList<Interval>>("intervals");
         QTest::addColumn<QString>("description");
@@ -167,7 +167,7 @@ private slots:
                                interval(1300, 2.11893f, QString())}
             << QStringLiteral("a\nb\n\n c <d> &");
     }
-    void allerRetour()
+    void roundTrip()
     {
         QFETCH(QList<Interval>, intervals);
         QFETCH(QString, description);
@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(xpath(path, QStringLiteral("count(/intervalList/list/node())")), QStringLiteral("0"));
     }
 
-    void nombreInexact()
+    void wrongNumber()
     {
         QTemporaryDir dir;
         const FileResult<Contents> r = IntervalListFile::read(writeFile(dir, "n.int", kFourOfFive));
@@ -216,7 +216,7 @@ private slots:
     }
 
     // Comments and processing instructions among the intervals are not intervals of 0 cents.
-    void noeudsQuiNeSontPasDesIntervalles()
+    void nodesThatAreNoIntervals()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "c.int",
@@ -235,7 +235,7 @@ private slots:
     }
 
     // Found by position: "list" before "header" is misread, not refused.
-    void enteteParPosition()
+    void headerByPosition()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "p.int",
@@ -258,7 +258,7 @@ private slots:
 
     // A value no list may hold refuses the whole file, naming the first interval at fault and
     // its line, instead of reading it as 0 or letting it through.
-    void valeursIllegales_data()
+    void illegalValues_data()
     {
         QTest::addColumn<QByteArray>("bad");
         QTest::addColumn<QString>("why");
@@ -302,7 +302,7 @@ private slots:
                                                         "  <interval cent=\"nan\" frac=\"nan\"/>")
                                           << octave + "le rapport -2 est nul ou négatif";
     }
-    void valeursIllegales()
+    void illegalValues()
     {
         QFETCH(QByteArray, bad);
         QFETCH(QString, why);
@@ -325,7 +325,7 @@ private slots:
     }
 
     // What a list may hold, up to its bounds, reads and reads back as it was written.
-    void valeursAuxBornes_data()
+    void valuesAtTheBounds_data()
     {
         QTest::addColumn<QByteArray>("cent");
         QTest::addColumn<QByteArray>("frac");
@@ -337,7 +337,7 @@ private slots:
         QTest::newRow("rounded to the bound") << QByteArray("100000.4") << QByteArray("1.21852e25");
         QTest::newRow("other notations") << QByteArray("+7.0E2") << QByteArray("1.4983070768766815");
     }
-    void valeursAuxBornes()
+    void valuesAtTheBounds()
     {
         QFETCH(QByteArray, cent);
         QFETCH(QByteArray, frac);
@@ -354,7 +354,7 @@ private slots:
                  IntervalListFile::formatNumber(r->intervals[0].cent));
     }
 
-    void mauvaisFichiers_data()
+    void badFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
@@ -368,7 +368,7 @@ private slots:
                    + "</desc></header><list/></intervalList>"
             << int(FileProblem::Malformed);
     }
-    void mauvaisFichiers()
+    void badFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, status);
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(int(IntervalListFile::read(writeFile(dir, "m.int", bytes)).problem()), status);
     }
 
-    void fichierAbsentOuIlisible()
+    void missingOrUnreadableFile()
     {
         QTemporaryDir dir;
         QCOMPARE(IntervalListFile::read(dir.filePath(QStringLiteral("absent.int"))).problem(), FileProblem::Missing);
@@ -411,7 +411,7 @@ private slots:
 
     // A write that fails half-way (the file size limit stands for a full disk) or cannot start
     // leaves the old file byte for byte and says why.
-    void ecritureRateeGardeLAncien()
+    void failedWriteKeepsTheOld()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "ancien.int", kFourOfFive);
