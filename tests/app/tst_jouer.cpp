@@ -31,12 +31,12 @@ namespace {
 constexpr int kCapture = 48000;
 
 /// What the server plays during the next durationMs.
-ToneMeasurement ecouter(int durationMs = 600)
+ToneMeasurement listen(int durationMs = 600)
 {
     return listenTone(kCapture, durationMs);
 }
 
-bool silence(int durationMs = 400)
+bool isSilent(int durationMs = 400)
 {
     return isSilence(listenTone(kCapture, durationMs));
 }
@@ -46,7 +46,7 @@ double cents(double f, double reference)
     return 1200 * std::log2(f / reference);
 }
 
-QString decrire(const ToneMeasurement &m)
+QString describe(const ToneMeasurement &m)
 {
     return describeTone(m, kCapture);
 }
@@ -89,22 +89,22 @@ private slots:
         Window f;
         f.click("jouer1Button");
         QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
-        const ToneMeasurement la = ecouter();
-        QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(decrire(la)));
+        const ToneMeasurement la = listen();
+        QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(describe(la)));
 
         auto *dial = child<QDial>(&f.w, "correctionDial");
         for (int k = 0; k < 20; ++k)
             dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(child<QLineEdit>(&f.w, "freq1Edit")->text(), QStringLiteral("445.113"));
         QTest::qWait(150);
-        const ToneMeasurement haut = ecouter();
-        QVERIFY2(haut.valid, qPrintable(decrire(haut)));
-        QVERIFY2(std::fabs(cents(haut.frequency, la.frequency) - 20) < 1, qPrintable(decrire(haut)));
+        const ToneMeasurement haut = listen();
+        QVERIFY2(haut.valid, qPrintable(describe(haut)));
+        QVERIFY2(std::fabs(cents(haut.frequency, la.frequency) - 20) < 1, qPrintable(describe(haut)));
 
         f.click("jouer1Button");
         QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
-        QVERIFY(silence());
+        QVERIFY(isSilent());
     }
 
     // At 22050 Hz, Frequency 1 at 11000 Hz sounds. Turned up by the dial past 11025 Hz, half the
@@ -121,7 +121,7 @@ private slots:
         f.click("jouer1Button");
         QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
         // So near the server's own band edge its resampling weakens the tone: heard, not measured.
-        QVERIFY(!silence());
+        QVERIFY(!isSilent());
 
         auto *dial = child<QDial>(&f.w, "correctionDial");
         for (int k = 0; k < 3; ++k)
@@ -137,7 +137,7 @@ private slots:
                                          .arg(freq1->text()));
         QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
-        QVERIFY(silence());
+        QVERIFY(isSilent());
         QTRY_VERIFY(f.players().isEmpty());
     }
 
@@ -163,9 +163,9 @@ private slots:
         QTest::qWait(150);
         QTRY_COMPARE(f.players().size(), 1);
         QCOMPARE(f.players().first()->amplitude, 0.49f);
-        const ToneMeasurement quinte = ecouter();
-        QVERIFY2(quinte.valid && std::fabs(quinte.frequency - 660) < 2, qPrintable(decrire(quinte)));
-        QVERIFY2(std::fabs(quinte.amplitude - 0.49 * 32767) < 0.06 * 32767, qPrintable(decrire(quinte)));
+        const ToneMeasurement quinte = listen();
+        QVERIFY2(quinte.valid && std::fabs(quinte.frequency - 660) < 2, qPrintable(describe(quinte)));
+        QVERIFY2(std::fabs(quinte.amplitude - 0.49 * 32767) < 0.06 * 32767, qPrintable(describe(quinte)));
         f.click("jouer2Button");
         QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("Jouer Freq &2"));
     }
@@ -203,7 +203,7 @@ private slots:
         const QString jouer = b->text();
         f.click(qPrintable(bouton));
         QCOMPARE(b->text(), QStringLiteral("&Stop"));
-        QVERIFY2(ecouter(300).valid, "no tone");
+        QVERIFY2(listen(300).valid, "no tone");
 
         if (!champ.isEmpty()) {
             auto *e = child<QLineEdit>(&f.w, qPrintable(champ));
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(b->text(), jouer);
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
         QTest::qWait(150);
-        QVERIFY(silence());
+        QVERIFY(isSilent());
         QTRY_VERIFY(f.players().isEmpty());
 
         // Pressed again, it starts only when the fields allow it, and says why not.
@@ -246,18 +246,18 @@ private slots:
         auto *stop = f.button("stopButton");
         QVERIFY(stop->isEnabled());
         QCOMPARE(stop->text(), QStringLiteral("&Stop"));
-        const ToneMeasurement joue = ecouter();
-        QVERIFY2(joue.valid && std::fabs(joue.frequency - 330) < 2, qPrintable(decrire(joue)));
+        const ToneMeasurement joue = listen();
+        QVERIFY2(joue.valid && std::fabs(joue.frequency - 330) < 2, qPrintable(describe(joue)));
 
         f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
         QTest::qWait(200);
-        QVERIFY(silence());
+        QVERIFY(isSilent());
 
         f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Stop"));
-        const ToneMeasurement repris = ecouter();
-        QVERIFY2(repris.valid && std::fabs(repris.frequency - 330) < 2, qPrintable(decrire(repris)));
+        const ToneMeasurement repris = listen();
+        QVERIFY2(repris.valid && std::fabs(repris.frequency - 330) < 2, qPrintable(describe(repris)));
         f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
     }
@@ -302,8 +302,8 @@ private slots:
             QTest::qWait(250);
         }
         QCOMPARE(messages.texts.size(), refused);
-        const ToneMeasurement joue = ecouter();
-        QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(decrire(joue)));
+        const ToneMeasurement joue = listen();
+        QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(describe(joue)));
         f.click("stopButton");
         QCOMPARE(f.button("stopButton")->text(), QStringLiteral("&Continuer"));
     }
