@@ -129,7 +129,7 @@ class UrlRecorder : public QObject
 public:
     QList<QUrl> urls;
 public slots:
-    void ouvrir(const QUrl &url) { urls << url; }
+    void open(const QUrl &url) { urls << url; }
 };
 
 } // namespace
@@ -616,18 +616,18 @@ void TestDiapason::synthesisEnablesParameters()
 
 void TestDiapason::help()
 {
-    UrlRecorder enregistreur;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &enregistreur, "ouvrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &enregistreur, "ouvrir");
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     Window f;
     Messages messages(&f.w);
     auto *aide = child<QPushButton>(&f.w, "aideButton");
 
     QTest::mouseClick(aide, Qt::LeftButton);
-    QCOMPARE(enregistreur.urls.size(), 1);
-    QVERIFY(enregistreur.urls[0].isLocalFile());
-    QVERIFY(enregistreur.urls[0].toLocalFile().endsWith(QLatin1String("/doc/index.html")));
-    QVERIFY(QFile::exists(enregistreur.urls[0].toLocalFile()));
+    QCOMPARE(recorder.urls.size(), 1);
+    QVERIFY(recorder.urls[0].isLocalFile());
+    QVERIFY(recorder.urls[0].toLocalFile().endsWith(QLatin1String("/doc/index.html")));
+    QVERIFY(QFile::exists(recorder.urls[0].toLocalFile()));
     QVERIFY(messages.texts.isEmpty());
 
     // Without the help page beside the program: the user is told where it should be, and no web
@@ -637,7 +637,7 @@ void TestDiapason::help()
     QDir::setCurrent(ailleurs.path());
     QTest::mouseClick(aide, Qt::LeftButton);
     QDir::setCurrent(ici);
-    QCOMPARE(enregistreur.urls.size(), 1);
+    QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(messages.texts[0].startsWith(utf8("La page d'aide est introuvable")));
     QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(QDir(ailleurs.path()).absoluteFilePath("doc/index.html"))));
