@@ -25,7 +25,6 @@
 
 namespace {
 
-
 // The plain path first, then each vector set the processor runs.
 std::vector<Simd> setsToMeasure()
 {

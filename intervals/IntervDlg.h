@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QTimer>
 
-
 class QDomDocument;
 class QMessageBox;
 class QStandardItem;

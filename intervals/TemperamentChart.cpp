@@ -3,7 +3,6 @@
 #include "base/SafeFile.h"
 #include "pitch/Pitch.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 
-
 /// The temperament chart of an interval list: for each degree as the lower note and each pure
 /// interval, the nearest degree above, its deviation from pure and its beats at Frequency 1, on
 /// a colour from green (pure) to red (TemperamentChart::kFarCents or more). Copied as text or

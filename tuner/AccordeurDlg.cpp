@@ -27,7 +27,6 @@ namespace {
 // Offered first when the device lists it: the rate the autocorrelation needs to be fine enough.
 const int kFechPreferee = 44100;
 
-
 // The deviation to a tenth of a cent, rounded half up: "+3.9", "-12.0", "±0.0".
 QString tenthsOfCent(float cents)
 {

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // What a list read may hold: sizes within the bound, ratios that give finite, positive
 // frequencies and name the size's degree.
 void checkBounds(const Interval &i)

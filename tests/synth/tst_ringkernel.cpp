@@ -16,7 +16,6 @@ Q_DECLARE_METATYPE(Simd)
 
 namespace {
 
-
 const double kFloatUnit = std::ldexp(1.0, -24); // half an ulp of 1.0f
 
 // nbModes random modes at 220 Hz and 48000 Hz, prepared as the generator prepares a synthesis.
