@@ -48,6 +48,8 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    // The device opens only as open() does: write-only, unbuffered, on the temporary file.
+    using QIODevice::open;
     void fail(const QString &reason);
 
     QSaveFile m_file;
