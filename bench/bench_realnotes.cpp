@@ -29,8 +29,10 @@
 
 #include "Figures.h"
 
+#include "pitch/Pitch.h"
 #include "synth/WavReader.h"
 #include "tuner/Detecteur.h"
+#include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
 
 #include <benchmark/benchmark.h>
@@ -56,9 +58,9 @@ namespace {
 const int kRate = 44100;
 const int kHann = 1;
 const double kJump = 50.0; // cents
+// The tuner's methods by their codes (PitchMethod), then the reference.
 const char *const kMethods[] = {"autocorrelation", "cepstre (Hann)", "HPS (Hann)", "Précise", "YIN"};
-const int kYin = 4;
-const int kPrecise = 3;
+const int kYin = PitchMethod::Precise + 1;
 // The families of render_notes.py, in its order.
 const char *const kFamilies[] = {"piano", "guitar", "bass", "bowed", "flute", "reed", "brass", "organ", "voice"};
 
@@ -86,9 +88,9 @@ double threadSeconds()
 bool readSamples(const QString &path, std::vector<qint16> *samples)
 {
     WavReader reader;
-    QString why;
-    if (!reader.open(path, &why)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(why));
+    const FileResult<WavHeader> opened = reader.open(path);
+    if (!opened) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(opened.reason()));
         return false;
     }
     const int channels = reader.header().channels;
@@ -198,15 +200,15 @@ public:
     double read(int methode, const qint16 *x)
     {
         switch (methode) {
-        case 0:
+        case PitchMethod::Autocorrelation:
             return Detecteur::autocorrelation(x, m_n, kRate);
-        case 1:
-            m_detecteur.initAnalyseSpectrale(m_n, kHann, 1);
+        case PitchMethod::Cepstrum:
+            m_detecteur.initAnalyseSpectrale(m_n, kHann, PitchMethod::Cepstrum);
             return m_detecteur.analyseSceptre(x, kRate);
-        case 2:
-            m_detecteur.initAnalyseSpectrale(m_n, kHann, 2);
+        case PitchMethod::Hps:
+            m_detecteur.initAnalyseSpectrale(m_n, kHann, PitchMethod::Hps);
             return m_detecteur.analyseHPS(x, kRate);
-        case kPrecise: {
+        case PitchMethod::Precise: {
             const double start = threadSeconds();
             const double f = m_precise.estimate(x, kRate);
             seconds.push_back(threadSeconds() - start);
@@ -256,13 +258,13 @@ Score scoreNote(const Note &note, int methode, int n, Readers &readers)
     const std::vector<qint16> &original = note.copies.front().samples;
     const std::vector<int> starts = frames(original, n);
     // Every copy's readings, in cents from the note played (shifted by the copy's ratio).
-    const double nominal = 440.0 * std::pow(2.0, (note.midi - 69) / 12.0);
+    const double nominal = pitch::midiNoteFrequency(note.midi);
     std::vector<double> offsets;
     std::vector<double> readings;
     const auto take = [&](double f, double cents) {
         ++score.frames;
         if (f > 0.0)
-            offsets.push_back(1200.0 * std::log2(f / nominal) - cents);
+            offsets.push_back(pitch::centsOfRatio(f / nominal) - cents);
         else
             ++score.noPitch;
     };
@@ -273,7 +275,7 @@ Score scoreNote(const Note &note, int methode, int n, Readers &readers)
     std::vector<double> errors;
     for (std::size_t c = 1; c < note.copies.size(); ++c) {
         const Copy &copy = note.copies[c];
-        const double ratio = std::pow(2.0, copy.cents / 1200.0);
+        const double ratio = pitch::ratioOfCents(copy.cents);
         for (std::size_t i = 0; i < starts.size(); ++i) {
             // The same moment at the middle of both frames.
             const long s = std::lround((starts[i] + 0.5 * n) / ratio - 0.5 * n);
@@ -282,7 +284,7 @@ Score scoreNote(const Note &note, int methode, int n, Readers &readers)
             const double f = readers.read(methode, copy.samples.data() + s);
             take(f, copy.cents);
             if (f > 0.0 && readings[i] > 0.0)
-                errors.push_back(std::fabs(1200.0 * std::log2(f / readings[i]) - copy.cents));
+                errors.push_back(std::fabs(pitch::centsOfRatio(f / readings[i]) - copy.cents));
         }
     }
     // A jump: a reading more than kJump from the note's median reading; every reading of a note
@@ -311,7 +313,7 @@ bool registerFigures()
         const std::string yin = runName(kYin, n);
         for (const char *family : kFamilies) {
             const std::string head = std::string("real notes, ") + family + ", N=" + std::to_string(n) + ", Précise: ";
-            const std::string run = runName(kPrecise, n);
+            const std::string run = runName(PitchMethod::Precise, n);
             const std::string f = family;
             zibbench::addFigure(head + "worst frame-pair error", run, "cents", "worst_" + f, "YIN", yin, "worst_" + f);
             zibbench::addFigure(head + "largest median frame-pair error", run, "cents", "median_" + f, "YIN", yin,
@@ -329,7 +331,7 @@ bool registerFigures()
             zibbench::addFigure(head + "jumps above 50 cents", run, "frames", "jumps_all", "YIN", yin, "jumps_all");
         }
     }
-    const std::string run = runName(kPrecise, 8192);
+    const std::string run = runName(PitchMethod::Precise, 8192);
     zibbench::addFigure("real notes, Précise, estimate per buffer, N=8192, median", run, "ms", "cpuMedian",
                         "buffer duration", run, "bufferMs");
     zibbench::addFigure("real notes, Précise, estimate per buffer, N=8192, 95th percentile", run, "ms", "cpuP95",
@@ -382,7 +384,7 @@ static void BM_RealNotes(benchmark::State &state)
     state.counters["worst_all"] = all.worst;
     state.counters["median_all"] = all.median;
     state.counters["jumps_all"] = all.jumps;
-    if (methode == kPrecise && !readers.seconds.empty()) {
+    if (methode == PitchMethod::Precise && !readers.seconds.empty()) {
         std::vector<double> ms = readers.seconds;
         std::sort(ms.begin(), ms.end());
         state.counters["cpuMedian"] = 1e3 * median(ms);

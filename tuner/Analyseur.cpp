@@ -7,7 +7,6 @@
 
 namespace {
 
-const int kPrecise = 3;           // methode of "Précise"
 const int kReadingsPerSecond = 20; // at least, with "Précise": a reading every 50 ms
 
 bool isInteger(const QAudioFormat &format)
@@ -62,7 +61,7 @@ int Analyseur::analysisLength() const
 int Analyseur::analysisHop() const
 {
     const int length = analysisLength();
-    if (methode != kPrecise || fech <= 0)
+    if (methode != PitchMethod::Precise || fech <= 0)
         return length;
     return std::max(1, std::min(length, fech / kReadingsPerSecond));
 }
@@ -74,9 +73,9 @@ void Analyseur::start()
     // A new stream starts at a frame.
     m_readOffset = 0;
     const int n = analysisLength();
-    if (methode == 1 || methode == 2)
+    if (methode == PitchMethod::Cepstrum || methode == PitchMethod::Hps)
         m_detecteur.initAnalyseSpectrale(n, fenType, methode);
-    else if (methode == 3)
+    else if (methode == PitchMethod::Precise)
         m_precise.prepare(n);
     qDebug() << "start, nbfreq " << n / 2;
     if (isOpen())
@@ -141,7 +140,7 @@ qint64 Analyseur::writeData(const char *data, qint64 len)
     }
 
     const int length = analysisLength();
-    if (methode == kPrecise) {
+    if (methode == PitchMethod::Precise) {
         // Overlapping buffers: every hop of the chunk completes one.
         for (;;) {
             if (m_nbSamples < length)
@@ -246,18 +245,18 @@ void Analyseur::analyse()
     qDebug() << "methode" << methode;
     const int n = analysisLength();
     switch (methode) {
-    case 0:
+    case PitchMethod::Autocorrelation:
         freq = Detecteur::autocorrelation(m_samples.get(), n, fech);
         break;
-    case 1:
-        m_detecteur.initAnalyseSpectrale(n, fenType, 1);
+    case PitchMethod::Cepstrum:
+        m_detecteur.initAnalyseSpectrale(n, fenType, PitchMethod::Cepstrum);
         freq = m_detecteur.analyseSceptre(m_samples.get(), fech);
         break;
-    case 2:
-        m_detecteur.initAnalyseSpectrale(n, fenType, 2);
+    case PitchMethod::Hps:
+        m_detecteur.initAnalyseSpectrale(n, fenType, PitchMethod::Hps);
         freq = m_detecteur.analyseHPS(m_samples.get(), fech);
         break;
-    case 3:
+    case PitchMethod::Precise:
         m_precise.prepare(n);
         freq = m_precise.estimate(m_samples.get(), fech);
         break;

@@ -34,14 +34,14 @@ void plainFourPartials(const double *x, int n, const double c[4], double last[16
 
 } // namespace
 
-void goertzelSums(const double *x, int n, const double *omega, int count, double *re, double *im, fft::Simd simd)
+void goertzelSums(const double *x, int n, const double *omega, int count, double *re, double *im, Simd simd)
 {
     void (*fourPartials)(const double *, int, const double[4], double[16]) = plainFourPartials;
-    switch (fft::usableSimd(simd)) {
-    case fft::Simd::Avx2:
+    switch (usableSimd(simd)) {
+    case Simd::Avx2:
         fourPartials = goertzelkernels::avx2::fourPartials;
         break;
-    case fft::Simd::Sse2:
+    case Simd::Sse2:
         fourPartials = goertzelkernels::sse2::fourPartials;
         break;
     default:

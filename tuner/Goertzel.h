@@ -1,7 +1,7 @@
 #ifndef GOERTZEL_H
 #define GOERTZEL_H
 
-#include "fft/Simd.h"
+#include "base/Simd.h"
 
 /// The sums X_k = Σ_{j=0…n−1} x[j]·e^{−iω_k·j} at count arbitrary frequencies ω_k (radians per
 /// sample, 0 < ω_k < π), by Goertzel's recurrence s[j] = x[j] + 2cos(ω)·s[j−1] − s[j−2], one
@@ -15,6 +15,6 @@
 /// of n²·2^−52·Σ|x[j]| of the plain ones (the recurrence's rounding grows with the square of the
 /// length at low frequencies).
 void goertzelSums(const double *x, int n, const double *omega, int count, double *re, double *im,
-                  fft::Simd simd = fft::Simd::Best);
+                  Simd simd = Simd::Best);
 
 #endif

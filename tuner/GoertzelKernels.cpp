@@ -1,6 +1,6 @@
 // The harmonic fit's Goertzel kernel, compiled once per instruction set (ZIB_KERNEL_SET): AVX2,
 // four partials per register, with fused multiply-adds; SSE2, the x86-64 baseline, the plain loop.
-// HarmonicFit calls a set only where fft::usableSimd() returns it.
+// HarmonicFit calls a set only where usableSimd() returns it.
 //
 // Each step of the recurrence waits for the last one's product: the two halves of the samples run
 // side by side, so that independent chains keep the processor busy.

@@ -72,7 +72,7 @@ double dot(const double *a, const double *b, int n)
 
 HarmonicFit::~HarmonicFit() = default;
 
-HarmonicFit::HarmonicFit(Weighting weighting, fft::Simd simd) : m_weighting(weighting), m_simd(simd) {}
+HarmonicFit::HarmonicFit(Weighting weighting, Simd simd) : m_weighting(weighting), m_simd(simd) {}
 
 void HarmonicFit::prepare(int nbPoints)
 {

@@ -1,7 +1,7 @@
 #ifndef HARMONICFIT_H
 #define HARMONICFIT_H
 
-#include "fft/Simd.h"
+#include "base/Simd.h"
 #include "fft/Table.h"
 
 /// The least-squares fit of a harmonic sound to N samples x[j]: a constant and L partials,
@@ -42,7 +42,7 @@ public:
     enum class Weighting { Uniform, BlackmanHarris };
 
     /// simd: the instruction set of the data sums (goertzelSums()).
-    explicit HarmonicFit(Weighting weighting = Weighting::Uniform, fft::Simd simd = fft::Simd::Best);
+    explicit HarmonicFit(Weighting weighting = Weighting::Uniform, Simd simd = Simd::Best);
     ~HarmonicFit();
     HarmonicFit(const HarmonicFit &) = delete;
     HarmonicFit &operator=(const HarmonicFit &) = delete;
@@ -118,7 +118,7 @@ private:
     fft::Table<double> m_window; ///< w[j]
     static constexpr int kTerms = 4;
     Weighting m_weighting;
-    fft::Simd m_simd;
+    Simd m_simd;
     double m_terms[kTerms] = {};    ///< the window's cosine terms c_m
     double m_shiftSin[kTerms] = {}; ///< sin(πm/N)
     double m_shiftCos[kTerms] = {};

@@ -1,5 +1,6 @@
 #include "tuner/PreciseDetector.h"
 
+#include "pitch/Pitch.h"
 #include "tuner/PartialSeries.h"
 
 #include <QDebug>
@@ -260,7 +261,7 @@ double PreciseDetector::fundamental(double fc, int fech)
     const double omega = m_fit.omega0With(kept);
     const double steady = omega * std::sqrt(1.0 + kept) / toOmega;
     // The fit climbs from the fundamental decided: it cannot leave it for another partial.
-    if (!(std::fabs(std::log2(steady / guess)) < 1.0 / 24.0))
+    if (!(std::fabs(pitch::octavesOfRatio(steady / guess)) < 1.0 / 24.0))
         return guess;
     m_harmonics = m_fit.harmonics();
     m_inharmonicity = kept;

@@ -4,6 +4,7 @@
 // spread in white noise against the variance it states, and Goertzel's sums on every instruction
 // set against the plain loop and a direct sum.
 
+#include "pitch/Pitch.h"
 #include "tuner/Goertzel.h"
 #include "tuner/HarmonicFit.h"
 
@@ -13,7 +14,7 @@
 #include <random>
 #include <vector>
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 Q_DECLARE_METATYPE(HarmonicFit::Weighting)
 
 namespace {
@@ -55,7 +56,7 @@ std::vector<double> sound(const Partials &p, int n, double sigma = 0.0, unsigned
 
 double cents(double found, double expected)
 {
-    return 1200.0 * std::log2(found / expected);
+    return pitch::centsOfRatio(found / expected);
 }
 
 } // namespace
@@ -201,24 +202,24 @@ void TestHarmonicFit::spreadMatchesVariance()
 
 void TestHarmonicFit::everySetFitsAlike_data()
 {
-    QTest::addColumn<fft::Simd>("simd");
-    QTest::newRow("plain") << fft::Simd::None;
-    QTest::newRow("sse2") << fft::Simd::Sse2;
-    if (fft::usableSimd(fft::Simd::Avx2) == fft::Simd::Avx2)
-        QTest::newRow("avx2") << fft::Simd::Avx2;
+    QTest::addColumn<Simd>("simd");
+    QTest::newRow("plain") << Simd::None;
+    QTest::newRow("sse2") << Simd::Sse2;
+    if (usableSimd(Simd::Avx2) == Simd::Avx2)
+        QTest::newRow("avx2") << Simd::Avx2;
 }
 
 // A noisy stiff string at N = 8192: every set's data sums lead to the same fit, to 10⁻⁶ cent.
 void TestHarmonicFit::everySetFitsAlike()
 {
-    QFETCH(fft::Simd, simd);
+    QFETCH(Simd, simd);
     const int n = 8192;
     Partials p;
     p.omega0 = 2.0 * kPi * 41.2 / 44100.0;
     p.b = 2e-4;
     p.amplitudes = {0.3, 1.0, 0.6, 0.5, 0.3, 0.2, 0.2, 0.1};
     const std::vector<double> x = sound(p, n, 0.05);
-    HarmonicFit plain(HarmonicFit::Weighting::Uniform, fft::Simd::None);
+    HarmonicFit plain(HarmonicFit::Weighting::Uniform, Simd::None);
     HarmonicFit vector(HarmonicFit::Weighting::Uniform, simd);
     plain.prepare(n);
     vector.prepare(n);
@@ -230,13 +231,13 @@ void TestHarmonicFit::everySetFitsAlike()
 
 void TestHarmonicFit::sumsOfEverySet_data()
 {
-    QTest::addColumn<fft::Simd>("simd");
+    QTest::addColumn<Simd>("simd");
     QTest::addColumn<int>("n");
     for (int n : {64, 2048, 8192}) {
-        QTest::addRow("plain, N=%d", n) << fft::Simd::None << n;
-        QTest::addRow("sse2, N=%d", n) << fft::Simd::Sse2 << n;
-        if (fft::usableSimd(fft::Simd::Avx2) == fft::Simd::Avx2)
-            QTest::addRow("avx2, N=%d", n) << fft::Simd::Avx2 << n;
+        QTest::addRow("plain, N=%d", n) << Simd::None << n;
+        QTest::addRow("sse2, N=%d", n) << Simd::Sse2 << n;
+        if (usableSimd(Simd::Avx2) == Simd::Avx2)
+            QTest::addRow("avx2, N=%d", n) << Simd::Avx2 << n;
     }
 }
 
@@ -245,7 +246,7 @@ void TestHarmonicFit::sumsOfEverySet_data()
 // exactly.
 void TestHarmonicFit::sumsOfEverySet()
 {
-    QFETCH(fft::Simd, simd);
+    QFETCH(Simd, simd);
     QFETCH(int, n);
     std::mt19937 generator(5);
     std::uniform_real_distribution<double> any(-32768.0, 32767.0);
@@ -260,7 +261,7 @@ void TestHarmonicFit::sumsOfEverySet()
     const int count = int(omega.size());
     std::vector<double> re(omega.size()), im(omega.size()), plainRe(omega.size()), plainIm(omega.size());
     ::goertzelSums(x.data(), n, omega.data(), count, re.data(), im.data(), simd);
-    ::goertzelSums(x.data(), n, omega.data(), count, plainRe.data(), plainIm.data(), fft::Simd::None);
+    ::goertzelSums(x.data(), n, omega.data(), count, plainRe.data(), plainIm.data(), Simd::None);
     const double tolerance = 8.0 * double(n) * n * std::ldexp(1.0, -52) * magnitude;
     for (int k = 0; k < count; ++k) {
         long double dr = 0.0L, di = 0.0L;
@@ -272,7 +273,7 @@ void TestHarmonicFit::sumsOfEverySet()
                      std::fabs(double(di) - im[std::size_t(k)]) <= tolerance,
                  qPrintable(QStringLiteral("ω %1: %2 %3 against %4 %5").arg(omega[std::size_t(k)]).arg(re[std::size_t(k)])
                                 .arg(im[std::size_t(k)]).arg(double(dr)).arg(double(di))));
-        if (simd == fft::Simd::Sse2) {
+        if (simd == Simd::Sse2) {
             QCOMPARE(re[std::size_t(k)], plainRe[std::size_t(k)]);
             QCOMPARE(im[std::size_t(k)], plainIm[std::size_t(k)]);
         }

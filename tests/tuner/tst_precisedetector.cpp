@@ -46,12 +46,12 @@ private slots:
     void precision();
     void nearTheBound_data();
     void nearTheBound();
-    void sansErreurDOctave_data();
-    void sansErreurDOctave();
-    void sansHauteur_data();
-    void sansHauteur();
-    void plage_data();
-    void plage();
+    void noOctaveError_data();
+    void noOctaveError();
+    void noPitch_data();
+    void noPitch();
+    void range_data();
+    void range();
     void preparation();
 };
 
@@ -129,7 +129,7 @@ void TestPreciseDetector::nearTheBound()
 // Every kind of tone over the table, to a twentieth of a cent when clean and 2 cents at 20 dB at
 // N = 8192, and to 2 cents at N = 4096 and 2048, where the lowest tones' partials are not resolved
 // and a stiff string's B is fitted from partials a bin or two apart.
-void TestPreciseDetector::sansErreurDOctave_data()
+void TestPreciseDetector::noOctaveError_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("n");
@@ -150,7 +150,7 @@ void TestPreciseDetector::sansErreurDOctave_data()
     }
 }
 
-void TestPreciseDetector::sansErreurDOctave()
+void TestPreciseDetector::noOctaveError()
 {
     QFETCH(int, kind);
     QFETCH(int, n);
@@ -169,7 +169,7 @@ void TestPreciseDetector::sansErreurDOctave()
 }
 
 // No pitch: 0 Hz, never an infinity, a NaN, or the octave below of a tone above the range.
-void TestPreciseDetector::sansHauteur_data()
+void TestPreciseDetector::noPitch_data()
 {
     QTest::addColumn<QString>("signal");
     QTest::addColumn<int>("n");
@@ -189,7 +189,7 @@ void TestPreciseDetector::sansHauteur_data()
     QTest::newRow("30 Hz sine, below the range at N=2048") << "30" << 2048 << 10000.0;
 }
 
-void TestPreciseDetector::sansHauteur()
+void TestPreciseDetector::noPitch()
 {
     QFETCH(QString, signal);
     QFETCH(int, n);
@@ -220,7 +220,7 @@ void TestPreciseDetector::sansHauteur()
 
 // The periods the method searches: at most 2N/3 samples and 1/25 s, at least fech/5000 samples
 // and 8 samples. A tone just inside is found, a tone just outside is not taken for another.
-void TestPreciseDetector::plage_data()
+void TestPreciseDetector::range_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("fech");
@@ -236,7 +236,7 @@ void TestPreciseDetector::plage_data()
     QTest::newRow("64 at 8000 Hz: 42 lags") << 64 << 8000 << 8000.0 / 42 << 1000.0;
 }
 
-void TestPreciseDetector::plage()
+void TestPreciseDetector::range()
 {
     QFETCH(int, n);
     QFETCH(int, fech);

@@ -8,6 +8,7 @@
 // (the middle of the frames), at N = 4096 and 8192. A method that switches between the lines of a
 // modulated spectrum, or between the octaves, fails it.
 
+#include "pitch/Pitch.h"
 #include "synth/WavReader.h"
 #include "tuner/PreciseDetector.h"
 
@@ -28,9 +29,9 @@ std::vector<qint16> readExcerpt(const QString &path)
 {
     std::vector<qint16> samples;
     WavReader reader;
-    QString why;
-    if (!reader.open(path, &why)) {
-        qWarning() << path << why;
+    const FileResult<WavHeader> opened = reader.open(path);
+    if (!opened) {
+        qWarning() << path << opened.reason();
         return samples;
     }
     float block[4096];
@@ -109,7 +110,7 @@ void TestRealNotes::readsTheNote()
     QVERIFY(x.size() > 40000);
     const std::vector<double> f = readings(x, n);
     for (std::size_t i = 0; i < f.size(); ++i) {
-        const double cents = f[i] > 0.0 ? 1200.0 * std::log2(f[i] / note) : 1e9;
+        const double cents = f[i] > 0.0 ? pitch::centsOfRatio(f[i] / note) : 1e9;
         QVERIFY2(std::fabs(cents) <= 30.0, qPrintable(QStringLiteral("frame %1 of %2: %3 Hz, %4 cents")
                                                           .arg(i).arg(f.size()).arg(f[i]).arg(cents)));
     }
@@ -147,7 +148,7 @@ void TestRealNotes::shiftedCopies()
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         const std::vector<qint16> y = readExcerpt(copy);
-        const double ratio = std::pow(2.0, cents / 1200.0);
+        const double ratio = pitch::ratioOfCents(cents);
         for (std::size_t i = 0; i < starts.size(); ++i) {
             // The copy is `ratio` times shorter: the same moment at the middle of its frame.
             const long s = std::lround((starts[i] + 0.5 * n) / ratio - 0.5 * n);
@@ -155,7 +156,7 @@ void TestRealNotes::shiftedCopies()
                 continue;
             const double f = d.estimate(y.data() + s, kRate);
             QVERIFY(f > 0.0 && original[i] > 0.0);
-            errors.push_back(std::fabs(1200.0 * std::log2(f / original[i]) - cents));
+            errors.push_back(std::fabs(pitch::centsOfRatio(f / original[i]) - cents));
         }
     }
     QVERIFY(errors.size() >= 40);
