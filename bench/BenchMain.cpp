@@ -110,6 +110,9 @@ int main(int argc, char **argv)
             if (value(collector, f.anchorRun, f.anchorCounter, f.unit, &anchor) && anchor > 0)
                 std::printf("; %s: %.4g %s; ratio %.3f", f.anchorLabel.c_str(), anchor,
                             f.unit.c_str(), ours / anchor);
+            else if (value(collector, f.anchorRun, f.anchorCounter, f.unit, &anchor) && anchor == 0)
+                // A count the anchor keeps at zero: no ratio.
+                std::printf("; %s: 0 %s; ratio -", f.anchorLabel.c_str(), f.unit.c_str());
             else
                 std::printf("; %s: unavailable", f.anchorLabel.c_str());
         }

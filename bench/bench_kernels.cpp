@@ -1,6 +1,7 @@
 // Every vector kernel against the plain path it replaces, measured in the same run, once per
 // instruction set this processor runs (usableSimd()): the FFT's passes at the tuner's
-// lengths, the autocorrelation's lagged products at the tuner's sizes and rates, and the modal
+// lengths, the autocorrelation's lagged products at the tuner's sizes and rates, the harmonic
+// fit's Goertzel sums, and the modal
 // bank's ring at the block size of the generator and the WAV renderer. Each figure reads
 //   <kernel> <case>, <set>: <time>; plain: <time>; ratio <set/plain>
 // so a ratio near 1 says that set's kernel is not worth its code.
@@ -13,6 +14,7 @@
 #include "fft/Table.h"
 #include "synth/Modmod.h"
 #include "synth/RingKernel.h"
+#include "tuner/Goertzel.h"
 #include "tuner/LagProducts.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +125,31 @@ void addLagCases()
     }
 }
 
+void addGoertzelCases()
+{
+    // The harmonic fit's data sums: 4 and 12 partials (a pure tone, a rich one) over the tuner's
+    // longest buffer.
+    for (int partials : {4, 12}) {
+        const int n = 8192;
+        addCase("goertzelSums", "N=" + std::to_string(n) + " " + std::to_string(partials) + " partials", "us",
+                [n, partials](benchmark::State &state, Simd simd) {
+                    std::mt19937 generator(9);
+                    std::uniform_real_distribution<double> sample(-32768.0, 32767.0);
+                    std::vector<double> x(static_cast<std::size_t>(n));
+                    for (double &v : x)
+                        v = sample(generator);
+                    std::vector<double> omega, re(static_cast<std::size_t>(partials)), im(static_cast<std::size_t>(partials));
+                    for (int h = 1; h <= partials; ++h)
+                        omega.push_back(h * 2.0 * 3.14159265358979323846 * 261.6 / 44100.0);
+                    zibbench::timeBatches(state, 4, [&] {
+                        goertzelSums(x.data(), n, omega.data(), partials, re.data(), im.data(), simd);
+                        benchmark::DoNotOptimize(re.data());
+                        benchmark::ClobberMemory();
+                    });
+                });
+    }
+}
+
 // A string of harmonic modes at 55 Hz, 48000 Hz: up to 418 modes sound.
 std::unique_ptr<Modmod> string(int modes)
 {
@@ -168,6 +195,7 @@ void addRingCases()
 const bool registered = [] {
     addFftCases();
     addLagCases();
+    addGoertzelCases();
     addRingCases();
     return true;
 }();

@@ -1,7 +1,8 @@
 // The tuner's cost: the time Analyseur::writeData spends per completed buffer of 8192 samples (each
 // of the four methods), fed
 // with the chunks Qt's PulseAudio input delivers (586 bytes of 16-bit mono at 44100 Hz, the first
-// one 566, every eighth 588), against the 186 ms of sound such a buffer holds; and the CPU the
+// one 566, every eighth 588), against the 186 ms of sound such a buffer holds ("Précise", whose
+// buffer slides by 2205 samples, against the 50 ms between two of its readings); and the CPU the
 // whole process uses while the tuner window captures a tone for 60 s from the private sound
 // server's monitor (bench/run starts one). The tone comes from the server itself (module-sine),
 // so no player of this process is counted.
@@ -156,6 +157,14 @@ static void BM_BufferDuration(benchmark::State &state)
 }
 BENCHMARK(BM_BufferDuration)->UseManualTime()->Iterations(1);
 
+// The sound between two readings of "Précise": its buffer slides by Analyseur::analysisHop().
+static void BM_HopDuration(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(double(kRate / 20) / kRate);
+}
+BENCHMARK(BM_HopDuration)->UseManualTime()->Iterations(1);
+
 // The tuner window captures the default input (the server's monitor) at 44100 Hz, N = 8192, with
 // the autocorrelation, while the server plays a 440 Hz sine into its default sink.
 static void BM_TunerCapture60s(benchmark::State &state)
@@ -218,6 +227,6 @@ ZIB_FIGURE("Analyseur writeData per completed buffer, N=8192, cepstre (Hann)", m
 ZIB_FIGURE("Analyseur writeData per completed buffer, N=8192, HPS (Hann)", median("BM_WriteDataHps"), "ms", "",
            "buffer duration", "BM_BufferDuration/iterations:1/manual_time");
 ZIB_FIGURE("Analyseur writeData per completed buffer, N=8192, Précise", median("BM_WriteDataPrecise"), "ms", "",
-           "buffer duration", "BM_BufferDuration/iterations:1/manual_time");
+           "time between two readings", "BM_HopDuration/iterations:1/manual_time");
 ZIB_FIGURE("tuner CPU use while capturing 60 s (autocorrelation, N=8192, 44100 Hz)",
            "BM_TunerCapture60s/iterations:1/manual_time", "% of one core", "cpu");

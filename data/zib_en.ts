@@ -173,6 +173,14 @@ joué sur Fréquence 1, au lieu de Fréquence 2</source>
         <translation>Measure the deviation from the nearest degree of the open interval list,
 played on Frequency 1, instead of Frequency 2</translation>
     </message>
+    <message>
+        <source>Stroboscope de la méthode Précise : les barres défilent vers la droite quand la note est trop haute,
+vers la gauche quand elle est trop basse, d&apos;autant plus vite qu&apos;elle s&apos;écarte de la cible,
+et s&apos;arrêtent quand elle est juste</source>
+        <translation>Strobe of the Precise method: the bars drift to the right when the note is sharp,
+to the left when it is flat, the faster the farther it is from the target,
+and stand still when it is in tune</translation>
+    </message>
 </context>
 <context>
     <name>DecimalValidator</name>

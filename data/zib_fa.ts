@@ -173,6 +173,14 @@ joué sur Fréquence 1, au lieu de Fréquence 2</source>
         <translation>Mesurer l'écart au degré le plus proche de la liste d'intervalles ouverte,
 joué sur Fréquence 1, au lieu de Fréquence 2</translation>
     </message>
+    <message>
+        <source>Stroboscope de la méthode Précise : les barres défilent vers la droite quand la note est trop haute,
+vers la gauche quand elle est trop basse, d'autant plus vite qu'elle s'écarte de la cible,
+et s'arrêtent quand elle est juste</source>
+        <translation>Stroboscope de la méthode Précise : les barres défilent vers la droite quand la note est trop haute,
+vers la gauche quand elle est trop basse, d'autant plus vite qu'elle s'écarte de la cible,
+et s'arrêtent quand elle est juste</translation>
+    </message>
 </context>
 <context>
     <name>DecimalValidator</name>

@@ -5,6 +5,7 @@
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
+#include "tuner/Strobe.h"
 #include "tuner/TunerReadout.h"
 #include "tuner/VuMetre.h"
 #include "widgets/MainWindow.h"
@@ -351,6 +352,8 @@ void AccordeurDlg::setMethode(int index)
     // Another method's reading is not held in its place.
     m_preciseReading = false;
     m_readingHeld = false;
+    m_ui.strobe->setInactive();
+    m_ui.strobe->setVisible(precise());
     scaleNeedle();
     // The resolution and the range depend on the method.
     calculPrecision();
@@ -429,6 +432,7 @@ void AccordeurDlg::holdReading()
         return;
     m_readingHeld = true;
     m_ui.labelNote->setText(noteMarkup(m_noteDetectee, true, true));
+    m_ui.strobe->setInactive();
 }
 
 QString AccordeurDlg::noteMarkup(const MusicalNote &note, bool tenths, bool held)
@@ -447,6 +451,7 @@ void AccordeurDlg::ecartCible()
 {
     const float cible = targetFrequency();
     if (cible == 0.0f) {
+        m_ui.strobe->setInactive();
         if (targetsList())
             m_ui.labelEcart->setText(QStringLiteral("---"));
         return;
@@ -455,8 +460,12 @@ void AccordeurDlg::ecartCible()
     if (!deviation.valid) {
         m_ui.labelEcart->setText(QStringLiteral("---"));
         setNeedleColour(palette().color(QPalette::Button));
+        m_ui.strobe->setInactive();
         return;
     }
+    // The strobe reads the target in any octave, as a strobe tuner does.
+    if (precise() && m_preciseReading && !m_readingHeld)
+        m_ui.strobe->setDeviation(double(deviation.remainder));
     m_ui.labelEcart->setText(deviation.text());
     if (deviation.onNeedle()) {
         // "Précise" moves the needle by tenths of a cent.

@@ -26,7 +26,10 @@ class MainWindow;
 /// the deviation with one decimal, the needle moves by tenths (its range is then −490 … 500), and
 /// every reading is shown as measured, without smoothing. When a buffer brings no pitch (the sound
 /// stopped, fell below the noise floor, or is noise) or the capture stops, the last reading stays,
-/// greyed and marked "(figée)", until the next one.
+/// greyed and marked "(figée)", until the next one. A strobe band under the needle (Strobe) shows
+/// only with "Précise": its bars drift at the speed of the deviation from the target (the same
+/// target as the needle's, within the octave) and stand still on a note in tune; they stop, grey,
+/// while the reading is held or there is none.
 ///
 /// With "Cible : liste d'intervalles" checked (it is enabled while an interval list dialog is
 /// open), the target is no longer Frequency 2 but the degree of that list, on Frequency 1 as its

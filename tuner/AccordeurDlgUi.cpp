@@ -2,6 +2,7 @@
 
 #include "pitch/MusicalNote.h"
 #include "pitch/Pitch.h"
+#include "tuner/Strobe.h"
 #include "tuner/VuMetre.h"
 
 #include <QCheckBox>
@@ -81,6 +82,17 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     aiguille->setValue(12);
     aiguille->setToolTip(tr("Si la note détectée est proche de la notre cible,\nl'aiguille devient rouge "
                               "et indique la différence en cents entre les deux valeurs"));
+
+    strobe = new Strobe(dialog);
+    strobe->setObjectName(QStringLiteral("strobe"));
+    strobe->setToolTip(tr("Stroboscope de la méthode Précise : les barres défilent vers la droite quand la "
+                          "note est trop haute,\nvers la gauche quand elle est trop basse, d'autant plus "
+                          "vite qu'elle s'écarte de la cible,\net s'arrêtent quand elle est juste"));
+    // Shown with "Précise" only; its room is kept, so that the fixed-size window does not change.
+    QSizePolicy strobePolicy = strobe->sizePolicy();
+    strobePolicy.setRetainSizeWhenHidden(true);
+    strobe->setSizePolicy(strobePolicy);
+    strobe->setVisible(false);
 
     lcd = new QLCDNumber(dialog);
     lcd->setObjectName(QStringLiteral("lcd"));
@@ -192,6 +204,7 @@ void AccordeurDlgUi::layOut(QDialog *dialog)
     accordageLayout->addWidget(listTargetCheck);
     accordageLayout->addWidget(labelCible, 0, Qt::AlignHCenter);
     accordageLayout->addWidget(aiguille, 0, Qt::AlignHCenter);
+    accordageLayout->addWidget(strobe);
     accordageLayout->addWidget(labelEcart, 0, Qt::AlignHCenter);
 
     auto *droite = new QVBoxLayout;

@@ -15,11 +15,13 @@ class QLCDNumber;
 class QPushButton;
 class QSlider;
 
+class Strobe;
 class VuMetre;
 
 /// The widgets of the tuner window and their layout: the analysis parameters, the audio input
-/// and the noise floor on the left; the detected note, the target with its needle and the
-/// "Analyse" button on the right. Labels whose text changes keep the room of their widest text.
+/// and the noise floor on the left; the detected note, the target with its needle (and, with
+/// "Précise", its strobe) and the "Analyse" button on the right. Labels whose text changes keep
+/// the room of their widest text.
 struct AccordeurDlgUi
 {
     Q_DECLARE_TR_FUNCTIONS(AccordeurDlg)
@@ -33,6 +35,7 @@ public:
     QComboBox *deviceBox = nullptr;       ///< filled by the window with its input devices
     QComboBox *fechBox = nullptr;         ///< filled with the device's rates
     QDial *aiguille = nullptr;            ///< the needle, −49 … 50 cents
+    Strobe *strobe = nullptr;             ///< under the needle; shown with "Précise" only, its room kept
     QLabel *labelNote = nullptr;          ///< the detected note; keeps the room of the widest reading
     QLabel *labelEcart = nullptr;         ///< the deviation from the target
     QLabel *labelCible = nullptr;         ///< the target's name and frequency, on two lines

@@ -7,6 +7,8 @@
 
 namespace {
 
+const int kReadingsPerSecond = 20; // at least, with "Précise": a reading every 50 ms
+
 bool isInteger(const QAudioFormat &format)
 {
     return format.sampleType() == QAudioFormat::SignedInt || format.sampleType() == QAudioFormat::UnSignedInt;
@@ -54,6 +56,14 @@ Analyseur::~Analyseur() = default;
 int Analyseur::analysisLength() const
 {
     return std::min(std::max(nbPoints, int(kMinPoints)), int(kMaxSamples));
+}
+
+int Analyseur::analysisHop() const
+{
+    const int length = analysisLength();
+    if (methode != PitchMethod::Precise || fech <= 0)
+        return length;
+    return std::max(1, std::min(length, fech / kReadingsPerSecond));
 }
 
 void Analyseur::start()
@@ -130,6 +140,19 @@ qint64 Analyseur::writeData(const char *data, qint64 len)
     }
 
     const int length = analysisLength();
+    if (methode == PitchMethod::Precise) {
+        // Overlapping buffers: every hop of the chunk completes one.
+        for (;;) {
+            if (m_nbSamples < length)
+                takeSamples(bytes, len, length);
+            if (m_nbSamples < length)
+                break;
+            slideBuffer();
+        }
+        m_readOffset -= len;
+        emit update();
+        return len;
+    }
     if (m_nbSamples < length) {
         takeSamples(bytes, len, length);
         if (m_nbSamples < length) {
@@ -187,7 +210,7 @@ bool Analyseur::sampleBytesAt(const unsigned char *bytes, qint64 len, unsigned c
     return true;
 }
 
-void Analyseur::finishBuffer(qint64 len)
+void Analyseur::analyseAboveFloor()
 {
     qDebug() << "audio level" << level;
     qDebug() << "minLevel" << minLevel;
@@ -195,6 +218,20 @@ void Analyseur::finishBuffer(qint64 len)
         analyse();
     else
         emit belowNoiseFloor();
+}
+
+void Analyseur::slideBuffer()
+{
+    analyseAboveFloor();
+    const int length = analysisLength();
+    const int hop = analysisHop();
+    std::copy(m_samples.get() + hop, m_samples.get() + length, m_samples.get());
+    m_nbSamples = length - hop;
+}
+
+void Analyseur::finishBuffer(qint64 len)
+{
+    analyseAboveFloor();
     m_nbSamples = 0;
     // The rest of the chunk is dropped; the next buffer starts at the next frame.
     const qint64 reste = len - m_readOffset;

@@ -15,6 +15,12 @@
 /// chunk, gathers nbPoints samples and, when the buffer is full and the level lies strictly above
 /// the noise floor minLevel, runs the chosen detector on them at once (on the thread that writes).
 ///
+/// The methods of autocorrelation, cepstrum and harmonic sum then empty the buffer and drop the
+/// rest of the chunk: a reading every N samples or more (186 ms at N = 8192 and 44100 Hz).
+/// "Précise" analyses overlapping buffers instead: after each analysis it keeps the last N − hop
+/// samples, hop = analysisHop() (at most fech/20, 50 ms), and goes on with the same chunk, so
+/// that the needle follows a string while it is turned, whatever N.
+///
 /// The owner sets nbPoints, fech, methode, fenType and minLevel before start() and reads level
 /// and freq when update() and analysee() arrive.
 ///
@@ -57,6 +63,10 @@ public:
     const qint16 *samples() const { return m_samples.get(); }
     /// The analysis length in use, in samples: nbPoints within kMinPoints … kMaxSamples.
     int analysisLength() const;
+    /// The samples between the starts of two analysed buffers: for "Précise" min(N, fech/20),
+    /// 50 ms or less (N when fech is not positive); for the other methods N, the buffer being
+    /// emptied.
+    int analysisHop() const;
     const Detecteur &detecteur() const { return m_detecteur; }
     const PreciseDetector &preciseDetector() const { return m_precise; }
 
@@ -101,6 +111,11 @@ private:
     /// The buffer is full: analyse it when the level clears the noise floor, empty it, and skip
     /// the rest of the chunk up to the next frame.
     void finishBuffer(qint64 len);
+    /// The buffer is full ("Précise"): analyse it when the level clears the noise floor and keep
+    /// its last N − hop samples.
+    void slideBuffer();
+    /// Analyses the full buffer when the level clears the noise floor, or says it does not.
+    void analyseAboveFloor();
 
     enum class Decoding { Silence, Signed8, Unsigned8, Signed16Little, Signed16Big, Unsigned16Little, Unsigned16Big };
 

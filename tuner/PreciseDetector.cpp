@@ -1,12 +1,12 @@
 #include "tuner/PreciseDetector.h"
 
 #include "pitch/Pitch.h"
+#include "tuner/PartialSeries.h"
 
 #include <QDebug>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -28,6 +28,13 @@ double peakOffset(double y1, double y2, double y3)
     return std::isfinite(offset) && std::fabs(offset) <= 1.0 ? offset : 0.0;
 }
 
+// 0 below 0, 1 above 1, and the cubic 3x² − 2x³ between: a step without a corner.
+double smoothStep(double x)
+{
+    x = std::clamp(x, 0.0, 1.0);
+    return x * x * (3.0 - 2.0 * x);
+}
+
 // Height of that parabola's vertex: y2 when the points make no peak.
 double peakHeight(double y1, double y2, double y3)
 {
@@ -36,13 +43,13 @@ double peakHeight(double y1, double y2, double y3)
 
 } // namespace
 
-PreciseDetector::PreciseDetector() = default;
+PreciseDetector::PreciseDetector() : m_moving(HarmonicFit::Weighting::BlackmanHarris) {}
 
 PreciseDetector::~PreciseDetector() = default;
 
 bool PreciseDetector::prepare(int nbPoints)
 {
-    if (nbPoints == m_nbPoints && m_fft)
+    if (nbPoints == m_nbPoints && m_fftDouble)
         return true;
     release();
     if (!isPowerOfTwo(nbPoints) || nbPoints < kMinPoints || nbPoints > kMaxPoints) {
@@ -55,34 +62,23 @@ bool PreciseDetector::prepare(int nbPoints)
     m_padded.resize(2 * n);
     m_spectrum.resize(2 * n);
     m_nsdf.resize(n + 1);
-    m_window.resize(n);
-    m_windowed.resize(n);
-    m_windowedSpectrum.resize(n);
-    m_offsets.resize(n);
-    // Symmetric about the centre, so the transform taken about the centre has no linear phase.
-    const double centre = 0.5 * (n - 1);
-    for (int j = 0; j < n; ++j) {
-        const double a = 2.0 * kPi * j / (n - 1);
-        m_window[j] = 0.35875 - 0.48829 * std::cos(a) + 0.14128 * std::cos(2.0 * a) - 0.01168 * std::cos(3.0 * a);
-        m_offsets[j] = j - centre;
-    }
     m_fftDouble.reset(new fft::RealFft<double>(2 * n));
-    m_fft.reset(new fft::RealFft<double>(n));
+    m_peaks.prepare(n);
+    m_fit.prepare(n);
+    m_moving.prepare(n);
     return true;
 }
 
 void PreciseDetector::release()
 {
     m_fftDouble.reset();
-    m_fft.reset();
     m_x.resize(0);
     m_padded.resize(0);
     m_spectrum.resize(0);
     m_nsdf.resize(0);
-    m_window.resize(0);
-    m_windowed.resize(0);
-    m_windowedSpectrum.resize(0);
-    m_offsets.resize(0);
+    m_peaks.release();
+    m_fit.release();
+    m_moving.release();
     m_nbPoints = 0;
 }
 
@@ -114,8 +110,9 @@ float PreciseDetector::estimate(const qint16 *samples, int fech)
 {
     m_clarity = 0.0;
     m_periodFrequency = 0.0;
-    m_measuredHarmonic = 0;
-    if (!m_fft || !samples || fech <= 0)
+    m_harmonics = 0;
+    m_inharmonicity = 0.0;
+    if (!m_fftDouble || !samples || fech <= 0)
         return 0.0f;
     const int n = m_nbPoints;
     // N is a power of two: the mean, and the samples less it, are exact.
@@ -131,7 +128,7 @@ float PreciseDetector::estimate(const qint16 *samples, int fech)
     if (!(tau > 0.0))
         return 0.0f;
     m_periodFrequency = fech / tau;
-    const double f = refine(m_periodFrequency, fech);
+    const double f = fundamental(m_periodFrequency, fech);
     return std::isfinite(f) && f > 0.0 ? float(f) : 0.0f;
 }
 
@@ -205,10 +202,13 @@ double PreciseDetector::period(int fech)
         highest = std::max(highest, height(key));
     if (highest < kClarity)
         return 0.0;
+    // The first key maximum that leaves unrepeated at most kKeyRatio times what the best leaves,
+    // plus kKeyMargin.
+    const double bound = kKeyRatio * (1.0 - highest) + kKeyMargin;
     int chosen = 0;
     lag = firstLobe;
     for (int key = nextKeyMaximum(&lag); key > 0; key = nextKeyMaximum(&lag)) {
-        if (height(key) >= kKeyThreshold * highest) {
+        if (1.0 - height(key) <= bound) {
             chosen = key;
             break;
         }
@@ -222,149 +222,63 @@ double PreciseDetector::period(int fech)
     return chosen + peakOffset(nsdf[chosen - 1], nsdf[chosen], nsdf[chosen + 1]);
 }
 
-double PreciseDetector::refine(double f, int fech)
+double PreciseDetector::fundamental(double fc, int fech)
 {
     const int n = m_nbPoints;
-    const int half = n / 2;
-    if (f * n / fech < kMinBins)
-        return f;
-
     const double *x = m_x.data();
-    const double *w = m_window.data();
-    double *a = m_windowed.data();
-    for (int j = 0; j < n; ++j)
-        a[j] = x[j] * w[j];
-    double *s = m_windowedSpectrum.data();
-    m_fft->forward(s, a);
-    const auto power = [s, half](int k) { return s[k] * s[k] + s[half + k] * s[half + k]; };
+    const double binWidth = double(fech) / n;
+    const double lowest = lowestFrequency(n, fech);
+    const double highest = highestFrequency(n, fech);
 
-    double powers[kHarmonics + 1];
-    int peaks[kHarmonics + 1];
-    int strongest = 0;
-    // The highest bin near each harmonic's place, within two bins or 10 cents of it, whichever is
-    // wider, and a third of the spacing of the harmonics: the period's frequency may be off by a
-    // few cents (more when it spans few samples), which the upper harmonics multiply.
-    const auto measureHarmonics = [&](double fundamental) {
-        const double bins = fundamental * n / fech;
-        strongest = 0;
-        for (int h = 1; h <= kHarmonics; ++h) {
-            powers[h] = 0.0;
-            peaks[h] = 0;
-            const int centre = int(std::lround(h * bins));
-            const int reach = std::max(2, std::min(int(0.006 * h * bins), int(bins / 3)));
-            if (centre + reach + kMinBins > half)
-                continue;
-            int best = centre - reach;
-            for (int k = best + 1; k <= centre + reach; ++k)
-                if (power(k) > power(best))
-                    best = k;
-            powers[h] = power(best);
-            peaks[h] = best;
-            if (strongest == 0 || powers[h] > powers[strongest])
-                strongest = h;
-        }
-    };
-    measureHarmonics(f);
-    // The partials that stand out (within kWeakFundamental of the strongest) are all multiples of
-    // their greatest common divisor g: the sound repeats g times within the period found, which
-    // only a period too coarsely sampled to show it can hide (a tone of a few samples a period,
-    // or harmonics near fech/2). Its fundamental is then g·f.
-    int divisor = 0;
-    for (int h = 1; h <= kHarmonics; ++h)
-        if (strongest > 0 && powers[h] >= kWeakFundamental * kWeakFundamental * powers[strongest])
-            divisor = std::gcd(divisor, h);
-    if (divisor > 1) {
-        f *= divisor;
-        measureHarmonics(f);
+    // Stage 2: the common period of the partials, when they are resolved.
+    const std::vector<SpectralPeak> &peaks = m_peaks.find(x, fech);
+    const SeriesFit series = PartialSeries::decide(peaks, fc, binWidth, lowest, highest);
+    const bool resolved = series.frequency > 0.0;
+    double f0 = resolved ? series.frequency : fc;
+    double b = resolved ? series.inharmonicity : 0.0;
+    int harmonics = 1;
+    if (resolved) {
+        // The partials beyond those the fit takes need not be looked at.
+        const double top = (HarmonicFit::kMaxHarmonics + 0.5) * f0 * std::sqrt(1.0 + b * HarmonicFit::kMaxHarmonics * HarmonicFit::kMaxHarmonics);
+        const SeriesFit all = PartialSeries::explain(peaks, f0, std::min(top, 0.5 * fech), b);
+        harmonics = std::max({1, series.highestHarmonic, all.highestHarmonic});
+    } else {
+        harmonics = int(std::lround(m_peaks.powerBelow(kPowerShare) / fc));
     }
-    // No room for the fundamental's main lobe below fech/2: the period is all there is.
-    if (peaks[1] == 0)
-        return f;
-    int harmonic = 1;
-    if (powers[1] < kWeakFundamental * kWeakFundamental * powers[strongest])
-        harmonic = strongest;
+    harmonics = std::clamp(harmonics, 1, int(HarmonicFit::kMaxHarmonics));
+    const double guess = f0 * std::sqrt(1.0 + b);
 
-    // Start between bins by the parabola through the logarithms of the three powers (nearly exact
-    // for the window's main lobe), then Newton's method on the power itself.
-    const int k = peaks[harmonic];
-    const double y1 = power(k - 1);
-    const double y2 = power(k);
-    const double y3 = power(k + 1);
-    double start = k;
-    if (y1 > 0.0 && y2 > 0.0 && y3 > 0.0)
-        start += peakOffset(std::log(y1), std::log(y2), std::log(y3));
-    double omega = 2.0 * kPi * start / n;
-    if (!peakNewton(&omega))
-        return f;
-    const double refined = omega * fech / (2.0 * kPi * harmonic);
-    // Half a semitone from the period: not the same partial.
-    if (!(std::fabs(pitch::octavesOfRatio(refined / f)) < 1.0 / 24.0))
-        return f;
-    m_measuredHarmonic = harmonic;
-    return refined;
-}
-
-bool PreciseDetector::peakNewton(double *omega) const
-{
-    const int n = m_nbPoints;
-    const double *a = m_windowed.data();
-    const double *t = m_offsets.data();
-    const double bin = 2.0 * kPi / n;
-    const double low = *omega - bin;
-    const double high = *omega + bin;
-    double w = *omega;
-    // Each block of samples starts from an exact cosine and sine, so the rotation's rounding cannot
-    // build up over thousands of steps; within a block, four rotations by 4ω run side by side on
-    // samples j, j+1, j+2, j+3, which keeps the products independent of one another.
-    const int kBlock = 256;
-    for (int iteration = 0; iteration < 8; ++iteration) {
-        // S0 = Σ a·e^{−iωt}, S1 = Σ t·a·e^{−iωt}, S2 = Σ t²·a·e^{−iωt}: X and, up to −i and −1,
-        // its first two derivatives.
-        double s0r[4] = {0}, s0i[4] = {0}, s1r[4] = {0}, s1i[4] = {0}, s2r[4] = {0}, s2i[4] = {0};
-        const double c1 = std::cos(w), n1 = -std::sin(w);
-        const double c4 = std::cos(4.0 * w), n4 = -std::sin(4.0 * w);
-        for (int j0 = 0; j0 < n; j0 += kBlock) {
-            double zr[4], zi[4];
-            zr[0] = std::cos(w * t[j0]);
-            zi[0] = -std::sin(w * t[j0]);
-            for (int k = 1; k < 4; ++k) {
-                zr[k] = zr[k - 1] * c1 - zi[k - 1] * n1;
-                zi[k] = zr[k - 1] * n1 + zi[k - 1] * c1;
-            }
-            const int end = std::min(n, j0 + kBlock);
-            for (int j = j0; j < end; j += 4) {
-                for (int k = 0; k < 4; ++k) {
-                    const double vr = a[j + k] * zr[k];
-                    const double vi = a[j + k] * zi[k];
-                    const double tk = t[j + k];
-                    s0r[k] += vr;
-                    s0i[k] += vi;
-                    s1r[k] += tk * vr;
-                    s1i[k] += tk * vi;
-                    s2r[k] += tk * tk * vr;
-                    s2i[k] += tk * tk * vi;
-                    const double nr = zr[k] * c4 - zi[k] * n4;
-                    zi[k] = zr[k] * n4 + zi[k] * c4;
-                    zr[k] = nr;
-                }
-            }
-        }
-        const double S0r = s0r[0] + s0r[1] + s0r[2] + s0r[3], S0i = s0i[0] + s0i[1] + s0i[2] + s0i[3];
-        const double S1r = s1r[0] + s1r[1] + s1r[2] + s1r[3], S1i = s1i[0] + s1i[1] + s1i[2] + s1i[3];
-        const double S2r = s2r[0] + s2r[1] + s2r[2] + s2r[3], S2i = s2i[0] + s2i[1] + s2i[2] + s2i[3];
-        // g = |X|², g' = 2·Im(conj(S0)·S1), g'' = 2·(|S1|² − Re(conj(S0)·S2)).
-        const double g1 = 2.0 * (S0r * S1i - S0i * S1r);
-        const double g2 = 2.0 * (S1r * S1r + S1i * S1i - (S0r * S2r + S0i * S2i));
-        if (!(g2 < 0.0))
-            return false;
-        const double step = -g1 / g2;
-        w += step;
-        if (!(w > low && w < high))
-            return false;
-        // A hundred-millionth of a bin: 2·10⁻⁵ cents at 41 Hz and N = 8192.
-        if (std::fabs(step) < 1e-8 * bin)
-            break;
+    // Stage 3: the least-squares fit of the harmonic series.
+    const double toOmega = 2.0 * kPi / fech;
+    // B from 0: the peaks' own estimate, from a handful of partials, can be far off.
+    if (!m_fit.fit(x, guess * toOmega, 0.0, harmonics, true, !resolved)) {
+        m_inharmonicity = b;
+        return guess;
     }
-    *omega = w;
-    return true;
+    const double score = m_fit.inharmonicityScore();
+    const double share = smoothStep((score - kHarmonicScore) / (kStiffScore - kHarmonicScore));
+    const double kept = share * m_fit.inharmonicity();
+    const double omega = m_fit.omega0With(kept);
+    const double steady = omega * std::sqrt(1.0 + kept) / toOmega;
+    // The fit climbs from the fundamental decided: it cannot leave it for another partial.
+    if (!(std::fabs(pitch::octavesOfRatio(steady / guess)) < 1.0 / 24.0))
+        return guess;
+    m_harmonics = m_fit.harmonics();
+    m_inharmonicity = kept;
+
+    // The pitch about the middle of the buffer, from the lowest partials (whose vibrato spreads the
+    // least), and the test of the steady fit against it: a steady sound leaves them a few standard
+    // deviations of the steady fit apart, a sound whose pitch moves leaves them hundreds.
+    const double spacing = smoothStep((omega / toOmega / binWidth - kLeastBins) / kBinsRamp);
+    if (!(spacing > 0.0))
+        return steady;
+    const int partials = std::min(m_fit.harmonics(), int(kMovingHarmonics));
+    if (!m_moving.fit(x, omega, kept, partials, false, false, kMovingReach))
+        return steady;
+    const double moving = m_moving.omega0() * std::sqrt(1.0 + kept) / toOmega;
+    const double noiseVariance = m_peaks.medianPower() / (std::log(2.0) * m_peaks.windowPower());
+    const double sigma = std::sqrt(m_fit.omega0Variance(noiseVariance) * (1.0 + kept)) / toOmega;
+    const double z = std::fabs(moving - steady) / std::max(sigma, 1e-300);
+    const double blend = spacing * smoothStep((z - kSteadyScore) / (kMovingScore - kSteadyScore));
+    return steady + blend * (moving - steady);
 }

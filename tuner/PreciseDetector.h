@@ -3,13 +3,16 @@
 
 #include "fft/RealFft.h"
 #include "fft/Table.h"
+#include "tuner/HarmonicFit.h"
+#include "tuner/SpectralPeaks.h"
 
 #include <QtGlobal>
 
 #include <memory>
 
 /// The tuner's fourth method, "Précise" (methode 3): the fundamental of N signed 16-bit samples
-/// to a small fraction of a cent, free of octave errors. Two stages, on the samples less their mean:
+/// to a small fraction of a cent, from the harmonic structure of the sound as a whole, free of
+/// octave errors. Four stages, on the samples less their mean:
 ///
 /// 1. The period, by the normalised square difference function
 ///      n(τ) = 2·Σ x[j]·x[j+τ] / Σ (x[j]² + x[j+τ]²),   j = 0 … N−1−τ,
@@ -17,36 +20,59 @@
 ///    "YIN, a fundamental frequency estimator for speech and music", JASA 111(4), 2002) normalised
 ///    by the energy of the overlap (McLeod & Wyvill, "A smarter way to find pitch", ICMC 2005).
 ///    Its sums come from a zero-padded 2N-point transform and a second one of its power
-///    spectrum (the Wiener–Khinchin relation). The highest point of
-///    each positive lobe after the lobe of lag 0 is a key maximum; the first one that reaches
-///    kKeyThreshold of the highest is the period. Twice the period, which a periodic signal
-///    matches as well, therefore never wins (no octave below), and half of it only when the
-///    signal nearly repeats there (no octave above for a weak or missing fundamental, whose
-///    lobe at half the period stays below 0.4). The parabola through the three lags around the
-///    key maximum places the period between samples, and gives the heights compared.
-/// 2. The frequency: the maximum of |X(ω)|², X the 4-term Blackman–Harris windowed transform
-///    (sidelobes below −92 dB, so the other partials and the mirror image at −f do not pull the
-///    peak: Harris, "On the use of windows for harmonic analysis with the discrete Fourier
-///    transform", Proc. IEEE 66(1), 1978), found by Newton's method between bins, starting from
-///    the log-parabola through the highest bin. The periodogram maximum is the maximum-likelihood
-///    frequency of a tone in white noise (Rife & Boorstyn, "Single-tone parameter estimation from
-///    discrete-time observations", IEEE Trans. Inf. Theory 20(5), 1974). Of the harmonics
-///    1 … kHarmonics of the period's frequency, those within kWeakFundamental (−20 dB) of the
-///    strongest must not all be multiples of some g > 1: the sound would then repeat g times within
-///    that period, which only a period of few samples can hide, and the fundamental is g times
-///    higher. The fundamental's peak is measured, or, when it lies kWeakFundamental or more below
-///    the strongest harmonic (a weak or missing fundamental), that harmonic's peak divided by its
-///    number. The window's main lobe spans ±4 bins: this stage needs the fundamental kMinBins bins
-///    (of fech/N Hz) or more from 0 Hz; below that, and whenever the peak lies farther than half a
-///    semitone from the period's frequency, the period of stage 1 gives the frequency.
+///    spectrum (the Wiener–Khinchin relation). The highest point of each positive lobe after the
+///    lobe of lag 0 is a key maximum, placed between lags by the parabola through its three lags;
+///    1 − n there is what the period leaves unrepeated. The period is the first key maximum that
+///    leaves at most kKeyRatio times the least of them plus kKeyMargin: twice the period, which
+///    repeats as well, never wins, and half of it only when the sound nearly repeats there — a
+///    low string whose odd partials are weak leaves a few percent at half its period, against a
+///    few thousandths at its period, which the fixed share of McLeod's rule (0.9 of the highest)
+///    took for a repetition.
+/// 2. The fundamental, from the partials present (PartialSeries): the peaks of the Hann-windowed
+///    spectrum (SpectralPeaks) are read as the harmonics h·f0·√(1 + B·h²) of the candidates
+///    around the period's frequency, and the fundamental is their common period: the highest
+///    candidate that explains the peaks nearly as well as the best, then one of its subharmonics
+///    when their new harmonics stand out as partials. A weak fundamental whose partials 3 and 5
+///    are there reads the fundamental; a dominant third partial does not read as the note; a
+///    missing fundamental reads right. This needs the harmonics kLeastSpacing bins (of fech/N Hz)
+///    apart or more; below that (a low note in a short buffer) the period decides.
+/// 3. The frequency: the least-squares fit of a constant and the harmonics 1 … L of that
+///    fundamental to the samples, over f0 and B (HarmonicFit, the maximum likelihood estimate in
+///    white noise, which reaches the Cramér–Rao bound of harmonic signals: Christensen &
+///    Jakobsson, "Multi-Pitch Estimation", 2009). Every partial weighs by its strength, so that no
+///    line a sideband takes over drags the reading, and the upper partials carry a low note whose
+///    fundamental spans few bins. L: the highest harmonic a peak stands for, or the harmonics up
+///    to the frequency below which 99 % of the power lies when the partials are not resolved; at
+///    most HarmonicFit::kMaxHarmonics. B is kept as far as the partials show it: in full when it
+///    lies kStiffScore standard deviations or more from 0, not at all below kHarmonicScore, in
+///    proportion between (a smooth step, so that the reading does not jump when a string's
+///    stiffness comes and goes in the noise); the fit's f0 is then the least-squares one for that
+///    B. The reading is the first partial, f0·√(1 + B).
+/// 4. A pitch that moves. The fit of steady partials over the whole buffer is the best there is
+///    for a steady sound, and a poor one for a sound whose pitch moves within the buffer (a
+///    vibrato, a bow's or a voice's wavering, a chorus of voices): a steady sinusoid fitted to an
+///    upper partial that a vibrato spreads over several bins settles on one line or another of
+///    its spectrum, and the buffer's ends weigh as much as its middle, so that the reading follows
+///    the sound's edges. The first kMovingHarmonics partials are therefore fitted again with their
+///    squared errors weighted by a Blackman–Harris window (the pitch about the middle of the
+///    buffer, from the partials a vibrato spreads the least), from the steady fit and within
+///    kMovingReach bins of it, and the two fits are compared as Hausman compares an efficient
+///    estimate with a robust one ("Specification tests in econometrics", Econometrica 46(6),
+///    1978): their difference over the steady fit's standard deviation in the noise of the
+///    spectrum (its median power) stays within a few units for a steady sound, and reaches
+///    hundreds when the pitch moves. The reading is the steady fit up to kSteadyScore standard
+///    deviations, the windowed one from kMovingScore, a smooth blend between; the windowed fit
+///    needs the harmonics kLeastBins apart or more (blended in over kBinsRamp more bins), and holds
+///    the B of the steady fit.
 ///
 /// Range: periods of kHighestFrequency … kLowestFrequency Hz, and at most 2N/3 samples (so that
 /// the overlap keeps a third of the buffer): see lowestFrequency() and highestFrequency().
 /// No pitch (0 Hz): silence, a constant, a highest key maximum below kClarity (noise, or no
 /// periodicity), or a period outside the range.
 ///
-/// Cost, N = 8192: two transforms of 2N points and one of N, and a few passes of Newton's method
-/// over the N samples; a small fraction of a millisecond (bench/bench_pitch).
+/// Cost, N = 8192: three transforms of 2N points, a few dozen passes over the peaks, and a dozen
+/// Gauss–Newton steps of N samples by up to 12 partials: about half a millisecond on a generated
+/// tone, up to about a millisecond on a rich real note (bench_pitch, bench_realnotes).
 ///
 /// Every window type of the tuner gives the same result: the method brings its own window.
 class PreciseDetector
@@ -59,11 +85,18 @@ public:
     /// Samples: a shorter period samples n(τ) too coarsely to show its peak (at 44100 Hz the
     /// limit is fech/5000 = 8 samples anyway; at 22050 Hz it stops the range at 2756 Hz).
     static constexpr int kShortestPeriod = 8;
-    static constexpr double kKeyThreshold = 0.9;  ///< fraction of the highest key maximum (McLeod's k)
-    static constexpr double kClarity = 0.6;       ///< least highest key maximum of a pitched sound
-    static constexpr double kMinBins = 5.0;       ///< bins the fundamental needs for stage 2
-    static constexpr double kWeakFundamental = 0.1; ///< amplitude ratio to the strongest harmonic, −20 dB
-    static constexpr int kHarmonics = 8;
+    static constexpr double kKeyRatio = 3.0;     ///< times the least unrepeated share of a key maximum
+    static constexpr double kKeyMargin = 0.02;   ///< plus this share
+    static constexpr double kClarity = 0.6;      ///< least highest key maximum of a pitched sound
+    static constexpr double kPowerShare = 0.99;  ///< of the spectrum, below the last partial fitted
+    static constexpr double kHarmonicScore = 3.0; ///< B at or below this many standard deviations: 0
+    static constexpr double kStiffScore = 6.0;    ///< B at or above this many: kept in full
+    static constexpr int kMovingHarmonics = 2;   ///< partials of the fit of a moving pitch
+    static constexpr double kMovingReach = 1.0;  ///< bins (at its highest partial) it may move from the steady fit
+    static constexpr double kSteadyScore = 15.0; ///< standard deviations: the steady fit stands
+    static constexpr double kMovingScore = 30.0; ///< the fit of a moving pitch replaces it
+    static constexpr double kLeastBins = 6.0;    ///< harmonics closer: the steady fit only
+    static constexpr double kBinsRamp = 4.0;     ///< bins from the steady fit to the blend
 
     PreciseDetector();
     ~PreciseDetector();
@@ -89,9 +122,11 @@ public:
     double clarity() const { return m_clarity; }
     /// The frequency of stage 1 alone in the last estimate, Hz (0 without a period).
     double periodFrequency() const { return m_periodFrequency; }
-    /// The partial stage 2 measured in the last estimate: 1 the fundamental, 2 … kHarmonics a
-    /// harmonic standing in for a weak one, 0 when stage 2 did not run or was not kept.
-    int measuredHarmonic() const { return m_measuredHarmonic; }
+    /// The partials fitted in the last estimate (0 when no fit was made: the reading is then the
+    /// fundamental of stage 2, or the period's).
+    int harmonics() const { return m_harmonics; }
+    /// The inharmonicity B of the last reading (0 for a harmonic series).
+    double inharmonicity() const { return m_inharmonicity; }
 
     /// The frequencies the method can detect with nbPoints samples at fech Hz (0 for fech <= 0 or
     /// nbPoints < kMinPoints): the longest period is min(2·nbPoints/3, fech/kLowestFrequency)
@@ -105,26 +140,22 @@ private:
     static int longestLag(int nbPoints, int fech);
     /// Stage 1: the period in samples, between samples; 0 without one. Fills m_nsdf.
     double period(int fech);
-    /// Stage 2 from the period's frequency f (Hz): the refined frequency, or f (or g·f).
-    double refine(double f, int fech);
-    /// Newton's method on |X(ω)|² from omega (radians per sample) within ±one bin of it; false
-    /// when the peak is not concave there or the steps leave that bracket.
-    bool peakNewton(double *omega) const;
+    /// Stages 2 and 3 from the period's frequency fc (Hz): the reading, Hz.
+    double fundamental(double fc, int fech);
 
     int m_nbPoints = 0;
     double m_clarity = 0.0;
     double m_periodFrequency = 0.0;
-    int m_measuredHarmonic = 0;
+    int m_harmonics = 0;
+    double m_inharmonicity = 0.0;
     fft::Table<double> m_x;        ///< the samples less their mean (N)
     fft::Table<double> m_padded;   ///< x then N zeros, and later the power spectrum folded (2N)
     fft::Table<double> m_spectrum; ///< output of the 2N-point transform (2N)
     fft::Table<double> m_nsdf;     ///< n(τ), τ = 0 … N
-    fft::Table<double> m_window;   ///< Blackman–Harris (N)
-    fft::Table<double> m_windowed; ///< x × window (N)
-    fft::Table<double> m_windowedSpectrum; ///< output of the N-point transform (N)
-    fft::Table<double> m_offsets;  ///< j − (N−1)/2, the time of each sample from the centre (N)
     std::unique_ptr<fft::RealFft<double>> m_fftDouble; ///< 2N points
-    std::unique_ptr<fft::RealFft<double>> m_fft;       ///< N points
+    SpectralPeaks m_peaks;
+    HarmonicFit m_fit;    ///< the steady fit
+    HarmonicFit m_moving; ///< the fit of a pitch that moves
 };
 
 #endif

@@ -19,8 +19,12 @@ ZIB_TEST_PACKAGES=(pulseaudio sox libimage-exiftool-perl libxml2-utils xvfb x11-
 ZIB_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # Only bench/run needs these: Google Benchmark, FFTW 3 (the FFT's anchor, linked by bench_fft
-# alone), sox (the WAV rendering's anchor) and a private sound server for the tuner's figures.
-ZIB_BENCH_PACKAGES=(libbenchmark-dev libfftw3-dev sox pulseaudio)
+# alone), sox (the WAV rendering's anchor, and the shifted copies of the real notes), a private
+# sound server for the tuner's figures, and for bench_realnotes fluidsynth with Debian's General
+# MIDI soundfont (the real notes, rendered by bench/render_notes.py with python3) and aubio (the
+# reference YIN, linked by bench_realnotes alone).
+ZIB_BENCH_PACKAGES=(libbenchmark-dev libfftw3-dev sox pulseaudio fluidsynth fluid-soundfont-gm python3
+                    libaubio-dev)
 
 # Prints the packages among "$@" that are not installed, one a line.
 zib_missing_packages() {

@@ -6,7 +6,10 @@
 #include "intervals/IntervDlg.h"
 #include "pitch/MusicalNote.h"
 #include "tuner/AccordeurDlg.h"
+#include "pitch/Pitch.h"
 #include "tuner/Analyseur.h"
+#include "tuner/PitchMethod.h"
+#include "tuner/Strobe.h"
 
 #include <QtTest>
 
@@ -14,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -71,6 +75,7 @@ private slots:
     void closedTunerIsForgotten();
     void sameNoteAsTheWindow();
     void tunesToTheOpenIntervalList();
+    void strobeFollowsTheListDegree();
 };
 
 void TestTunerFromMainWindow::initTestCase()
@@ -192,6 +197,33 @@ void TestTunerFromMainWindow::tunesToTheOpenIntervalList()
     QVERIFY(targetText(tuner).startsWith(QString::fromUtf8("Do♮4")));
     detect(261.626);
     QCOMPARE(ecart(), QStringLiteral("0 oct0.0"));
+}
+
+// With "Précise", the strobe drifts at the deviation from the list's nearest degree, as the needle:
+// still on Werckmeister's E, 9.8 cents sharp on the equal-tempered one.
+void TestTunerFromMainWindow::strobeFollowsTheListDegree()
+{
+    Window f;
+    AccordeurDlg *tuner = f.openTuner();
+    child<QComboBox>(tuner, "methodeBox")->setCurrentIndex(PitchMethod::Precise);
+    Window::paste(f.freq1, QStringLiteral("261.626"));
+    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    auto *intervals = child<IntervDlg>(&f.w, "intervDlg");
+    QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
+    intervals->constrListDeg();
+    QTest::mouseClick(child<QCheckBox>(tuner, "listTargetCheck"), Qt::LeftButton);
+    QVERIFY(tuner->targetsList());
+    auto *strobe = child<Strobe>(tuner, "strobe");
+    const auto detect = [tuner](double hz) {
+        tuner->analyseur()->freq = float(hz);
+        emit tuner->analyseur()->analysee();
+    };
+    detect(261.626 * pitch::ratioOfCents(390.225)); // the list's E, 327.77 Hz
+    QVERIFY(strobe->isActive());
+    QVERIFY2(std::fabs(strobe->deviation()) < 0.01, qPrintable(QString::number(strobe->deviation())));
+    detect(329.628);
+    QVERIFY2(std::fabs(strobe->deviation() - 9.775) < 0.01, qPrintable(QString::number(strobe->deviation())));
+    intervals->close();
 }
 
 QTEST_MAIN(TestTunerFromMainWindow)

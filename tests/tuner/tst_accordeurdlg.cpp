@@ -3,8 +3,11 @@
 // Detections are injected as the analyser reports them: its freq, then analysee().
 
 #include "tuner/AccordeurDlg.h"
+#include "pitch/Pitch.h"
 #include "tests/support/Child.h"
 #include "tuner/Analyseur.h"
+#include "tuner/PitchMethod.h"
+#include "tuner/Strobe.h"
 #include "tuner/VuMetre.h"
 #include "tests/support/TextFit.h"
 
@@ -42,6 +45,7 @@ struct Tuner
     QSlider *noiseFloor = child<QSlider>(&d, "bruitSlider");
     QPushButton *button = child<QPushButton>(&d, "boutonAnalyse");
     VuMetre *vuMetre = child<VuMetre>(&d, "vuMetre");
+    Strobe *strobe = child<Strobe>(&d, "strobe");
 
     Tuner() { d.show(); }
 
@@ -93,6 +97,7 @@ private slots:
     void precise();
     void heldReading();
     void needleInTenths();
+    void strobe();
     void fontsFrom9To12Points_data();
     void fontsFrom9To12Points();
     void wholeWindowAtEveryFontSize_data();
@@ -509,6 +514,56 @@ void TestAccordeurDlg::needleInTenths()
     QCOMPARE(a.needle->notchSize(), notches);
     a.method->setCurrentIndex(1);
     QCOMPARE(a.needle->value(), -8);
+}
+
+// The strobe band shows with "Précise" only, in room the window keeps for it; its bars drift at
+// the deviation from the target in any octave (the octave above, one cent sharp, drifts as one
+// cent sharp), follow a new target at the next reading, and stop while the reading is held or
+// when there is none.
+void TestAccordeurDlg::strobe()
+{
+    Tuner a;
+    const QSize size = a.d.size();
+    QVERIFY(!a.strobe->isVisible());
+    a.method->setCurrentIndex(PitchMethod::Precise);
+    QVERIFY(a.strobe->isVisible());
+    QCOMPARE(a.d.size(), size);
+    QVERIFY(!a.strobe->isActive());
+
+    MusicalNote target(440.f, 440.f);
+    a.d.setNoteCible(&target);
+    a.detect(441.5f);
+    QVERIFY(a.strobe->isActive());
+    QVERIFY(std::fabs(a.strobe->deviation() - pitch::centsOfRatio(441.5 / 440.0)) < 1e-3);
+    a.detect(440.f);
+    QCOMPARE(a.strobe->deviation(), 0.0);
+    QCOMPARE(a.strobe->speed(), 0.0);
+    a.detect(880.5f);
+    QVERIFY(std::fabs(a.strobe->deviation() - pitch::centsOfRatio(880.5 / 880.0)) < 1e-3);
+
+    target.freq = 445.f;
+    a.detect(441.5f);
+    QVERIFY(std::fabs(a.strobe->deviation() - pitch::centsOfRatio(441.5 / 445.0)) < 1e-3);
+
+    emit a.d.analyseur()->belowNoiseFloor();
+    QVERIFY(a.d.readingHeld());
+    QVERIFY(!a.strobe->isActive());
+    a.detect(0.f);
+    QVERIFY(!a.strobe->isActive());
+    a.detect(445.f);
+    QVERIFY(a.strobe->isActive());
+    a.d.setNoteCible(nullptr);
+    a.detect(445.f);
+    QVERIFY(!a.strobe->isActive());
+
+    a.d.setNoteCible(&target);
+    a.detect(441.5f);
+    a.method->setCurrentIndex(PitchMethod::Autocorrelation);
+    QVERIFY(!a.strobe->isVisible());
+    QVERIFY(!a.strobe->isActive());
+    a.detect(441.5f);
+    QVERIFY(!a.strobe->isActive());
+    QCOMPARE(a.d.size(), size);
 }
 
 // In the user's font, 9 to 12 points: every method fits its list, and every reading of

@@ -145,6 +145,8 @@ private slots:
     void chunking();
     void buffersOfAStream_data();
     void buffersOfAStream();
+    void preciseOverlaps_data();
+    void preciseOverlaps();
 
     void threshold_data();
     void threshold();
@@ -386,6 +388,67 @@ void TestAnalyseur::buffersOfAStream()
     }
 }
 
+// "Précise" analyses overlapping buffers: the k-th holds the frames k·hop … k·hop + N − 1 of the
+// stream, hop = min(N, fech/20) (a reading every 50 ms or less at any N), wherever the chunks end;
+// a chunk that completes several hops completes as many buffers.
+void TestAnalyseur::preciseOverlaps_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("nbPoints");
+    QTest::addColumn<int>("largestChunk");
+    QTest::addColumn<int>("hop");
+
+    const Format mono{16, true, true, 1};
+    QTest::newRow("N = 8192 at 44100 Hz: every 2205 samples") << mono << 44100 << 8192 << 3000 << 2205;
+    QTest::newRow("N = 4096 at 44100 Hz, chunks of 20 ms") << mono << 44100 << 4096 << 1764 << 2205;
+    QTest::newRow("N = 8192 at 44100 Hz, a chunk of a second") << mono << 44100 << 8192 << 88200 << 2205;
+    QTest::newRow("N = 2048 at 44100 Hz: no overlap, no frame dropped") << mono << 44100 << 2048 << 700 << 2048;
+    QTest::newRow("N = 4096 at 22050 Hz") << mono << 22050 << 4096 << 999 << 1102;
+    QTest::newRow("N = 1024 at 8000 Hz, stereo 8-bit") << Format{8, true, true, 2} << 8000 << 1024 << 600 << 400;
+}
+
+void TestAnalyseur::preciseOverlaps()
+{
+    QFETCH(Format, format);
+    QFETCH(int, rate);
+    QFETCH(int, nbPoints);
+    QFETCH(int, largestChunk);
+    QFETCH(int, hop);
+
+    const int frameBytes = format.channels * format.bits / 8;
+    const int frameCount = nbPoints * 6;
+    const std::vector<int> values = distinctValues(frameCount, format.bits);
+    const QByteArray stream = frames(values, format);
+
+    Rig b(audioFormat(format, rate), nbPoints, PitchMethod::Precise);
+    QCOMPARE(b.a.analysisHop(), hop);
+    std::vector<std::vector<int>> buffers;
+    connect(&b.a, &Analyseur::analysee, this, [&] {
+        buffers.emplace_back(b.a.samples(), b.a.samples() + nbPoints);
+    });
+    std::mt19937 generator(unsigned(nbPoints + rate));
+    std::uniform_int_distribution<int> chunkSize(1, largestChunk * frameBytes);
+    for (qint64 position = 0; position < stream.size();) {
+        const int n = int(std::min<qint64>(chunkSize(generator), stream.size() - position));
+        b.feed(stream.mid(int(position), n));
+        position += n;
+    }
+    QCOMPARE(int(buffers.size()), (frameCount - nbPoints) / hop + 1);
+    for (std::size_t k = 0; k < buffers.size(); ++k) {
+        const std::size_t start = k * std::size_t(hop);
+        for (int i = 0; i < nbPoints; ++i) {
+            if (buffers[k][std::size_t(i)] != values[start + std::size_t(i)])
+                QFAIL(qPrintable(QStringLiteral("buffer %1, sample %2: %3 instead of frame %4's %5")
+                                     .arg(k).arg(i).arg(buffers[k][std::size_t(i)]).arg(start + std::size_t(i))
+                                     .arg(values[start + std::size_t(i)])));
+        }
+    }
+    // The other methods keep their rhythm: a buffer of N, emptied.
+    b.a.methode = PitchMethod::Autocorrelation;
+    QCOMPARE(b.a.analysisHop(), nbPoints);
+}
+
 // The gate: a buffer is analysed only when the level lies strictly above the floor.
 void TestAnalyseur::threshold_data()
 {
@@ -505,7 +568,8 @@ void TestAnalyseur::unknownFormatIsSilent()
 }
 
 // Whatever nbPoints says, the buffer of 8192 samples is never overrun (AddressSanitizer checks
-// the writes) and N stays within 512 … 8192.
+// the writes) and N stays within 512 … 8192. A chunk of 20000 samples completes one buffer, and
+// with "Précise", which slides its buffer by analysisHop(), one more every hop.
 void TestAnalyseur::nbPointsOutOfBounds_data()
 {
     QTest::addColumn<int>("nbPoints");
@@ -528,7 +592,8 @@ void TestAnalyseur::nbPointsOutOfBounds()
         Rig b(audioFormat(s16), nbPoints, methode);
         QCOMPARE(b.a.analysisLength(), longueur);
         b.feed(frames(sine(440, 10000, 44100, 20000), s16));
-        QCOMPARE(b.analyses.count(), 1);
+        QCOMPARE(b.analyses.count(),
+                 methode == PitchMethod::Precise ? (20000 - longueur) / b.a.analysisHop() + 1 : 1);
         QVERIFY(std::isfinite(b.a.freq) && b.a.freq >= 0);
     }
 }

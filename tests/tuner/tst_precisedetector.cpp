@@ -1,7 +1,8 @@
 // The precise method on generated tones: its accuracy over the tuner's table of tones (sines and
-// 5-harmonic tones from 41 to 2000 Hz, clean and in white noise at 20 dB, fixed seeds), no octave
-// error on tones whose fundamental is weak or missing and on a stiff string's inharmonic partials,
-// its range, and no pitch where there is none.
+// 5-harmonic tones from 41 to 2000 Hz, clean and in white noise at 20 dB, fixed seeds), within
+// three times the Cramér–Rao bound of each tone at N = 2048 and 4096, no octave error on tones
+// whose fundamental is weak or missing and on a stiff string's inharmonic partials, its range, and
+// no pitch where there is none.
 
 #include "tuner/PreciseDetector.h"
 
@@ -43,6 +44,8 @@ class TestPreciseDetector : public QObject
 private slots:
     void precision_data();
     void precision();
+    void nearTheBound_data();
+    void nearTheBound();
     void noOctaveError_data();
     void noOctaveError();
     void noPitch_data();
@@ -53,8 +56,7 @@ private slots:
 };
 
 // Median and worst |error| over the 22 tones of the table, against the targets at N = 8192; the
-// same tones at N = 4096 and 2048 within what their shorter buffers allow (the fundamental of the
-// lowest tones lies too close to 0 Hz for the spectral stage: the period alone measures them).
+// same tones at N = 4096 and 2048, where the lowest tones' partials lie one or two bins apart.
 void TestPreciseDetector::precision_data()
 {
     QTest::addColumn<int>("n");
@@ -65,9 +67,9 @@ void TestPreciseDetector::precision_data()
     QTest::newRow("clean, N=8192") << 8192 << kClean << 0.05 << 0.5;
     QTest::newRow("20 dB, N=8192") << 8192 << 20.0 << 0.5 << 2.0;
     QTest::newRow("clean, N=4096") << 4096 << kClean << 0.05 << 0.5;
-    QTest::newRow("20 dB, N=4096") << 4096 << 20.0 << 0.5 << 4.0;
+    QTest::newRow("20 dB, N=4096") << 4096 << 20.0 << 0.5 << 1.0;
     QTest::newRow("clean, N=2048") << 2048 << kClean << 0.05 << 0.5;
-    QTest::newRow("20 dB, N=2048") << 2048 << 20.0 << 0.5 << 15.0;
+    QTest::newRow("20 dB, N=2048") << 2048 << 20.0 << 0.5 << 2.0;
 }
 
 void TestPreciseDetector::precision()
@@ -97,10 +99,36 @@ void TestPreciseDetector::precision()
     QVERIFY2(worst <= worstMax, qPrintable(QStringLiteral("worst %1\n").arg(worst) + all));
 }
 
-// Every kind of tone over the table, with the precision at N = 8192 where the fundamental's
-// peak, or its strongest harmonic's, is measured. At N = 4096 and 2048 the lowest tones are
-// measured by their period alone, which a stiff string's partials, each a little sharper than
-// the last, pull about 10 cents sharp (not an octave).
+// Each tone of the table at 20 dB within three times its Cramér–Rao bound at N = 2048 and 4096:
+// the least-squares fit of the harmonics is the maximum likelihood estimate, which no method of
+// one line or of the period alone reaches on the lowest tones (their partials a bin or two apart).
+void TestPreciseDetector::nearTheBound_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("kind");
+    for (int n : {2048, 4096})
+        for (GeneratedTone::Kind kind : {GeneratedTone::Sine, GeneratedTone::Harmonic})
+            QTest::addRow("%s, N=%d", kindName(kind).toUtf8().constData(), n) << n << int(kind);
+}
+
+void TestPreciseDetector::nearTheBound()
+{
+    QFETCH(int, n);
+    QFETCH(int, kind);
+    PreciseDetector d;
+    QVERIFY(d.prepare(n));
+    for (double f : kTable) {
+        const GeneratedTone tone = generateTone(GeneratedTone::Kind(kind), f, kRate, n, 20.0, seedOf(kind, f, 20.0));
+        const double found = d.estimate(tone.samples.data(), kRate);
+        const double error = std::fabs(centsOff(found, tone.frequency));
+        QVERIFY2(error <= 3.0 * tone.crbCents,
+                 qPrintable(QStringLiteral("%1 Hz: %2 cents off, bound %3").arg(f).arg(error).arg(tone.crbCents)));
+    }
+}
+
+// Every kind of tone over the table, to a twentieth of a cent when clean and 2 cents at 20 dB at
+// N = 8192, and to 2 cents at N = 4096 and 2048, where the lowest tones' partials are not resolved
+// and a stiff string's B is fitted from partials a bin or two apart.
 void TestPreciseDetector::noOctaveError_data()
 {
     QTest::addColumn<int>("kind");
@@ -116,8 +144,8 @@ void TestPreciseDetector::noOctaveError_data()
         QTest::addRow("%s, clean, N=8192", name.constData()) << int(kind) << 8192 << kClean << 0.05;
         QTest::addRow("%s, 20 dB, N=8192", name.constData()) << int(kind) << 8192 << 20.0 << 2.0;
         for (int n : {4096, 2048}) {
-            QTest::addRow("%s, clean, N=%d", name.constData(), n) << int(kind) << n << kClean << 15.0;
-            QTest::addRow("%s, 20 dB, N=%d", name.constData(), n) << int(kind) << n << 20.0 << 15.0;
+            QTest::addRow("%s, clean, N=%d", name.constData(), n) << int(kind) << n << kClean << 2.0;
+            QTest::addRow("%s, 20 dB, N=%d", name.constData(), n) << int(kind) << n << 20.0 << 2.0;
         }
     }
 }
