@@ -2005,10 +2005,6 @@ Damping coefficients %3, %4 and %5</translation>
         <translation>the ratio %1 has a zero denominator</translation>
     </message>
     <message>
-        <source>un terme du rapport dépasse %1</source>
-        <translation>a term of the ratio exceeds %1</translation>
-    </message>
-    <message>
         <source>%1 cents dépasse ±%2 cents</source>
         <translation>%1 cents exceeds ±%2 cents</translation>
     </message>
@@ -2031,6 +2027,10 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>%1 hauteurs annoncées, %2 trouvées</source>
         <translation>%1 pitches announced, %2 found</translation>
+    </message>
+    <message>
+        <source>le rapport %1 dépasse ±%2 cents</source>
+        <translation>the ratio %1 exceeds ±%2 cents</translation>
     </message>
 </context>
 <context>

@@ -2005,10 +2005,6 @@ Coefficients d'amortissement %3, %4 et %5</translation>
         <translation>le rapport %1 a un dénominateur nul</translation>
     </message>
     <message>
-        <source>un terme du rapport dépasse %1</source>
-        <translation>un terme du rapport dépasse %1</translation>
-    </message>
-    <message>
         <source>%1 cents dépasse ±%2 cents</source>
         <translation>%1 cents dépasse ±%2 cents</translation>
     </message>
@@ -2031,6 +2027,10 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>%1 hauteurs annoncées, %2 trouvées</source>
         <translation>%1 hauteurs annoncées, %2 trouvées</translation>
+    </message>
+    <message>
+        <source>le rapport %1 dépasse ±%2 cents</source>
+        <translation>le rapport %1 dépasse ±%2 cents</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,67 @@ bool readTerm(const QString &word, int *pos, qint64 *value)
     return *pos > start;
 }
 
+/// A term of a ratio, of any number of digits: the digits of word in [begin, end).
+struct Term
+{
+    /// Whole numbers up to this are doubles exactly (2^53).
+    static constexpr qint64 kExactInDouble = qint64(1) << 53;
+    /// Significant digits read into the mantissa: 10^17 < 2^63, and the digits after the 17th
+    /// change the logarithm by less than 10^-16 of the term, far below a ten-thousandth of a cent.
+    static constexpr int kMantissaDigits = 17;
+
+    const QString *word = nullptr;
+    int begin = 0;
+    int end = 0;
+
+    /// The digits without the leading zeros: where they begin.
+    int significant() const
+    {
+        int k = begin;
+        while (k < end && word->at(k) == QLatin1Char('0'))
+            ++k;
+        return k;
+    }
+    bool isZero() const { return significant() == end; }
+    /// The value when it is a double exactly, otherwise −1.
+    qint64 exactValue() const
+    {
+        const int first = significant();
+        if (end - first > 16)
+            return -1;
+        qint64 v = 0;
+        for (int k = first; k < end; ++k)
+            v = v * 10 + (word->at(k).unicode() - '0');
+        return v <= kExactInDouble ? v : -1;
+    }
+    /// log2 of the term (not zero): of its value when a double holds it exactly, otherwise of its
+    /// first kMantissaDigits digits, plus log2(10) for each digit after them.
+    double log2() const
+    {
+        const qint64 exact = exactValue();
+        if (exact > 0)
+            return std::log2(double(exact));
+        const int first = significant();
+        const int digits = std::min(kMantissaDigits, end - first);
+        qint64 mantissa = 0;
+        for (int k = first; k < first + digits; ++k)
+            mantissa = mantissa * 10 + (word->at(k).unicode() - '0');
+        const int rest = end - first - digits;
+        return std::log2(double(mantissa)) + double(rest) * std::log2(10.0);
+    }
+};
+
+/// Reads the digits of word from *pos on into *term. False when there is none.
+bool readTerm(const QString &word, int *pos, Term *term)
+{
+    term->word = &word;
+    term->begin = *pos;
+    while (*pos < word.size() && isDigit(word.at(*pos)))
+        ++*pos;
+    term->end = *pos;
+    return term->end > term->begin;
+}
+
 /// A sign at *pos, passed over; true for "-".
 bool readSign(const QString &word, int *pos)
 {
@@ -35,10 +96,16 @@ bool readSign(const QString &word, int *pos)
     return false;
 }
 
+/// The cents of a ratio n/d from the base-2 logarithms of its terms.
+double centsOfLogs(double log2n, double log2d)
+{
+    return 1200.0 * (log2n - log2d);
+}
+
 double centsOfRatio(qint64 n, qint64 d)
 {
     // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
-    return 1200.0 * (std::log2(double(n)) - std::log2(double(d)));
+    return centsOfLogs(std::log2(double(n)), std::log2(double(d)));
 }
 
 /// text on one line (line breaks become spaces), trimmed and at most ScalaLines::kMaxLineLength
@@ -105,8 +172,8 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
 
     int pos = 0;
     bool negative = readSign(word, &pos);
-    qint64 n = 0;
-    qint64 d = 1;
+    Term n;
+    Term d;
     if (!readTerm(word, &pos, &n))
         return PitchError::NotAValue;
     if (pos < word.size()) {
@@ -117,14 +184,23 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
         if (!readTerm(word, &pos, &d) || pos != word.size())
             return PitchError::NotAValue;
     }
-    if (d == 0)
+    if (d.word && d.isZero())
         return PitchError::ZeroDenominator;
-    if (n > kMaxTerm || d > kMaxTerm)
-        return PitchError::TooLarge;
-    if (negative || n == 0)
+    if (negative || n.isZero())
         return PitchError::NotPositive;
-    *cents = centsOfRatio(n, d);
-    *ratio = double(n) / double(d);
+    const qint64 exactN = n.exactValue();
+    const qint64 exactD = d.word ? d.exactValue() : 1;
+    if (exactN > 0 && exactD > 0) {
+        *cents = centsOfRatio(exactN, exactD);
+        *ratio = double(exactN) / double(exactD);
+        return PitchError::None;
+    }
+    // Each term's logarithm apart, from its digits: no quotient of two huge numbers is formed.
+    const double c = centsOfLogs(n.log2(), d.word ? d.log2() : 0.0);
+    if (!(std::fabs(c) <= kMaxCents))
+        return PitchError::TooLarge;
+    *cents = c;
+    *ratio = std::exp2(c / 1200.0);
     return PitchError::None;
 }
 
@@ -140,7 +216,7 @@ QString ScalaFile::pitchErrorText(PitchError error, const QString &word)
     case PitchError::ZeroDenominator:
         return tr("le rapport %1 a un dénominateur nul").arg(word.left(40));
     case PitchError::TooLarge:
-        return tr("un terme du rapport dépasse %1").arg(kMaxTerm);
+        return tr("le rapport %1 dépasse ±%2 cents").arg(word.left(40), QString::number(kMaxCents));
     case PitchError::OutOfRange:
         return tr("%1 cents dépasse ±%2 cents").arg(word.left(40), QString::number(kMaxCents));
     }
