@@ -1020,6 +1020,18 @@ The file was saved all the same</translation>
         <source>Ligne %1 : intervalle %2%3 : %4</source>
         <translation>Line %1: interval %2%3: %4</translation>
     </message>
+    <message>
+        <source>la période « %1 » n&apos;est pas un nombre fini</source>
+        <translation>the period “%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>la période %1 cents sort de 0 … %2 cents</source>
+        <translation>the period of %1 cents lies outside 0 … %2 cents</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapping</name>

@@ -1020,6 +1020,18 @@ Le fichier a tout même été  enregistré</translation>
         <source>Ligne %1 : intervalle %2%3 : %4</source>
         <translation>Ligne %1 : intervalle %2%3 : %4</translation>
     </message>
+    <message>
+        <source>la période « %1 » n'est pas un nombre fini</source>
+        <translation>la période « %1 » n'est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>la période %1 cents sort de 0 … %2 cents</source>
+        <translation>la période %1 cents sort de 0 … %2 cents</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapping</name>

@@ -138,6 +138,7 @@ bool IntervDlg::writeToXMLFile(const QString &path)
     contents.author = m_ui.auteurEdit->text();
     contents.description = m_ui.descriptionEdit->toPlainText();
     contents.intervals = m_liste.liste;
+    contents.period = m_liste.period;
     QString error;
     if (IntervalListFile::write(path, contents, &error))
         return true;
@@ -205,6 +206,7 @@ bool IntervDlg::loadDom(const QString &path)
     // Named only once read: a file that fails leaves the name of the list still shown.
     showFileName(path);
     replaceList(read.contents.title, read.contents.author, read.contents.description, read.contents.intervals);
+    m_liste.period = read.contents.period;
 
     if (!read.numberMatches) {
         auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
@@ -277,6 +279,7 @@ bool IntervDlg::importScale(const QString &path)
     }
     replaceList(read.scale.description, QString(), read.scale.comments.join(QLatin1Char('\n')).trimmed(),
                 read.scale.intervals);
+    m_liste.period = read.scale.period;
     showFileName(path);
     setplayEnabled();
     return true;
@@ -295,7 +298,7 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
         return refuse(read.error);
     double hz = 0;
     QString why;
-    if (!read.mapping.degreeZeroFrequency(ScalaFile::pitches(m_liste.liste), &hz, &why))
+    if (!read.mapping.degreeZeroFrequency(m_liste.scalePitches(), &hz, &why))
         return refuse(why);
     // As the main window takes a typed frequency. Far keys of far degrees overflow a double.
     if (std::isinf(hz))
@@ -308,6 +311,7 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
                           .arg(double(kLowestFrequency))
                           .arg(double(kHighestFrequency)));
     m_main->setFrequency1(hz);
+    m_liste.mapping = read.mapping;
     return true;
 }
 
@@ -359,7 +363,7 @@ void IntervDlg::showChart()
 void IntervDlg::refreshChart()
 {
     if (m_chart)
-        m_chart->setChart(TemperamentChart::compute(m_liste.liste, m_main->frequency1()));
+        m_chart->setChart(TemperamentChart::compute(m_liste.liste, m_main->frequency1(), m_liste.periodCents()));
 }
 
 // --- The tree ------------------------------------------------------------------------------

@@ -285,6 +285,7 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
         pitch.frac = float(ratio);
         pitch.desc = line.trimmed();
         scale.intervals << pitch;
+        scale.period = cents;
         if (scale.intervals.size() - 1 == count)
             expect = Expect::Done;
     }

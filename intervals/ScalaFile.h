@@ -54,6 +54,9 @@ public:
         /// and `frac` rounded from the exact value computed in double precision, `desc` the
         /// line from the value on (the value as written and the text after it).
         QList<Interval> intervals;
+        /// The period, cents: the size of the last pitch in file order, at which the scale
+        /// repeats (1200 for an octave, 1901.955 for a tritave); 0 for a scale of no pitch.
+        double period = 0;
     };
 
     struct ReadResult

@@ -36,12 +36,13 @@ void checkBounds(const Interval &i)
     FUZZ_CHECK(std::isfinite(16000.0f * i.frac) && 10.0f * i.frac > 0);
 }
 
-void useTheList(const QList<Interval> &intervals)
+void useTheList(const QList<Interval> &intervals, double period)
 {
     for (int s = 0; s < CategoryScheme::kCount; ++s) {
         const int *bornes = CategoryScheme::at(s).bornes;
         ListInterv liste;
         liste.setList(intervals, bornes);
+        liste.period = period;
         FUZZ_CHECK(liste.liste.size() == intervals.size());
         int counted = 0;
         for (int k = 0; k < ListInterv::kNbCategories; ++k) {
@@ -68,6 +69,10 @@ void useTheList(const QList<Interval> &intervals)
             const NearestDegree d = NearestDegree::find(liste, 261.63, f);
             FUZZ_CHECK(d.index >= -1 && d.index < liste.liste.size());
         }
+        const QList<Interval> pitches = liste.scalePitches();
+        FUZZ_CHECK(!pitches.isEmpty() && pitches.last().cent == float(liste.periodCents()));
+        for (int k = 0; k + 1 < pitches.size(); ++k)
+            FUZZ_CHECK(pitches[k].cent > 0 && pitches[k].cent <= pitches[k + 1].cent); // floats may meet
     }
 }
 
@@ -86,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(read.status == ReadStatus::Ok || read.status == ReadStatus::NotAList ||
                read.status == ReadStatus::BadValue);
     if (read.status == ReadStatus::BadValue) {
-        // One reason, naming the line of the interval at fault.
+        // One reason, naming the line of the interval (or the period) at fault.
         FUZZ_CHECK(read.badLine >= 1 && read.error.startsWith(QStringLiteral("Ligne ")));
         FUZZ_CHECK(read.contents.intervals.isEmpty());
     }
@@ -94,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     for (const Interval &i : read.contents.intervals)
         checkBounds(i);
-    useTheList(read.contents.intervals);
+    FUZZ_CHECK(read.contents.period == 0 ||
+               (read.contents.period > 0 && read.contents.period <= IntervalListFile::kMaxCents + 0.5));
+    useTheList(read.contents.intervals, read.contents.period);
 
     const QByteArray written = IntervalListFile::serialise(read.contents);
     FUZZ_CHECK(!written.isEmpty());
@@ -105,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(again.contents.title == read.contents.title);
     FUZZ_CHECK(again.contents.author == read.contents.author);
     FUZZ_CHECK(again.contents.description == read.contents.description);
+    FUZZ_CHECK(again.contents.period == read.contents.period);
     for (int i = 0; i < read.contents.intervals.size(); ++i)
         FUZZ_CHECK(again.contents.intervals[i].desc == read.contents.intervals[i].desc);
     FUZZ_CHECK(IntervalListFile::serialise(again.contents) == written);

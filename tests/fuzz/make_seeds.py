@@ -61,6 +61,12 @@ INT = {
     "doctype": '<!DOCTYPE mon_xml><intervalList><header title="t"/><list number="0"/></intervalList>',
     "latin1": '<?xml version="1.0" encoding="ISO-8859-1"?><intervalList><header title="\xe9t\xe9"/><list/></intervalList>',
     "not_xml": "cent=701.955 frac=1.5\n",
+    "period_tritave": HEAD + '<intervalList><header title="Bohlen-Pierce"/><list number="4" period="1901.95">'
+    '<interval cent="0" frac="1"/><interval cent="133.238" frac="1.08"/><interval cent="1901.95" frac="3"/>'
+    '<interval cent="-2500" frac="0.236"/></list></intervalList>',
+    "period_tiny_and_bad": '<intervalList><header/><list number="1" period="1e-40"><interval cent="5" frac="1"/></list>'
+    '</intervalList>',
+    "period_not_a_number": '<intervalList><header/><list period="tritave"><interval cent="5" frac="1"/></list></intervalList>',
     "unclosed": '<intervalList><header title="t"><desc>',
 }
 

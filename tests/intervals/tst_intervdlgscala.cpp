@@ -15,6 +15,7 @@
 #include "tests/support/FailedWrite.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/XmlReader.h"
 
 #include <QtTest>
 #include <QClipboard>
@@ -214,6 +215,40 @@ private slots:
         QCOMPARE(t.main.frequencies1.size(), 1);
         QVERIFY(std::fabs(t.main.frequencies1[0] - 261.6255653) < 1e-6);
         QCOMPARE(t.d.liste().liste.size(), size); // the list stays
+    }
+
+    // An imported scale keeps its period with the list: "Tableau" folds the degrees into it, the
+    // list saved keeps it and opens with it, "Nouveau" forgets it. A mapping imported stays with
+    // the list until it is replaced.
+    void periodeEtClavierGardes()
+    {
+        QTemporaryDir dir;
+        Dialogue t;
+        ModalBoxes boites;
+        t.importer(writeFile(dir.filePath(QStringLiteral("bp.scl")),
+                             "Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n9/5\n49/25\n15/7\n"
+                             "7/3\n63/25\n25/9\n3/1\n"));
+        QVERIFY(std::fabs(t.d.liste().period - 1901.955) < 1e-3);
+        QVERIFY(!t.d.liste().mapping);
+        t.cliquer("tableauButton");
+        // Thirteen steps of the tritave; folded into the octave they would be fourteen pitches.
+        QCOMPARE(enfant<QTableWidget>(t.tableau(), "tableau")->rowCount(), 13);
+
+        t.importer(writeFile(dir.filePath(QStringLiteral("bp.kbm")), "13\n0\n127\n60\n60\n220\n13\n"
+                                                                      "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n"));
+        QVERIFY(t.d.liste().mapping);
+        QCOMPARE(t.d.liste().tonic(440), 220.0);
+
+        t.saveAnswer = dir.filePath(QStringLiteral("bp"));
+        t.cliquer("enregistrerButton");
+        QCOMPARE(zibtest::xpath(dir.filePath(QStringLiteral("bp.int")), QStringLiteral("string(/intervalList/list/@period)")),
+                 QStringLiteral("1901.95"));
+        t.cliquer("nouveauButton");
+        QCOMPARE(t.d.liste().period, 0.0);
+        QVERIFY(!t.d.liste().mapping);
+        QVERIFY(t.d.loadDom(dir.filePath(QStringLiteral("bp.int"))));
+        QCOMPARE(t.d.liste().period, double(1901.95f));
+        QVERIFY(boites.seen.isEmpty());
     }
 
     void clavierRefuse_data()

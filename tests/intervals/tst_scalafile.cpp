@@ -152,6 +152,26 @@ private slots:
         QVERIFY(r.scale.intervals[2].frac > 0);
     }
 
+    // The period is the last pitch in file order, whatever its size.
+    void periode_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("period");
+        QTest::newRow("octave") << QByteArray("d\n2\n3/2\n2/1\n") << 1200.0;
+        QTest::newRow("tritave") << QByteArray("d\n2\n27/25\n3/1\n") << 1901.9550008653875;
+        QTest::newRow("stretched octave in cents") << QByteArray("d\n2\n100.3\n1203.5\n") << 1203.5;
+        QTest::newRow("last, not largest") << QByteArray("d\n2\n2/1\n3/2\nnot a pitch\n") << 701.9550008653874;
+        QTest::newRow("no pitch") << QByteArray("d\n0\n") << 0.0;
+    }
+    void periode()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, period);
+        const ScalaFile::ReadResult r = ScalaFile::parse(text);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(std::fabs(r.scale.period - period) < 1e-9, qPrintable(QString::number(r.scale.period, 'g', 17)));
+    }
+
     // A ratio's size, in double precision, right to far below a ten-thousandth of a cent whatever
     // the length of its terms (the values from 60-digit decimal logarithms).
     void termesLongs_data()
