@@ -1796,6 +1796,13 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>MidiFiles</name>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>ModelDocument</name>
     <message>
         <source>les fréquences doivent être des nombres strictement positifs</source>
@@ -2222,6 +2229,13 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>ZIB - Tableau de justesse</source>
         <translation>ZIB - Justness chart</translation>
+    </message>
+</context>
+<context>
+    <name>TuningDump</name>
+    <message>
+        <source>Aucune touche ne peut être accordée : le clavier ne donne à aucune une fréquence entre %1 et %2 Hz</source>
+        <translation>No key can be tuned: the keyboard gives none of them a frequency between %1 and %2 Hz</translation>
     </message>
 </context>
 <context>

@@ -1796,6 +1796,13 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>MidiFiles</name>
+    <message>
+        <source>Le fichier %1 n'a pas pu être écrit : %2</source>
+        <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>ModelDocument</name>
     <message>
         <source>les fréquences doivent être des nombres strictement positifs</source>
@@ -2222,6 +2229,13 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>ZIB - Tableau de justesse</source>
         <translation>ZIB - Tableau de justesse</translation>
+    </message>
+</context>
+<context>
+    <name>TuningDump</name>
+    <message>
+        <source>Aucune touche ne peut être accordée : le clavier ne donne à aucune une fréquence entre %1 et %2 Hz</source>
+        <translation>Aucune touche ne peut être accordée : le clavier ne donne à aucune une fréquence entre %1 et %2 Hz</translation>
     </message>
 </context>
 <context>

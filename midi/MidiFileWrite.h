@@ -1,0 +1,18 @@
+#ifndef MIDIFILEWRITE_H
+#define MIDIFILEWRITE_H
+
+#include "base/FileResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// Writes bytes to path through SafeFile: the old file, if any, stays as it was unless all of
+/// them are written. A failure (FileProblem::NotWritten) gives a French sentence naming the file
+/// and the system's reason: "Le fichier gamme.syx n'a pas pu être écrit : No space left on device".
+FileResult<> writeMidiBytes(const QString &path, const QByteArray &bytes);
+
+/// name with extension added unless it already ends with it, in any case ("air" and ".mid" give
+/// "air.mid"; "air.MID" stays).
+QString withMidiExtension(const QString &name, const QString &extension);
+
+#endif
