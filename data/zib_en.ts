@@ -1796,6 +1796,29 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>MelodyMidi</name>
+    <message>
+        <source>plus de 128 notes sonnent ensemble à la date %1</source>
+        <translation>more than 128 notes sound together at date %1</translation>
+    </message>
+    <message>
+        <source>plus de %1 notes sonnent ensemble à la date %2 : chacune a son canal, et le MIDI n&apos;en a que %1 pour les mélodies</source>
+        <translation>more than %1 notes sound together at date %2: each has a channel of its own, and MIDI has only %1 for melodies</translation>
+    </message>
+    <message>
+        <source>le tempo %1 n&apos;est pas un nombre de battements par minute</source>
+        <translation>the tempo %1 is not a number of beats per minute</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 sort du temps qu&apos;un fichier MIDI peut tenir</source>
+        <translation>the note at date %1 lies beyond the time a MIDI file can hold</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 (%2 Hz) sort de l&apos;étendue du MIDI, %3 … %4 Hz</source>
+        <translation>the note at date %1 (%2 Hz) lies outside the range of MIDI, %3 … %4 Hz</translation>
+    </message>
+</context>
+<context>
     <name>MidiFiles</name>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>

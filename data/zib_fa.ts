@@ -1796,6 +1796,29 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>MelodyMidi</name>
+    <message>
+        <source>plus de 128 notes sonnent ensemble à la date %1</source>
+        <translation>plus de 128 notes sonnent ensemble à la date %1</translation>
+    </message>
+    <message>
+        <source>plus de %1 notes sonnent ensemble à la date %2 : chacune a son canal, et le MIDI n'en a que %1 pour les mélodies</source>
+        <translation>plus de %1 notes sonnent ensemble à la date %2 : chacune a son canal, et le MIDI n'en a que %1 pour les mélodies</translation>
+    </message>
+    <message>
+        <source>le tempo %1 n'est pas un nombre de battements par minute</source>
+        <translation>le tempo %1 n'est pas un nombre de battements par minute</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 sort du temps qu'un fichier MIDI peut tenir</source>
+        <translation>la note à la date %1 sort du temps qu'un fichier MIDI peut tenir</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 (%2 Hz) sort de l'étendue du MIDI, %3 … %4 Hz</source>
+        <translation>la note à la date %1 (%2 Hz) sort de l'étendue du MIDI, %3 … %4 Hz</translation>
+    </message>
+</context>
+<context>
     <name>MidiFiles</name>
     <message>
         <source>Le fichier %1 n'a pas pu être écrit : %2</source>
