@@ -506,10 +506,6 @@ Attention le changement de volume n'a d'effet que pour les enregistrements</tran
         <translation>Sauvegarder fichier</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
-    </message>
-    <message>
         <source>Saturation ! Baisser le volume de %1 dB
 Le fichier n'a pas été enregistré</source>
         <translation>Saturation ! Baisser le volume de %1 dB
@@ -605,6 +601,21 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>Impossible d'ouvrir le fichier : %1</source>
+        <translation>Impossible d'ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Le fichier dépasse %1 Mo</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>IntervDlg</name>
     <message>
         <source>Do-Ré-Mi...</source>
@@ -685,10 +696,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Erreur</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
     </message>
     <message>
         <source>Sauvegarder un Intervalle</source>
@@ -795,10 +802,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n'a pas été importé.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
-        <translation>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</translation>
-    </message>
-    <message>
         <source>Exporter au format Scala</source>
         <translation>Exporter au format Scala</translation>
     </message>
@@ -813,10 +816,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</source>
         <translation>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</translation>
-    </message>
-    <message>
-        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
-        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
     </message>
     <message>
         <source>La liste &lt;b&gt;%1&lt;/b&gt; n'a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
@@ -1021,6 +1020,10 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Ligne %1 : intervalle %2%3 : %4</translation>
     </message>
     <message>
+        <source>ce n'est pas une liste d'intervalles</source>
+        <translation>ce n'est pas une liste d'intervalles</translation>
+    </message>
+    <message>
         <source>la période « %1 » n'est pas un nombre fini</source>
         <translation>la période « %1 » n'est pas un nombre fini</translation>
     </message>
@@ -1110,6 +1113,14 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>la table : le degré de chaque touche à partir de la note centrale</source>
         <translation>la table : le degré de chaque touche à partir de la note centrale</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
+        <translation>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</translation>
     </message>
 </context>
 <context>
@@ -1223,10 +1234,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Enregistrer Fichier de paramètres</source>
         <translation>Enregistrer Fichier de paramètres</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Erreur</translation>
     </message>
     <message>
         <source>Le modèle n'a pas été enregistré</source>
@@ -1607,10 +1614,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
-    </message>
-    <message>
         <source>Synthèse de la mélodie</source>
         <translation>Synthèse de la mélodie</translation>
     </message>
@@ -1796,6 +1799,13 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>MelodyFile</name>
+    <message>
+        <source>ce n'est pas une mélodie (XML)</source>
+        <translation>ce n'est pas une mélodie (XML)</translation>
+    </message>
+</context>
+<context>
     <name>MelodyMidi</name>
     <message>
         <source>plus de 128 notes sonnent ensemble à la date %1</source>
@@ -1870,6 +1880,10 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
         <translation>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un modèle (XML)</source>
+        <translation>ce n'est pas un modèle (XML)</translation>
     </message>
 </context>
 <context>
@@ -2080,18 +2094,6 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>ligne trop longue (plus de %1 caractères)</source>
         <translation>ligne trop longue (plus de %1 caractères)</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier : %1</source>
-        <translation>Impossible d'ouvrir le fichier : %1</translation>
-    </message>
-    <message>
-        <source>Le fichier dépasse %1 Mo</source>
-        <translation>Le fichier dépasse %1 Mo</translation>
-    </message>
-    <message>
-        <source>Impossible de lire le fichier : %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <source>Ligne %1 : %2</source>
@@ -2305,6 +2307,17 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>impossible de lier %1 à %2</source>
         <translation>impossible de lier %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>Impossible d'ouvrir le fichier pour écriture</source>
+        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "intervals/ListInterv.h"
 
+#include "pitch/Pitch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,12 +13,6 @@ bool bySize(const Interval &a, const Interval &b)
     if (std::isnan(a.cent))
         return false;
     return std::isnan(b.cent) || a.cent < b.cent;
-}
-
-/// The frequency ratio of a size in cents.
-double ratioOfCents(double cents)
-{
-    return std::exp2(cents / 1200.0);
 }
 
 } // namespace
@@ -112,14 +108,14 @@ QList<Interval> ListInterv::scalePitches() const
         // A size moved by whole periods takes the ratio of its new size.
         if (double(pitch.cent) != cents) {
             pitch.cent = float(cents);
-            pitch.frac = float(ratioOfCents(cents));
+            pitch.frac = float(pitch::ratioOfCents(cents));
         }
         pitches << pitch;
         last = cents;
     }
     Interval top;
     top.cent = float(p);
-    top.frac = float(ratioOfCents(p));
+    top.frac = float(pitch::ratioOfCents(p));
     for (const Interval &i : liste) {
         if (std::fabs(double(i.cent) - p) < kSameDegree) {
             top.desc = i.desc;

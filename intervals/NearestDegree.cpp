@@ -1,6 +1,7 @@
 #include "intervals/NearestDegree.h"
 
 #include "intervals/ListInterv.h"
+#include "pitch/Pitch.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ NearestDegree NearestDegree::find(const ListInterv &liste, double frequency1, do
     if (!(tonic > 0) || !(freq > 0) || !std::isfinite(tonic) || !std::isfinite(freq))
         return nearest;
     const double period = liste.periodCents();
-    const double above = 1200.0 * std::log2(freq / tonic); // cents above the tonic
+    const double above = pitch::centsOfRatio(freq / tonic); // cents above the tonic
     double best = INFINITY;
     for (int i = 0; i < liste.liste.size(); ++i) {
         const double cent = liste.liste.at(i).cent;
@@ -22,7 +23,7 @@ NearestDegree NearestDegree::find(const ListInterv &liste, double frequency1, do
         if (std::fabs(deviation) < std::fabs(best)) {
             best = deviation;
             nearest.index = i;
-            nearest.frequency = tonic * std::exp2((cent + period * periods) / 1200.0);
+            nearest.frequency = tonic * pitch::ratioOfCents(cent + period * periods);
             nearest.deviation = deviation;
         }
     }

@@ -5,9 +5,9 @@
 #include "intervals/ScalaFile.h"
 #include "melody/MelodyRender.h"
 #include "midi/MidiFileWrite.h"
-#include "midi/MidiPitch.h"
 #include "midi/MidiTuning.h"
 #include "midi/StandardMidiFile.h"
+#include "pitch/Pitch.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -69,7 +69,7 @@ bool playable(double hz, MelodyMidi::Variant variant)
 {
     if (variant == MelodyMidi::Variant::TuningChanges)
         return MidiTuning::encode(hz).has_value();
-    return hz > 0 && std::isfinite(hz) && nearestKey(midipitch::noteOfFrequency(hz)) >= 0;
+    return hz > 0 && std::isfinite(hz) && nearestKey(pitch::midiNoteOfFrequency(hz)) >= 0;
 }
 
 /// The first of candidates that `take` accepts, or −1.
@@ -93,7 +93,7 @@ FileResult<> tuningChanges(const QVector<Placed> &notes, int program, qint64 set
 
     for (const Placed &n : notes) {
         const MidiTuning::Word word = *MidiTuning::encode(n.hz);
-        const std::array<int, MidiTuning::kKeys> keys = keysByDistance(midipitch::noteOfFrequency(n.hz));
+        const std::array<int, MidiTuning::kKeys> keys = keysByDistance(pitch::midiNoteOfFrequency(n.hz));
         const auto silent = [&](int k) { return endsAt[size_t(k)] <= n.on; };
         int key = firstOf(keys, [&](int k) { return silent(k) && tuned[size_t(k)] == word; });
         if (key < 0)
@@ -140,7 +140,7 @@ FileResult<> pitchBends(const QVector<Placed> &notes, int program, StandardMidiF
     bend.fill(-1);
 
     for (const Placed &n : notes) {
-        const double note = midipitch::noteOfFrequency(n.hz);
+        const double note = pitch::midiNoteOfFrequency(n.hz);
         const int key = nearestKey(note);
         const int value = std::clamp(kCentre + int(std::lround((note - key) / MelodyMidi::kBendRangeSemitones * kCentre)),
                                      0, 2 * kCentre - 1);
@@ -193,12 +193,12 @@ int MelodyMidi::velocity(float ampl)
 
 double MelodyMidi::lowestFrequency(Variant variant)
 {
-    return variant == Variant::TuningChanges ? MidiTuning::lowestFrequency() : midipitch::frequencyOfNote(-0.5);
+    return variant == Variant::TuningChanges ? MidiTuning::lowestFrequency() : pitch::midiNoteFrequency(-0.5);
 }
 
 double MelodyMidi::highestFrequency(Variant variant)
 {
-    return variant == Variant::TuningChanges ? MidiTuning::highestFrequency() : midipitch::frequencyOfNote(127.5);
+    return variant == Variant::TuningChanges ? MidiTuning::highestFrequency() : pitch::midiNoteFrequency(127.5);
 }
 
 int MelodyMidi::firstNoteOutOfRange(const MelodyRender &melody, Variant variant)
@@ -264,12 +264,11 @@ FileResult<> MelodyMidi::writeScalaFiles(const QString &midiPath, const ListInte
 {
     const QList<Interval> pitches = list.scalePitches();
     const QString scl = scalePath(midiPath);
-    const FileResult<> scale =
-        writeMidiBytes(scl, ScalaFile::serialise(QFileInfo(scl).fileName(), title, description, pitches));
+    const FileResult<> scale = namingFile(scl, ScalaFile::write(scl, title, description, pitches));
     if (!scale)
         return scale;
     const QString kbm = mappingPath(midiPath);
-    return writeMidiBytes(kbm, KeyboardMapping::forScale(pitches.size(), freqRef).serialise(QFileInfo(kbm).fileName()));
+    return namingFile(kbm, KeyboardMapping::forScale(pitches.size(), freqRef).write(kbm));
 }
 
 QString MelodyMidi::withExtension(const QString &name)

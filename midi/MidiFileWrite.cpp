@@ -7,14 +7,16 @@
 
 FileResult<> writeMidiBytes(const QString &path, const QByteArray &bytes)
 {
-    SafeFile file(path);
-    if (file.open() && file.writeAll(bytes) && file.commit())
-        return FileResult<>();
-    const QString reason = file.errorString();
-    file.cancel();
-    return FileResult<>::failure(FileProblem::NotWritten,
+    return namingFile(path, SafeFile::writeFile(path, bytes));
+}
+
+FileResult<> namingFile(const QString &path, const FileResult<> &written)
+{
+    if (written)
+        return written;
+    return FileResult<>::failure(written.problem(),
                                  QCoreApplication::translate("MidiFiles", "Le fichier %1 n'a pas pu être écrit : %2")
-                                     .arg(QFileInfo(path).fileName(), reason));
+                                     .arg(QFileInfo(path).fileName(), written.reason()));
 }
 
 QString withMidiExtension(const QString &name, const QString &extension)

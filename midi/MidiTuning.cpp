@@ -1,6 +1,6 @@
 #include "midi/MidiTuning.h"
 
-#include "midi/MidiPitch.h"
+#include "pitch/Pitch.h"
 
 #include <cmath>
 
@@ -36,19 +36,19 @@ void appendWord(QByteArray *bytes, const MidiTuning::Word &word)
 
 double MidiTuning::lowestFrequency()
 {
-    return midipitch::frequencyOfNote(0.0);
+    return pitch::midiNoteFrequency(0.0);
 }
 
 double MidiTuning::highestFrequency()
 {
-    return midipitch::frequencyOfNote(double(kHighestStep) / kSteps);
+    return pitch::midiNoteFrequency(double(kHighestStep) / kSteps);
 }
 
 std::optional<MidiTuning::Word> MidiTuning::encode(double hz)
 {
     if (!(hz > 0) || !std::isfinite(hz))
         return std::nullopt;
-    const double steps = std::round(midipitch::noteOfFrequency(hz) * kSteps);
+    const double steps = std::round(pitch::midiNoteOfFrequency(hz) * kSteps);
     if (!(steps >= 0 && steps <= double(kHighestStep)))
         return std::nullopt;
     const qint64 s = qint64(steps);
@@ -60,7 +60,7 @@ double MidiTuning::decode(const Word &word)
 {
     if (word == kNoChange || word[0] > 0x7F || word[1] > 0x7F || word[2] > 0x7F)
         return 0;
-    return midipitch::frequencyOfNote(word[0] + double((word[1] << 7) | word[2]) / kSteps);
+    return pitch::midiNoteFrequency(word[0] + double((word[1] << 7) | word[2]) / kSteps);
 }
 
 QByteArray MidiTuning::bulkDump(const std::array<double, kKeys> &hz, int program, const QString &name, int *unchanged)

@@ -2,7 +2,7 @@
 
 #include "intervals/ListInterv.h"
 #include "midi/MidiFileWrite.h"
-#include "midi/MidiPitch.h"
+#include "pitch/Pitch.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ std::array<double, MidiTuning::kKeys> TuningDump::keyFrequencies(const ListInter
     for (int key = keyboard.firstNote; key <= keyboard.lastNote && key < MidiTuning::kKeys; ++key) {
         double cents = 0;
         if (key >= 0 && keyboard.centsOfKey(key, pitches, &cents, &why)) {
-            const double f = tonic * midipitch::ratioOfCents(cents);
+            const double f = tonic * pitch::ratioOfCents(cents);
             hz[size_t(key)] = std::isfinite(f) ? f : 0.0;
         }
     }

@@ -1,4 +1,5 @@
 #include "intervals/ListInterv.h"
+#include "pitch/Pitch.h"
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@ Interval iv(float cent, const char *desc = "")
     return i;
 }
 
-QList<int> comptes(const ListInterv &l)
+QList<int> counts(const ListInterv &l)
 {
     return QList<int>(std::begin(l.nbCat), std::end(l.nbCat));
 }
@@ -50,7 +51,7 @@ class TestListInterv : public QObject
     Q_OBJECT
 
 private slots:
-    void periode_data()
+    void period_data()
     {
         QTest::addColumn<double>("period");
         QTest::addColumn<double>("cents");
@@ -60,7 +61,7 @@ private slots:
         QTest::newRow("NaN: the octave") << double(NAN) << 1200.0;
         QTest::newRow("infinite: the octave") << double(INFINITY) << 1200.0;
     }
-    void periode()
+    void period()
     {
         QFETCH(double, period);
         QFETCH(double, cents);
@@ -71,7 +72,7 @@ private slots:
 
     // The pitches a keyboard mapping numbers: the list folded into its period, ascending, one per
     // pitch, the unison left out, the period last.
-    void hauteursDeLaGamme_data()
+    void scalePitches_data()
     {
         QTest::addColumn<QList<double>>("list");
         QTest::addColumn<double>("period");
@@ -91,7 +92,7 @@ private slots:
                                                       << QList<double>{133.235, 1200, 1901.955} << QStringList{"2035.19", "1200", "1901.95"};
         QTest::newRow("empty") << QList<double>{} << 0.0 << QList<double>{1200} << QStringList{""};
     }
-    void hauteursDeLaGamme()
+    void scalePitches()
     {
         QFETCH(QList<double>, list);
         QFETCH(double, period);
@@ -101,14 +102,14 @@ private slots:
         QCOMPARE(p.size(), pitches.size());
         for (int k = 0; k < p.size(); ++k) {
             QVERIFY2(std::fabs(p[k].cent - pitches[k]) < 2e-3, qPrintable(QString::number(p[k].cent)));
-            QVERIFY(std::fabs(std::log2(double(p[k].frac)) * 1200 - p[k].cent) < 1e-3);
+            QVERIFY(std::fabs(pitch::centsOfRatio(double(p[k].frac)) - p[k].cent) < 1e-3);
             QCOMPARE(p[k].desc, descs[k]);
         }
     }
 
     // Without a mapping the keyboard is the list's degrees on successive keys from note 60, degree
     // 0 at Frequency 1, repeating at the period; with one, the mapping.
-    void clavier()
+    void keyboard()
     {
         ListInterv l = withCents({0, 133.235, 1901.955}, 1901.955);
         const KeyboardMapping own = l.keyboard(261.6);
@@ -131,16 +132,16 @@ private slots:
         QCOMPARE(l.tonic(261.6), 100.0);
     }
 
-    void nouvelleListe()
+    void newList()
     {
         ListInterv l;
         QVERIFY(l.liste.isEmpty());
-        QCOMPARE(comptes(l), QList<int>({0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(counts(l), QList<int>({0, 0, 0, 0, 0, 0, 0, 0}));
         for (const QString &s : l.entete)
             QVERIFY(s.isEmpty());
     }
 
-    void entete()
+    void header()
     {
         ListInterv l;
         l.setEnt(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"));
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(l.entete[3], QStringLiteral("c"));
     }
 
-    void categorie_data()
+    void category_data()
     {
         QTest::addColumn<float>("cent");
         QTest::addColumn<int>("categorie");
@@ -169,7 +170,7 @@ private slots:
         QTest::newRow("NaN not counted") << std::numeric_limits<float>::quiet_NaN() << -1;
     }
 
-    void categorie()
+    void category()
     {
         QFETCH(float, cent);
         QFETCH(int, categorie);
@@ -181,11 +182,11 @@ private slots:
         QList<int> attendu({0, 0, 0, 0, 0, 0, 0, 0});
         if (categorie >= 0)
             attendu[categorie] = 1;
-        QCOMPARE(comptes(l), attendu);
+        QCOMPARE(counts(l), attendu);
         QCOMPARE(l.liste.size(), 1); // counted or not, it stays in the list
     }
 
-    void egauxDansLOrdreDInsertion()
+    void equalsInInsertionOrder()
     {
         ListInterv l;
         const Interval a = iv(386.3f, "premier"), b = iv(203.9f), c = iv(386.3f, "second");
@@ -195,10 +196,10 @@ private slots:
         QCOMPARE(cents(l), (QList<float>{203.9f, 386.3f, 386.3f}));
         QCOMPARE(l.liste[1].desc, QStringLiteral("premier"));
         QCOMPARE(l.liste[2].desc, QStringLiteral("second"));
-        QCOMPARE(comptes(l), (QList<int>{0, 3, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(counts(l), (QList<int>{0, 3, 0, 0, 0, 0, 0, 0}));
     }
 
-    void retrait_data()
+    void removal_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QList<float>>("reste");
@@ -212,7 +213,7 @@ private slots:
         QTest::newRow("uncounted") << 3 << QList<float>{100.f, 701.955f, 1200.f} << QList<int>{1, 0, 0, 0, 1, 0, 0, 1};
     }
 
-    void retrait()
+    void removal()
     {
         QFETCH(int, index);
         QFETCH(QList<float>, reste);
@@ -224,10 +225,10 @@ private slots:
         }
         l.remInterv(index, kBornes);
         QCOMPARE(cents(l), reste);
-        QCOMPARE(comptes(l), compte);
+        QCOMPARE(counts(l), compte);
     }
 
-    void setListCommeAjoutsUnParUn()
+    void setListAsAddsOneByOne()
     {
         QList<Interval> desordre;
         QRandomGenerator hasard(1234);
@@ -243,20 +244,20 @@ private slots:
 
         QVERIFY(std::is_sorted(enBloc.liste.begin(), enBloc.liste.end(),
                                [](const Interval &a, const Interval &b) { return a.cent < b.cent; }));
-        QCOMPARE(comptes(enBloc), comptes(unParUn));
+        QCOMPARE(counts(enBloc), counts(unParUn));
         QCOMPARE(enBloc.liste.size(), unParUn.liste.size());
         for (int k = 0; k < enBloc.liste.size(); ++k)
             QCOMPARE(enBloc.liste[k].desc, unParUn.liste[k].desc);
 
         int total = 0;
-        for (int n : comptes(enBloc))
+        for (int n : counts(enBloc))
             total += n;
         const int horsCategorie = std::count_if(desordre.begin(), desordre.end(),
                                                 [](const Interval &i) { return i.cent > 1250; });
         QCOMPARE(total + horsCategorie, desordre.size());
     }
 
-    void reclassementAvecDAutresBornes()
+    void reclassingWithOtherBounds()
     {
         ListInterv l;
         for (float c : {100.f, 250.f, 700.f}) {
@@ -265,7 +266,7 @@ private slots:
         }
         const int autres[8] = {150, 300, 450, 600, 750, 900, 1050, 1200};
         l.classInterv(autres);
-        QCOMPARE(comptes(l), (QList<int>{1, 1, 0, 0, 1, 0, 0, 0}));
+        QCOMPARE(counts(l), (QList<int>{1, 1, 0, 0, 1, 0, 0, 0}));
     }
 
     void nanSortLast()
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(l.liste[0].cent, 100.f);
         QCOMPARE(l.liste[1].cent, 500.f);
         QVERIFY(std::isnan(l.liste[2].cent));
-        QCOMPARE(comptes(l), (QList<int>{1, 0, 0, 1, 0, 0, 0, 0}));
+        QCOMPARE(counts(l), (QList<int>{1, 0, 0, 1, 0, 0, 0, 0}));
     }
 };
 

@@ -33,13 +33,13 @@ ListInterv werckmeister()
 /// The Bohlen-Pierce scale as imported from its Scala file: thirteen steps of the tritave, 3/1.
 ListInterv bohlenPierce()
 {
-    const ScalaFile::ReadResult r = ScalaFile::parse("Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n"
+    const FileResult<ScalaFile::Scale> r = ScalaFile::parse("Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n"
                                                      "9/5\n49/25\n15/7\n7/3\n63/25\n25/9\n3/1\n");
-    if (!r.ok)
-        qFatal("%s", qPrintable(r.error));
+    if (!r)
+        qFatal("%s", qPrintable(r.reason()));
     ListInterv l;
-    l.setList(r.scale.intervals, kBornes);
-    l.period = r.scale.period;
+    l.setList(r->intervals, kBornes);
+    l.period = r->period;
     return l;
 }
 

@@ -188,7 +188,7 @@ private slots:
 
     // A key already at the frequency is not retuned; a just released key is left to fade while
     // another is free, and taken again once it has.
-    void touchesReprises()
+    void keysTakenAgain()
     {
         const MelodyRender once = melody(repeated(), 240);
         const Played p = play(MelodyMidi::serialise(once, MelodyMidi::Options()).value());
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(r.synth.notes[2].key, 60);
     }
 
-    void refus_data()
+    void refusals_data()
     {
         QTest::addColumn<Variant>("variant");
         QTest::addColumn<QVector<MelodyRender::Note>>("notes");
@@ -247,7 +247,7 @@ private slots:
         silent[1].ampl = 0;
         QTest::newRow("too high but silent") << Variant::TuningChanges << silent << 4000.0f << -1 << QString();
     }
-    void refus()
+    void refusals()
     {
         QFETCH(Variant, variant);
         QFETCH(QVector<MelodyRender::Note>, notes);
@@ -275,7 +275,7 @@ private slots:
     }
 
     // A tempo a file cannot hold: a quarter note is 1 µs to 2^24 − 1 µs.
-    void tempoRefuse()
+    void refusedTempo()
     {
         for (const float tempo : {0.0f, 3.5f, float(NAN), 1e9f}) {
             const FileResult<QByteArray> bytes = MelodyMidi::serialise(melody(chords(), tempo), MelodyMidi::Options());
@@ -287,7 +287,7 @@ private slots:
     }
 
     // Silent notes (no amplitude, or shorter than a tick) are left out.
-    void notesMuettes()
+    void silentNotes()
     {
         const MelodyRender m = melody({note(0, 1, 0, 0, 0.0f), note(1, 0, 2, 0), note(2, 0.0004f, 3, 0), note(3, 1, 4, 0, 0.004f)});
         const Played p = play(MelodyMidi::serialise(m, MelodyMidi::Options()).value());
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(p.synth.notes[0].on, qint64(3 * 960));
     }
 
-    void velocites_data()
+    void velocities_data()
     {
         QTest::addColumn<float>("ampl");
         QTest::addColumn<int>("velocity");
@@ -309,7 +309,7 @@ private slots:
         QTest::newRow("above") << 1.5f << 127;
         QTest::newRow("NaN") << float(NAN) << 0;
     }
-    void velocites()
+    void velocities()
     {
         QFETCH(float, ampl);
         QFETCH(int, velocity);
@@ -317,7 +317,7 @@ private slots:
     }
 
     // The title as the track's name, the program on every channel used, before any note.
-    void titreEtProgramme()
+    void titleAndProgram()
     {
         for (const Variant v : {Variant::TuningChanges, Variant::PitchBends}) {
             MelodyMidi::Options options;
@@ -345,7 +345,7 @@ private slots:
         }
     }
 
-    void noms_data()
+    void names_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("midi");
@@ -356,7 +356,7 @@ private slots:
         QTest::newRow(".MIDI") << "air.MIDI" << "air.MIDI" << "air.scl" << "air.kbm";
         QTest::newRow(".mel") << "air.mel" << "air.mel.mid" << "air.mel.scl" << "air.mel.kbm";
     }
-    void noms()
+    void names()
     {
         QFETCH(QString, name);
         QFETCH(QString, midi);
@@ -369,33 +369,33 @@ private slots:
 
     // The list's scale and keyboard beside the file, read back by the Scala readers: its pitches
     // within its period, the period last, degree 0 on key 60 at the reference frequency.
-    void fichiersScala()
+    void scalaFiles()
     {
         QTemporaryDir dir;
-        const ScalaFile::ReadResult bp = ScalaFile::parse("Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n9/5\n"
+        const FileResult<ScalaFile::Scale> bp = ScalaFile::parse("Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n9/5\n"
                                                           "49/25\n15/7\n7/3\n63/25\n25/9\n3/1\n");
-        QVERIFY(bp.ok);
+        QVERIFY(bp.ok());
         ListInterv l;
-        l.setList(bp.scale.intervals, kBornes);
-        l.period = bp.scale.period;
+        l.setList(bp->intervals, kBornes);
+        l.period = bp->period;
         const QString midi = dir.filePath(QStringLiteral("air.mid"));
         const FileResult<> written = MelodyMidi::writeScalaFiles(midi, l, QStringLiteral("BP"), QStringLiteral("une\nligne"), 196.0);
         QVERIFY2(written.ok(), qPrintable(written.reason()));
-        const ScalaFile::ReadResult scale = ScalaFile::read(dir.filePath(QStringLiteral("air.scl")));
-        QVERIFY2(scale.ok, qPrintable(scale.error));
-        QCOMPARE(scale.scale.description, QStringLiteral("BP"));
-        QCOMPARE(scale.scale.intervals.size(), 14);
+        const FileResult<ScalaFile::Scale> scale = ScalaFile::read(dir.filePath(QStringLiteral("air.scl")));
+        QVERIFY2(scale.ok(), qPrintable(scale.reason()));
+        QCOMPARE(scale->description, QStringLiteral("BP"));
+        QCOMPARE(scale->intervals.size(), 14);
         for (int k = 0; k < 14; ++k)
-            QVERIFY(std::fabs(scale.scale.intervals[k].cent - bp.scale.intervals[k].cent) < 0.001f);
-        QVERIFY(std::fabs(scale.scale.period - 1901.955) < 0.001);
-        const KeyboardMapping::ReadResult kbm = KeyboardMapping::read(dir.filePath(QStringLiteral("air.kbm")));
-        QVERIFY2(kbm.ok, qPrintable(kbm.error));
-        QCOMPARE(kbm.mapping.middleNote, 60);
-        QCOMPARE(kbm.mapping.mapSize, 13);
-        QCOMPARE(kbm.mapping.octaveDegree, 13);
+            QVERIFY(std::fabs(scale->intervals[k].cent - bp->intervals[k].cent) < 0.001f);
+        QVERIFY(std::fabs(scale->period - 1901.955) < 0.001);
+        const FileResult<KeyboardMapping> kbm = KeyboardMapping::read(dir.filePath(QStringLiteral("air.kbm")));
+        QVERIFY2(kbm.ok(), qPrintable(kbm.reason()));
+        QCOMPARE(kbm->middleNote, 60);
+        QCOMPARE(kbm->mapSize, 13);
+        QCOMPARE(kbm->octaveDegree, 13);
         double hz = 0;
         QString why;
-        QVERIFY(kbm.mapping.degreeZeroFrequency(ScalaFile::pitches(scale.scale.intervals), &hz, &why));
+        QVERIFY(kbm->degreeZeroFrequency(ScalaFile::pitches(scale->intervals), &hz, &why));
         QVERIFY(std::fabs(hz - 196.0) < 1e-6);
 
         // The scale's file cannot be written: nothing is.

@@ -99,8 +99,11 @@ std::vector<float> render(const QByteArray &midi, QString *why)
         return {};
     }
     WavReader reader;
-    if (!reader.open(out, why))
+    const FileResult<WavHeader> opened = reader.open(out);
+    if (!opened) {
+        *why = opened.reason();
         return {};
+    }
     if (reader.header().sampleRate != kRate) {
         *why = QStringLiteral("rendered at %1 Hz").arg(reader.header().sampleRate);
         return {};
@@ -292,7 +295,7 @@ private slots:
 
     // The dump of a list retunes keys 48 … 84 to it: its frequency bytes, sent as single note
     // tuning changes since fluidsynth takes no dump, sound each key at its degree.
-    void vidage()
+    void dump()
     {
         ListInterv l;
         for (int k = 0; k <= kNearWhole.size(); ++k) {

@@ -30,7 +30,7 @@ class TestMidiTuning : public QObject
     Q_OBJECT
 
 private slots:
-    void mots_data()
+    void words_data()
     {
         QTest::addColumn<double>("hz");
         QTest::addColumn<MidiTuning::Word>("expected");
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("5/4 above middle C") << 261.6255653005986 * 1.25 << word(0x3F, 0x6E, 0x3E); // 63 + 14142/16384
         QTest::newRow("the highest") << tempered(127 + 16382 / 16384.0) << word(0x7F, 0x7F, 0x7E);
     }
-    void mots()
+    void words()
     {
         QFETCH(double, hz);
         QFETCH(MidiTuning::Word, expected);
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(std::fabs(miditest::cents(MidiTuning::decode(*w), back)) < 1e-9);
     }
 
-    void horsDesMots_data()
+    void beyondTheWords_data()
     {
         QTest::addColumn<double>("hz");
         QTest::newRow("below note 0") << tempered(-0.001);
@@ -70,13 +70,13 @@ private slots:
         QTest::newRow("NaN") << double(NAN);
         QTest::newRow("infinite") << double(INFINITY);
     }
-    void horsDesMots()
+    void beyondTheWords()
     {
         QFETCH(double, hz);
         QVERIFY(!MidiTuning::encode(hz));
     }
 
-    void bornes()
+    void frequencyBounds()
     {
         QVERIFY(std::fabs(MidiTuning::lowestFrequency() - 8.175798915643707) < 1e-12);
         QVERIFY(std::fabs(MidiTuning::highestFrequency() - tempered(127 + 16382 / 16384.0)) < 1e-9);
@@ -85,7 +85,7 @@ private slots:
     }
 
     // The dump's every byte, read back by the standard: header, name, the 128 words, checksum.
-    void vidageEnBloc()
+    void bulkDump()
     {
         std::array<double, 128> hz{};
         for (int k = 0; k < 128; ++k)
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!other.play({{0, broken}}));
     }
 
-    void nomAscii_data()
+    void asciiName_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("ascii");
@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("not Latin") << QString::fromUtf8("Σ\tπ") << QByteArray("???             ");
         QTest::newRow("empty") << QString() << QByteArray(16, ' ');
     }
-    void nomAscii()
+    void asciiName()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, ascii);
@@ -142,7 +142,7 @@ private slots:
 
     // F0 7F 7F 08 02 tt ll [kk xx yy zz]… F7, heard by a synthesiser once the channel selects
     // the program, and only then.
-    void changementDeNotes()
+    void noteChange()
     {
         const QVector<MidiTuning::KeyWord> keys{{60, *MidiTuning::encode(262.0)}, {61, *MidiTuning::encode(280.5)}};
         const QByteArray m = MidiTuning::noteChange(keys, 3);

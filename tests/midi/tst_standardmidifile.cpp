@@ -14,7 +14,7 @@ class TestStandardMidiFile : public QObject
     Q_OBJECT
 
 private slots:
-    void nombresVariables_data()
+    void variableLengthNumbers_data()
     {
         QTest::addColumn<quint32>("value");
         QTest::addColumn<QByteArray>("bytes");
@@ -31,14 +31,14 @@ private slots:
         QTest::newRow("8000000") << 0x8000000u << QByteArray("\xC0\x80\x80\x00", 4);
         QTest::newRow("FFFFFFF") << 0xFFFFFFFu << QByteArray("\xFF\xFF\xFF\x7F");
     }
-    void nombresVariables()
+    void variableLengthNumbers()
     {
         QFETCH(quint32, value);
         QFETCH(QByteArray, bytes);
         QCOMPARE(StandardMidiFile::variableLength(value), bytes);
     }
 
-    void evenements()
+    void events()
     {
         QCOMPARE(StandardMidiFile::noteOn(3, 60, 100), QByteArray("\x93\x3C\x64"));
         QCOMPARE(StandardMidiFile::noteOff(15, 127), QByteArray("\x8F\x7F\x00", 3));
@@ -58,7 +58,7 @@ private slots:
     }
 
     // Events added in any order come out by tick, then by rank, then as added; delta times add up.
-    void ordreDesEvenements()
+    void eventOrder()
     {
         StandardMidiFile f(480);
         f.add(960, Rank::NoteOn, StandardMidiFile::noteOn(0, 62, 90));
@@ -90,7 +90,7 @@ private slots:
         }
     }
 
-    void fichierVide()
+    void emptyFile()
     {
         const QByteArray bytes = StandardMidiFile(960).bytes();
         QCOMPARE(bytes, QByteArray("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x03\xC0MTrk\x00\x00\x00\x04\x00\xFF\x2F\x00", 26));

@@ -20,27 +20,27 @@ const int kBornes[8] = {200, 400, 500, 700, 900, 1100, 1200, 1250};
 
 ListInterv shipped(const char *name)
 {
-    const IntervalListFile::ReadResult r = IntervalListFile::read(QStringLiteral("interval_lists/") + QLatin1String(name));
-    if (r.status != IntervalListFile::ReadStatus::Ok)
+    const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(QStringLiteral("interval_lists/") + QLatin1String(name));
+    if (!r)
         qFatal("interval_lists/%s is missing", name);
     ListInterv l;
-    l.setList(r.contents.intervals, kBornes);
+    l.setList(r->intervals, kBornes);
     return l;
 }
 
 ListInterv imported(const QByteArray &scl, const QByteArray &kbm = QByteArray())
 {
-    const ScalaFile::ReadResult r = ScalaFile::parse(scl);
-    if (!r.ok)
-        qFatal("%s", qPrintable(r.error));
+    const FileResult<ScalaFile::Scale> r = ScalaFile::parse(scl);
+    if (!r)
+        qFatal("%s", qPrintable(r.reason()));
     ListInterv l;
-    l.setList(r.scale.intervals, kBornes);
-    l.period = r.scale.period;
+    l.setList(r->intervals, kBornes);
+    l.period = r->period;
     if (!kbm.isEmpty()) {
-        const KeyboardMapping::ReadResult m = KeyboardMapping::parse(kbm);
-        if (!m.ok)
-            qFatal("%s", qPrintable(m.error));
-        l.mapping = m.mapping;
+        const FileResult<KeyboardMapping> m = KeyboardMapping::parse(kbm);
+        if (!m)
+            qFatal("%s", qPrintable(m.reason()));
+        l.mapping = m.value();
     }
     return l;
 }
@@ -74,7 +74,7 @@ class TestTuningDump : public QObject
     Q_OBJECT
 
 private slots:
-    void touches_data()
+    void keys_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<double>("frequency1");
@@ -94,7 +94,7 @@ private slots:
             << "mapped" << 300.0 << QVector<int>{20, 21, 57, 60, 69, 70, 108, 109}
             << QVector<double>{0, 27.5, 220, 264, 440, 0, 264 * 16, 0};
     }
-    void touches()
+    void keys()
     {
         QFETCH(QString, list);
         QFETCH(double, frequency1);
@@ -137,7 +137,7 @@ private slots:
 
     // Keys beyond what the standard's words hold are left as they were, and counted: with A5 on
     // key 60, key 106 is note 127 and keys 107 … 127 are above the highest word.
-    void horsDesMots()
+    void beyondTheWords()
     {
         const ListInterv l = shipped("temperament_egal_12.int");
         const FileResult<TuningDump::Dump> d = TuningDump::dump(l, 880, QStringLiteral("haut"));
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!MidiTuning::encode(f[107]));
     }
 
-    void refuse()
+    void refused()
     {
         // The mapping's reference key plays no degree: no key can be tuned.
         const ListInterv l = imported("d\n2\n3/2\n2/1\n", "2\n0\n127\n60\n61\n440\n2\n0\nx\n");
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(TuningDump::withExtension(name), written);
     }
 
-    void ecriture()
+    void writing()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bp.syx"));
