@@ -802,10 +802,6 @@ The file was saved all the same</translation>
         <translation>The file &lt;b&gt;%1&lt;/b&gt; was not imported.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>Exporter au format Scala</source>
-        <translation>Export as a Scala scale</translation>
-    </message>
-    <message>
         <source>Fréquence 1 n&apos;est pas une fréquence : rien n&apos;a été exporté.</source>
         <translation>Frequency 1 is not a frequency: nothing was exported.</translation>
     </message>
@@ -832,6 +828,14 @@ The file was saved all the same</translation>
     <message>
         <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
         <translation>To play the list, choose a duration of at least 0.01 second</translation>
+    </message>
+    <message>
+        <source>Exporter la liste</source>
+        <translation>Export the list</translation>
+    </message>
+    <message>
+        <source>Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)</source>
+        <translation>Scala scale (*.scl);;MIDI Tuning Standard tuning (*.syx)</translation>
     </message>
 </context>
 <context>

@@ -802,10 +802,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n'a pas été importé.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>Exporter au format Scala</source>
-        <translation>Exporter au format Scala</translation>
-    </message>
-    <message>
         <source>Fréquence 1 n'est pas une fréquence : rien n'a été exporté.</source>
         <translation>Fréquence 1 n'est pas une fréquence : rien n'a été exporté.</translation>
     </message>
@@ -832,6 +828,14 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
         <translation>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</translation>
+    </message>
+    <message>
+        <source>Exporter la liste</source>
+        <translation>Exporter la liste</translation>
+    </message>
+    <message>
+        <source>Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)</source>
+        <translation>Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)</translation>
     </message>
 </context>
 <context>

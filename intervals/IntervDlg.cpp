@@ -8,6 +8,7 @@
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
+#include "midi/TuningDump.h"
 #include "pitch/Pitch.h"
 #include "synth/Nyquist.h"
 #include "widgets/DialogKeys.h"
@@ -293,10 +294,31 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
 
 void IntervDlg::exportScala()
 {
-    const QString name = m_savePrompt(this, tr("Exporter au format Scala"), QStringLiteral("./interval_lists/"),
-                                      QStringLiteral("*.scl"));
-    if (!name.isEmpty())
+    const QString name = m_savePrompt(this, tr("Exporter la liste"), QStringLiteral("./interval_lists/"),
+                                      tr("Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)"));
+    if (name.isEmpty())
+        return;
+    if (name.endsWith(QLatin1String(".syx"), Qt::CaseInsensitive))
+        exportTuningDump(name);
+    else
         exportFiles(ScalaFile::withExtension(name));
+}
+
+bool IntervDlg::exportTuningDump(const QString &syxPath)
+{
+    const auto refuse = [&](const QString &text) {
+        QMessageBox box(QMessageBox::Critical, tr("Erreur"), text, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("erreurExport"));
+        box.exec();
+        return false;
+    };
+    const double f1 = m_main->frequency1();
+    if (!(f1 > 0))
+        return refuse(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
+    const FileResult<> written = TuningDump::write(syxPath, m_liste, f1, m_ui.titreEdit->text());
+    if (!written)
+        return refuse(written.reason());
+    return true;
 }
 
 bool IntervDlg::exportFiles(const QString &sclPath)

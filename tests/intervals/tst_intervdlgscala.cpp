@@ -10,6 +10,7 @@
 #include "intervals/KeyboardMapping.h"
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChartDlg.h"
+#include "midi/TuningDump.h"
 #include "ModalBoxes.h"
 #include "tests/support/Child.h"
 #include "tests/support/FailedWrite.h"
@@ -36,6 +37,10 @@ namespace {
 
 const QByteArray kMeantone = "! meantone.scl\n!\n! Pietro Aron, 1523\n! a quarter of a comma\nMeantone, part\n 5\n!\n"
                              " 193.15686 D\n 5/4 E\n 696.57843 G\n 2/1\n 889.73529 A\n";
+
+/// The caption, folder and types of "Exporter…".
+const QString kExportPrompt =
+    QStringLiteral("Exporter la liste|./interval_lists/|Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)");
 
 const QByteArray kMapping12 = "! a440.kbm\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
 
@@ -295,7 +300,7 @@ private slots:
         t.main.f1 = 261.6256f;
         t.saveAnswer = dir.filePath(QStringLiteral("usuels"));
         t.click("exporterButton");
-        QCOMPARE(t.prompts, QStringList{QStringLiteral("Exporter au format Scala|./interval_lists/|*.scl")});
+        QCOMPARE(t.prompts, QStringList{kExportPrompt});
         QVERIFY2(boites.seen.isEmpty(), qPrintable(boites.texts().join(QLatin1Char('\n'))));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"usuels.kbm", "usuels.scl"}));
         QVERIFY(readBytes(dir.filePath(QStringLiteral("usuels.scl"))).startsWith("! usuels.scl\n"));
@@ -327,6 +332,44 @@ private slots:
         t.saveAnswer.clear();
         t.click("exporterButton");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    }
+
+    // A name ending with ".syx" (the type offered beside the scale) writes the list's tuning
+    // dump instead: the 128 keys of the list at Frequency 1, or on the mapping imported with it.
+    void exportingATuningDump()
+    {
+        QTemporaryDir dir;
+        Dialog t;
+        ModalBoxes boites;
+        QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/temperament_egal_31.int")));
+        t.main.f1 = 261.6256f;
+        t.saveAnswer = dir.filePath(QStringLiteral("trente-et-un.SYX"));
+        t.click("exporterButton");
+        QCOMPARE(t.prompts, QStringList{kExportPrompt});
+        QVERIFY2(boites.seen.isEmpty(), qPrintable(boites.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"trente-et-un.SYX"});
+        const QByteArray bytes = readBytes(dir.filePath(QStringLiteral("trente-et-un.SYX")));
+        const FileResult<TuningDump::Dump> expected = TuningDump::dump(t.d.liste(), double(261.6256f), t.title->text());
+        QVERIFY(expected.ok());
+        QCOMPARE(bytes.size(), 408);
+        QCOMPARE(bytes, expected->bytes);
+
+        // On a mapping imported with the list: the dump follows it, not Frequency 1.
+        t.importFile(writeFile(dir.filePath(QStringLiteral("a440.kbm")), kMapping12));
+        t.main.f1 = 100;
+        t.saveAnswer = dir.filePath(QStringLiteral("mapped.syx"));
+        t.click("exporterButton");
+        QVERIFY2(boites.seen.isEmpty(), qPrintable(boites.texts().join(QLatin1Char('\n'))));
+        QVERIFY(t.d.liste().mapping);
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("mapped.syx"))), TuningDump::dump(t.d.liste(), 100, t.title->text())->bytes);
+        QVERIFY(readBytes(dir.filePath(QStringLiteral("mapped.syx"))) != bytes);
+
+        // Frequency 1 that is no frequency: nothing written.
+        t.main.f1 = 0;
+        t.saveAnswer = dir.filePath(QStringLiteral("rien.syx"));
+        t.click("exporterButton");
+        QCOMPARE(boites.texts(), QStringList{QString::fromUtf8("Fréquence 1 n'est pas une fréquence : rien n'a été exporté.")});
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("rien.syx"))));
     }
 
     // A failed export says which file and why, and leaves the old one as it was.
@@ -393,6 +436,9 @@ private slots:
             };
         };
         zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), clickSaves("exporterButton", "erreurExport"));
+        if (QTest::currentTestFailed())
+            return;
+        zibtest::checkFailedWrite(QStringLiteral("gamme.syx"), clickSaves("exporterButton", "erreurExport"));
         if (QTest::currentTestFailed())
             return;
 
