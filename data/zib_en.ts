@@ -984,6 +984,10 @@ The file was saved all the same</translation>
         <source>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</source>
         <translation>The fifths, fourths, thirds and sixths of every degree: deviation from pure and beats</translation>
     </message>
+    <message>
+        <source>Période de la gamme : %1 cents, au lieu de l&apos;octave</source>
+        <translation>Scale period: %1 cents, instead of the octave</translation>
+    </message>
 </context>
 <context>
     <name>IntervalListFile</name>

@@ -984,6 +984,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</source>
         <translation>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</translation>
     </message>
+    <message>
+        <source>Période de la gamme : %1 cents, au lieu de l'octave</source>
+        <translation>Période de la gamme : %1 cents, au lieu de l'octave</translation>
+    </message>
 </context>
 <context>
     <name>IntervalListFile</name>

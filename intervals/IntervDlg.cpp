@@ -194,7 +194,7 @@ bool IntervDlg::loadDom(const QString &path)
     // Named only once read: a file that fails leaves the name of the list still shown.
     showFileName(path);
     replaceList(read->title, read->author, read->description, read->intervals);
-    m_liste.period = read->period;
+    setPeriod(read->period);
 
     if (!read->numberMatches()) {
         auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
@@ -233,6 +233,7 @@ void IntervDlg::replaceList(const QString &title, const QString &author, const Q
     m_ui.titreEdit->setCursorPosition(0);
     m_ui.auteurEdit->setCursorPosition(0);
     m_liste = ListInterv();
+    m_ui.periodeLabel->clear();
     m_liste.setEnt(title, QString(), author, QString());
     m_modifie = false;
     m_liste.setList(intervals, m_bornes);
@@ -266,7 +267,7 @@ bool IntervDlg::importScale(const QString &path)
         return false;
     }
     replaceList(read->description, QString(), read->comments.join(QLatin1Char('\n')).trimmed(), read->intervals);
-    m_liste.period = read->period;
+    setPeriod(read->period);
     showFileName(path);
     setplayEnabled();
     return true;
@@ -302,6 +303,14 @@ void IntervDlg::exportScala()
         exportTuningDump(name);
     else
         exportFiles(ScalaFile::withExtension(name));
+}
+
+void IntervDlg::setPeriod(double cents)
+{
+    m_liste.period = cents;
+    m_ui.periodeLabel->setText(IntervDlgUi::periodText(cents));
+    if (m_chart && m_chart->isVisible())
+        refreshChart();
 }
 
 bool IntervDlg::exportTuningDump(const QString &syxPath)
@@ -593,6 +602,7 @@ void IntervDlg::newlist()
         return;
     stopPlayback();
     m_liste = ListInterv();
+    m_ui.periodeLabel->clear();
     constrListDeg();
     m_ui.listView->courant = 0;
     m_ui.titreEdit->clear();

@@ -234,6 +234,8 @@ private slots:
                              "Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n9/5\n49/25\n15/7\n"
                              "7/3\n63/25\n25/9\n3/1\n"));
         QVERIFY(std::fabs(t.d.liste().period - 1901.955) < 1e-3);
+        QLabel *period = child<QLabel>(&t.d, "periodeLabel");
+        QCOMPARE(period->text(), QString::fromUtf8("Période de la gamme : 1901.96 cents, au lieu de l'octave"));
         QVERIFY(!t.d.liste().mapping);
         t.click("tableauButton");
         // Thirteen steps of the tritave; folded into the octave they would be fourteen pitches.
@@ -250,9 +252,15 @@ private slots:
                  QStringLiteral("1901.95"));
         t.click("nouveauButton");
         QCOMPARE(t.d.liste().period, 0.0);
+        QCOMPARE(period->text(), QString());
         QVERIFY(!t.d.liste().mapping);
         QVERIFY(t.d.loadDom(dir.filePath(QStringLiteral("bp.int"))));
         QCOMPARE(t.d.liste().period, double(1901.95f));
+        QCOMPARE(period->text(), QString::fromUtf8("Période de la gamme : 1901.95 cents, au lieu de l'octave"));
+        // A scale of the octave shows none.
+        t.importFile(writeFile(dir.filePath(QStringLiteral("fifths.scl")), "Fifths\n2\n3/2\n2/1\n"));
+        QCOMPARE(t.d.liste().period, 1200.0);
+        QCOMPARE(period->text(), QString());
         QVERIFY(boites.seen.isEmpty());
     }
 
@@ -598,6 +606,7 @@ private slots:
 
             // The list dialog with the widest text of its new label.
             child<QLabel>(&t.d, "horsArbreLabel")->setText(IntervDlgUi::outsideTreeText(ScalaFile::kMaxPitches));
+            child<QLabel>(&t.d, "periodeLabel")->setText(IntervDlgUi::periodText(99999.9));
             // At the size it opens at on a desktop, and at the smallest a user can drag it to.
             for (const QSize &size : {t.d.sizeHint().boundedTo(t.d.maximumSize()), t.d.minimumSize()}) {
                 t.d.resize(size);
