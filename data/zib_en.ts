@@ -1805,6 +1805,42 @@ The file was saved all the same</translation>
         <source>La note %1 (%2 Hz) est trop haute pour une fréquence d&apos;échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
         <translation>Note %1 (%2 Hz) is too high for a sample rate of %3 Hz: it must stay below %4 Hz</translation>
     </message>
+    <message>
+        <source>Exportation MIDI</source>
+        <translation>MIDI export</translation>
+    </message>
+    <message>
+        <source>Exporter la mélodie en fichier MIDI</source>
+        <translation>Export the melody as a MIDI file</translation>
+    </message>
+    <message>
+        <source>Fichier MIDI (*.mid *.midi)</source>
+        <translation>MIDI file (*.mid *.midi)</translation>
+    </message>
+    <message>
+        <source>Changements d&apos;accord</source>
+        <translation>Tuning changes</translation>
+    </message>
+    <message>
+        <source>Pitch bends</source>
+        <translation>Pitch bends</translation>
+    </message>
+    <message>
+        <source>Accord des notes d&apos;un fichier MIDI : changements d&apos;accord MIDI Tuning Standard, ou pitch bends, une voie par note, pour les synthétiseurs qui les ignorent</source>
+        <translation>How a MIDI file tunes its notes: MIDI Tuning Standard tuning changes, or pitch bends, one channel per note, for synthesisers that ignore them</translation>
+    </message>
+    <message>
+        <source>.scl et .kbm</source>
+        <translation>.scl and .kbm</translation>
+    </message>
+    <message>
+        <source>Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI</source>
+        <translation>Also write the list&apos;s Scala scale and keyboard mapping beside the MIDI file</translation>
+    </message>
+    <message>
+        <source>Exporter MIDI…</source>
+        <translation>Export MIDI…</translation>
+    </message>
 </context>
 <context>
     <name>MelodyFile</name>

@@ -1805,6 +1805,42 @@ Le fichier a tout même été  enregistré</translation>
         <source>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
         <translation>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</translation>
     </message>
+    <message>
+        <source>Exportation MIDI</source>
+        <translation>Exportation MIDI</translation>
+    </message>
+    <message>
+        <source>Exporter la mélodie en fichier MIDI</source>
+        <translation>Exporter la mélodie en fichier MIDI</translation>
+    </message>
+    <message>
+        <source>Fichier MIDI (*.mid *.midi)</source>
+        <translation>Fichier MIDI (*.mid *.midi)</translation>
+    </message>
+    <message>
+        <source>Changements d'accord</source>
+        <translation>Changements d'accord</translation>
+    </message>
+    <message>
+        <source>Pitch bends</source>
+        <translation>Pitch bends</translation>
+    </message>
+    <message>
+        <source>Accord des notes d'un fichier MIDI : changements d'accord MIDI Tuning Standard, ou pitch bends, une voie par note, pour les synthétiseurs qui les ignorent</source>
+        <translation>Accord des notes d'un fichier MIDI : changements d'accord MIDI Tuning Standard, ou pitch bends, une voie par note, pour les synthétiseurs qui les ignorent</translation>
+    </message>
+    <message>
+        <source>.scl et .kbm</source>
+        <translation>.scl et .kbm</translation>
+    </message>
+    <message>
+        <source>Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI</source>
+        <translation>Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI</translation>
+    </message>
+    <message>
+        <source>Exporter MIDI…</source>
+        <translation>Exporter MIDI…</translation>
+    </message>
 </context>
 <context>
     <name>MelodyFile</name>
