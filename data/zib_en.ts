@@ -810,10 +810,6 @@ The file was saved all the same</translation>
         <translation>The file &lt;b&gt;%1&lt;/b&gt; was not imported.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>Exporter au format Scala</source>
-        <translation>Export as a Scala scale</translation>
-    </message>
-    <message>
         <source>Fréquence 1 n&apos;est pas une fréquence : rien n&apos;a été exporté.</source>
         <translation>Frequency 1 is not a frequency: nothing was exported.</translation>
     </message>
@@ -840,6 +836,14 @@ The file was saved all the same</translation>
     <message>
         <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
         <translation>To play the list, choose a duration of at least 0.01 second</translation>
+    </message>
+    <message>
+        <source>Exporter la liste</source>
+        <translation>Export the list</translation>
+    </message>
+    <message>
+        <source>Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)</source>
+        <translation>Scala scale (*.scl);;MIDI Tuning Standard tuning (*.syx)</translation>
     </message>
 </context>
 <context>
@@ -988,6 +992,10 @@ The file was saved all the same</translation>
         <source>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</source>
         <translation>The fifths, fourths, thirds and sixths of every degree: deviation from pure and beats</translation>
     </message>
+    <message>
+        <source>Période de la gamme : %1 cents, au lieu de l&apos;octave</source>
+        <translation>Scale period: %1 cents, instead of the octave</translation>
+    </message>
 </context>
 <context>
     <name>IntervalListFile</name>
@@ -1030,6 +1038,18 @@ The file was saved all the same</translation>
     <message>
         <source>ce n&apos;est pas une liste d&apos;intervalles</source>
         <translation>this is not an interval list</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n&apos;est pas un nombre fini</source>
+        <translation>the period “%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>la période %1 cents sort de 0 … %2 cents</source>
+        <translation>the period of %1 cents lies outside 0 … %2 cents</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1793,12 +1813,78 @@ The file was saved all the same</translation>
         <source>La note %1 (%2 Hz) est trop haute pour une fréquence d&apos;échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
         <translation>Note %1 (%2 Hz) is too high for a sample rate of %3 Hz: it must stay below %4 Hz</translation>
     </message>
+    <message>
+        <source>Exportation MIDI</source>
+        <translation>MIDI export</translation>
+    </message>
+    <message>
+        <source>Exporter la mélodie en fichier MIDI</source>
+        <translation>Export the melody as a MIDI file</translation>
+    </message>
+    <message>
+        <source>Fichier MIDI (*.mid *.midi)</source>
+        <translation>MIDI file (*.mid *.midi)</translation>
+    </message>
+    <message>
+        <source>Changements d&apos;accord</source>
+        <translation>Tuning changes</translation>
+    </message>
+    <message>
+        <source>Pitch bends</source>
+        <translation>Pitch bends</translation>
+    </message>
+    <message>
+        <source>Accord des notes d&apos;un fichier MIDI : changements d&apos;accord MIDI Tuning Standard, ou pitch bends, une voie par note, pour les synthétiseurs qui les ignorent</source>
+        <translation>How a MIDI file tunes its notes: MIDI Tuning Standard tuning changes, or pitch bends, one channel per note, for synthesisers that ignore them</translation>
+    </message>
+    <message>
+        <source>.scl et .kbm</source>
+        <translation>.scl and .kbm</translation>
+    </message>
+    <message>
+        <source>Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI</source>
+        <translation>Also write the list&apos;s Scala scale and keyboard mapping beside the MIDI file</translation>
+    </message>
+    <message>
+        <source>Exporter MIDI…</source>
+        <translation>Export MIDI…</translation>
+    </message>
 </context>
 <context>
     <name>MelodyFile</name>
     <message>
         <source>ce n&apos;est pas une mélodie (XML)</source>
         <translation>this is not a melody (XML)</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyMidi</name>
+    <message>
+        <source>plus de 128 notes sonnent ensemble à la date %1</source>
+        <translation>more than 128 notes sound together at date %1</translation>
+    </message>
+    <message>
+        <source>plus de %1 notes sonnent ensemble à la date %2 : chacune a son canal, et le MIDI n&apos;en a que %1 pour les mélodies</source>
+        <translation>more than %1 notes sound together at date %2: each has a channel of its own, and MIDI has only %1 for melodies</translation>
+    </message>
+    <message>
+        <source>le tempo %1 n&apos;est pas un nombre de battements par minute</source>
+        <translation>the tempo %1 is not a number of beats per minute</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 sort du temps qu&apos;un fichier MIDI peut tenir</source>
+        <translation>the note at date %1 lies beyond the time a MIDI file can hold</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 (%2 Hz) sort de l&apos;étendue du MIDI, %3 … %4 Hz</source>
+        <translation>the note at date %1 (%2 Hz) lies outside the range of MIDI, %3 … %4 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>MidiFiles</name>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>The file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -2027,10 +2113,6 @@ Damping coefficients %3, %4 and %5</translation>
         <translation>the ratio %1 has a zero denominator</translation>
     </message>
     <message>
-        <source>un terme du rapport dépasse %1</source>
-        <translation>a term of the ratio exceeds %1</translation>
-    </message>
-    <message>
         <source>%1 cents dépasse ±%2 cents</source>
         <translation>%1 cents exceeds ±%2 cents</translation>
     </message>
@@ -2053,6 +2135,10 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>%1 hauteurs annoncées, %2 trouvées</source>
         <translation>%1 pitches announced, %2 found</translation>
+    </message>
+    <message>
+        <source>le rapport %1 dépasse ±%2 cents</source>
+        <translation>the ratio %1 exceeds ±%2 cents</translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2306,13 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>ZIB - Tableau de justesse</source>
         <translation>ZIB - Justness chart</translation>
+    </message>
+</context>
+<context>
+    <name>TuningDump</name>
+    <message>
+        <source>Aucune touche ne peut être accordée : le clavier ne donne à aucune une fréquence entre %1 et %2 Hz</source>
+        <translation>No key can be tuned: the keyboard gives none of them a frequency between %1 and %2 Hz</translation>
     </message>
 </context>
 <context>

@@ -810,10 +810,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n'a pas été importé.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>Exporter au format Scala</source>
-        <translation>Exporter au format Scala</translation>
-    </message>
-    <message>
         <source>Fréquence 1 n'est pas une fréquence : rien n'a été exporté.</source>
         <translation>Fréquence 1 n'est pas une fréquence : rien n'a été exporté.</translation>
     </message>
@@ -840,6 +836,14 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</source>
         <translation>Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde</translation>
+    </message>
+    <message>
+        <source>Exporter la liste</source>
+        <translation>Exporter la liste</translation>
+    </message>
+    <message>
+        <source>Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)</source>
+        <translation>Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)</translation>
     </message>
 </context>
 <context>
@@ -988,6 +992,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</source>
         <translation>Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et battements</translation>
     </message>
+    <message>
+        <source>Période de la gamme : %1 cents, au lieu de l'octave</source>
+        <translation>Période de la gamme : %1 cents, au lieu de l'octave</translation>
+    </message>
 </context>
 <context>
     <name>IntervalListFile</name>
@@ -1030,6 +1038,18 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>ce n'est pas une liste d'intervalles</source>
         <translation>ce n'est pas une liste d'intervalles</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n'est pas un nombre fini</source>
+        <translation>la période « %1 » n'est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>la période %1 cents sort de 0 … %2 cents</source>
+        <translation>la période %1 cents sort de 0 … %2 cents</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1793,12 +1813,78 @@ Le fichier a tout même été  enregistré</translation>
         <source>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</source>
         <translation>La note %1 (%2 Hz) est trop haute pour une fréquence d'échantillonnage de %3 Hz : elle doit rester sous %4 Hz</translation>
     </message>
+    <message>
+        <source>Exportation MIDI</source>
+        <translation>Exportation MIDI</translation>
+    </message>
+    <message>
+        <source>Exporter la mélodie en fichier MIDI</source>
+        <translation>Exporter la mélodie en fichier MIDI</translation>
+    </message>
+    <message>
+        <source>Fichier MIDI (*.mid *.midi)</source>
+        <translation>Fichier MIDI (*.mid *.midi)</translation>
+    </message>
+    <message>
+        <source>Changements d'accord</source>
+        <translation>Changements d'accord</translation>
+    </message>
+    <message>
+        <source>Pitch bends</source>
+        <translation>Pitch bends</translation>
+    </message>
+    <message>
+        <source>Accord des notes d'un fichier MIDI : changements d'accord MIDI Tuning Standard, ou pitch bends, une voie par note, pour les synthétiseurs qui les ignorent</source>
+        <translation>Accord des notes d'un fichier MIDI : changements d'accord MIDI Tuning Standard, ou pitch bends, une voie par note, pour les synthétiseurs qui les ignorent</translation>
+    </message>
+    <message>
+        <source>.scl et .kbm</source>
+        <translation>.scl et .kbm</translation>
+    </message>
+    <message>
+        <source>Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI</source>
+        <translation>Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI</translation>
+    </message>
+    <message>
+        <source>Exporter MIDI…</source>
+        <translation>Exporter MIDI…</translation>
+    </message>
 </context>
 <context>
     <name>MelodyFile</name>
     <message>
         <source>ce n'est pas une mélodie (XML)</source>
         <translation>ce n'est pas une mélodie (XML)</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyMidi</name>
+    <message>
+        <source>plus de 128 notes sonnent ensemble à la date %1</source>
+        <translation>plus de 128 notes sonnent ensemble à la date %1</translation>
+    </message>
+    <message>
+        <source>plus de %1 notes sonnent ensemble à la date %2 : chacune a son canal, et le MIDI n'en a que %1 pour les mélodies</source>
+        <translation>plus de %1 notes sonnent ensemble à la date %2 : chacune a son canal, et le MIDI n'en a que %1 pour les mélodies</translation>
+    </message>
+    <message>
+        <source>le tempo %1 n'est pas un nombre de battements par minute</source>
+        <translation>le tempo %1 n'est pas un nombre de battements par minute</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 sort du temps qu'un fichier MIDI peut tenir</source>
+        <translation>la note à la date %1 sort du temps qu'un fichier MIDI peut tenir</translation>
+    </message>
+    <message>
+        <source>la note à la date %1 (%2 Hz) sort de l'étendue du MIDI, %3 … %4 Hz</source>
+        <translation>la note à la date %1 (%2 Hz) sort de l'étendue du MIDI, %3 … %4 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>MidiFiles</name>
+    <message>
+        <source>Le fichier %1 n'a pas pu être écrit : %2</source>
+        <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -2027,10 +2113,6 @@ Coefficients d'amortissement %3, %4 et %5</translation>
         <translation>le rapport %1 a un dénominateur nul</translation>
     </message>
     <message>
-        <source>un terme du rapport dépasse %1</source>
-        <translation>un terme du rapport dépasse %1</translation>
-    </message>
-    <message>
         <source>%1 cents dépasse ±%2 cents</source>
         <translation>%1 cents dépasse ±%2 cents</translation>
     </message>
@@ -2053,6 +2135,10 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>%1 hauteurs annoncées, %2 trouvées</source>
         <translation>%1 hauteurs annoncées, %2 trouvées</translation>
+    </message>
+    <message>
+        <source>le rapport %1 dépasse ±%2 cents</source>
+        <translation>le rapport %1 dépasse ±%2 cents</translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2306,13 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>ZIB - Tableau de justesse</source>
         <translation>ZIB - Tableau de justesse</translation>
+    </message>
+</context>
+<context>
+    <name>TuningDump</name>
+    <message>
+        <source>Aucune touche ne peut être accordée : le clavier ne donne à aucune une fréquence entre %1 et %2 Hz</source>
+        <translation>Aucune touche ne peut être accordée : le clavier ne donne à aucune une fréquence entre %1 et %2 Hz</translation>
     </message>
 </context>
 <context>

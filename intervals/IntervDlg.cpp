@@ -8,6 +8,7 @@
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
+#include "midi/TuningDump.h"
 #include "pitch/Pitch.h"
 #include "synth/Nyquist.h"
 #include "widgets/DialogKeys.h"
@@ -129,6 +130,7 @@ bool IntervDlg::writeToXMLFile(const QString &path)
     contents.author = m_ui.auteurEdit->text();
     contents.description = m_ui.descriptionEdit->toPlainText();
     contents.intervals = m_liste.liste;
+    contents.period = m_liste.period;
     const FileResult<> written = IntervalListFile::write(path, contents);
     if (written)
         return true;
@@ -192,6 +194,7 @@ bool IntervDlg::loadDom(const QString &path)
     // Named only once read: a file that fails leaves the name of the list still shown.
     showFileName(path);
     replaceList(read->title, read->author, read->description, read->intervals);
+    setPeriod(read->period);
 
     if (!read->numberMatches()) {
         auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
@@ -230,6 +233,7 @@ void IntervDlg::replaceList(const QString &title, const QString &author, const Q
     m_ui.titreEdit->setCursorPosition(0);
     m_ui.auteurEdit->setCursorPosition(0);
     m_liste = ListInterv();
+    m_ui.periodeLabel->clear();
     m_liste.setEnt(title, QString(), author, QString());
     m_modifie = false;
     m_liste.setList(intervals, m_bornes);
@@ -263,6 +267,7 @@ bool IntervDlg::importScale(const QString &path)
         return false;
     }
     replaceList(read->description, QString(), read->comments.join(QLatin1Char('\n')).trimmed(), read->intervals);
+    setPeriod(read->period);
     showFileName(path);
     setplayEnabled();
     return true;
@@ -281,18 +286,48 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
         return refuse(read.reason());
     double hz = 0;
     QString why;
-    if (!read->frequency1For(m_liste.liste, &hz, &why))
+    if (!read->frequency1For(m_liste.scalePitches(), &hz, &why))
         return refuse(why);
     m_main->setFrequency1(hz);
+    m_liste.mapping = read.value();
     return true;
 }
 
 void IntervDlg::exportScala()
 {
-    const QString name = m_savePrompt(this, tr("Exporter au format Scala"), QStringLiteral("./interval_lists/"),
-                                      QStringLiteral("*.scl"));
-    if (!name.isEmpty())
+    const QString name = m_savePrompt(this, tr("Exporter la liste"), QStringLiteral("./interval_lists/"),
+                                      tr("Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)"));
+    if (name.isEmpty())
+        return;
+    if (name.endsWith(QLatin1String(".syx"), Qt::CaseInsensitive))
+        exportTuningDump(name);
+    else
         exportFiles(ScalaFile::withExtension(name));
+}
+
+void IntervDlg::setPeriod(double cents)
+{
+    m_liste.period = cents;
+    m_ui.periodeLabel->setText(IntervDlgUi::periodText(cents));
+    if (m_chart && m_chart->isVisible())
+        refreshChart();
+}
+
+bool IntervDlg::exportTuningDump(const QString &syxPath)
+{
+    const auto refuse = [&](const QString &text) {
+        QMessageBox box(QMessageBox::Critical, tr("Erreur"), text, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("erreurExport"));
+        box.exec();
+        return false;
+    };
+    const double f1 = m_main->frequency1();
+    if (!(f1 > 0))
+        return refuse(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
+    const FileResult<> written = TuningDump::write(syxPath, m_liste, f1, m_ui.titreEdit->text());
+    if (!written)
+        return refuse(written.reason());
+    return true;
 }
 
 bool IntervDlg::exportFiles(const QString &sclPath)
@@ -337,7 +372,7 @@ void IntervDlg::showChart()
 void IntervDlg::refreshChart()
 {
     if (m_chart)
-        m_chart->setChart(TemperamentChart::compute(m_liste.liste, m_main->frequency1()));
+        m_chart->setChart(TemperamentChart::compute(m_liste.liste, m_main->frequency1(), m_liste.periodCents()));
 }
 
 // --- The tree ------------------------------------------------------------------------------
@@ -567,6 +602,7 @@ void IntervDlg::newlist()
         return;
     stopPlayback();
     m_liste = ListInterv();
+    m_ui.periodeLabel->clear();
     constrListDeg();
     m_ui.listView->courant = 0;
     m_ui.titreEdit->clear();

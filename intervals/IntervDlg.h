@@ -78,6 +78,12 @@ public:
     /// plays it from MIDI note 60 at Frequency 1. False, after a box that says which file was not
     /// written and why (an existing one is left as it was).
     bool exportFiles(const QString &sclPath);
+    /// Writes the MIDI Tuning Standard bulk dump of the list to syxPath (TuningDump): the list on
+    /// its keyboard mapping, or degree 0 on MIDI note 60 at Frequency 1. False, after a box that
+    /// says why, when nothing was written (an existing file is left as it was).
+    bool exportTuningDump(const QString &syxPath);
+    /// The list's period, cents (0 for the octave), shown under the tree when it is not the octave.
+    void setPeriod(double cents);
 
     /// The justness of interval p transposed by t cents against the list (see Justesse.h).
     float calcEcartJustesse(int p, float t) const;
@@ -133,7 +139,8 @@ public slots:
     void traitEcartJustesse();
     /// "Importer…": a ".kbm" file goes to importKeyboardMapping(), any other to importScale().
     void importScala();
-    /// "Exporter…": asks for the scale's name (".scl" added when missing), then exportFiles().
+    /// "Exporter…": asks for the file's name and type; a name ending with ".syx" goes to
+    /// exportTuningDump(), any other to exportFiles() (".scl" added when missing).
     void exportScala();
     /// "Tableau": opens the temperament chart of the list, or brings it up to date and forward.
     void showChart();

@@ -27,6 +27,8 @@ namespace {
 constexpr int kRulerBottom = 64;
 // The widest deviation the justness label shows, in cents.
 constexpr float kWidestDeviation = -1200;
+/// The widest period a list file holds, in its widest figure (6 digits and a point).
+constexpr double kWidestPeriod = 99999.9;
 
 QPushButton *button(const QString &text, const char *name, QWidget *parent)
 {
@@ -71,6 +73,14 @@ QString IntervDlgUi::deviationText(float e)
 QString IntervDlgUi::outsideTreeText(int count)
 {
     return count > 0 ? tr("Au-delà de 1250 cents, absents de l'arbre : %1").arg(count) : QString();
+}
+
+QString IntervDlgUi::periodText(double cents)
+{
+    const QString figure = QString::number(cents, 'g', 6);
+    if (!(cents > 0) || figure == QLatin1String("1200"))
+        return QString();
+    return tr("Période de la gamme : %1 cents, au lieu de l'octave").arg(figure);
 }
 
 void IntervDlgUi::setupUi(QDialog *dialog)
@@ -138,6 +148,11 @@ void IntervDlgUi::setupUi(QDialog *dialog)
     horsArbreLabel->setText(outsideTreeText(ScalaFile::kMaxPitches));
     horsArbreLabel->setMinimumSize(horsArbreLabel->sizeHint());
     horsArbreLabel->clear();
+    periodeLabel = new QLabel(dialog);
+    periodeLabel->setObjectName(QStringLiteral("periodeLabel"));
+    periodeLabel->setText(periodText(kWidestPeriod));
+    periodeLabel->setMinimumSize(periodeLabel->sizeHint());
+    periodeLabel->clear();
     titreLabel = new QLabel(tr("Titre"), dialog);
     titreEdit = new QLineEdit(dialog);
     titreEdit->setObjectName(QStringLiteral("titreEdit"));
@@ -198,6 +213,7 @@ void IntervDlgUi::setupUi(QDialog *dialog)
     left->addSpacing(15);
     left->addLayout(treeGrid, 1);
     left->addWidget(horsArbreLabel);
+    left->addWidget(periodeLabel);
     left->addLayout(headerRow);
 
     // Right, bottom-aligned: the file, list and justness groups, then "Fermer".

@@ -43,6 +43,9 @@ public:
     /// How many intervals of the list lie above the tree's last category; empty when none. Its
     /// room is kept, so that nothing moves when it shows.
     QLabel *horsArbreLabel = nullptr;
+    /// The period the list's degrees repeat at when it is not the octave (a scale imported with
+    /// another period); empty otherwise. Its room is kept, as horsArbreLabel's.
+    QLabel *periodeLabel = nullptr;
     QLabel *titreLabel = nullptr;
     QLineEdit *titreEdit = nullptr;
     QLabel *auteurLabel = nullptr;
@@ -64,6 +67,11 @@ public:
 
     /// The text of horsArbreLabel for count intervals above the tree; empty for none.
     static QString outsideTreeText(int count);
+
+    /// The text of periodeLabel for a list of period cents (ListInterv::period): empty for the
+    /// octave (0, none given, or 1200 to the 6 digits a list keeps), otherwise the period to 6
+    /// significant digits, as the list's sizes are shown.
+    static QString periodText(double cents);
 
     void setupUi(QDialog *dialog);
 };

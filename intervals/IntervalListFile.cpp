@@ -17,6 +17,7 @@ namespace {
 const QString kRoot = QStringLiteral("intervalList");
 const QString kCent = QStringLiteral("cent");
 const QString kFrac = QStringLiteral("frac");
+const QString kPeriod = QStringLiteral("period");
 
 /// The value a save writes again for v, to 6 significant digits; a 6-digit decimal comes back
 /// from a float unchanged, so judging this value judges the saved file too.
@@ -77,6 +78,26 @@ QString readInterval(const QDomElement &e, Interval *interval)
 QDomElement listElement(const QDomDocument &doc)
 {
     return doc.documentElement().firstChildElement().nextSiblingElement();
+}
+
+/// Reads the "period" of list into *period (0 without one); an empty text when it is a period,
+/// otherwise the French reason.
+QString readPeriod(const QDomElement &list, double *period)
+{
+    *period = 0;
+    if (!list.hasAttribute(kPeriod))
+        return QString();
+    const QString text = list.attribute(kPeriod);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return IntervalListFile::tr("la période « %1 » n'est pas un nombre fini").arg(text.left(40));
+    const double written = asWritten(value);
+    if (!(written > 0 && written <= IntervalListFile::kMaxCents))
+        return IntervalListFile::tr("la période %1 cents sort de 0 … %2 cents")
+            .arg(text.left(40), QString::number(IntervalListFile::kMaxCents));
+    *period = double(text.toFloat());
+    return QString();
 }
 
 } // namespace
@@ -146,6 +167,8 @@ QByteArray IntervalListFile::serialise(const Contents &contents)
                         declaration);
     }
     updateHead(&doc, contents.title, contents.author, contents.description, contents.intervals.size());
+    if (std::isfinite(contents.period) && contents.period > 0)
+        listElement(doc).setAttribute(kPeriod, formatNumber(float(contents.period)));
 
     QByteArray bytes;
     QTextStream out(&bytes);
@@ -188,6 +211,12 @@ FileResult<IntervalListFile::Contents> IntervalListFile::parse(const QByteArray 
     contents.description = header.firstChildElement().text();
 
     const QDomElement list = header.nextSiblingElement();
+    const QString badPeriod = readPeriod(list, &contents.period);
+    if (!badPeriod.isEmpty()) {
+        const int line = list.lineNumber();
+        return FileResult<Contents>::failure(FileProblem::BadValue,
+                                             tr("Ligne %1 : %2").arg(QString::number(line), badPeriod), line);
+    }
     for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         Interval i;
         const QString why = readInterval(e, &i);

@@ -16,10 +16,13 @@ class QDomDocument;
 ///     <?xml-stylesheet href="intervallist.xsl" type="text/xsl"?>
 ///     <intervalList>
 ///       <header title="…" author="…"><desc>free text</desc></header>
-///       <list number="N"><interval cent="701.955" frac="1.5" desc="…"/> …</list>
+///       <list number="N" period="1901.96"><interval cent="701.955" frac="1.5" desc="…"/> …</list>
 ///     </intervalList>
 ///
-/// indented by 2 spaces. Numbers are written in the shortest general format with 6 significant
+/// indented by 2 spaces. "period" is there only for a list whose degrees repeat at another
+/// interval than the octave (a list imported from a Scala scale keeps the scale's period): an
+/// attribute, which a reader that does not know it passes over, where an element inside "list"
+/// would be read as one more interval; a file without it is a list of the octave. Numbers are written in the shortest general format with 6 significant
 /// digits (700 cents, ratio 1.49831). The reader finds the header and the list by position (the
 /// first and second child elements of "intervalList"), not by name.
 ///
@@ -31,7 +34,8 @@ class QDomDocument;
 ///   degree; so Frequency 2 (Frequency 1 × frac) stays a finite, positive number.
 /// Both must be there. A file with one interval outside these bounds, or with a text that is not
 /// a number ("abc", "nan", "1e999"), is refused as a whole, naming the first such interval and
-/// its line, rather than read with a value changed.
+/// its line, rather than read with a value changed. So is a "period" that is not a number above
+/// 0 and within kMaxCents.
 class IntervalListFile
 {
     Q_DECLARE_TR_FUNCTIONS(IntervalListFile)
@@ -52,6 +56,9 @@ public:
         /// The list's "number" attribute as read (empty when missing); a write puts the count of
         /// intervals in its place.
         QString number;
+        /// The interval at which the degrees repeat, cents; 0 when the file gives none (the
+        /// octave). Written, as the sizes are, to 6 significant digits.
+        double period = 0;
 
         /// True when the integer value of "number" (0 when it is not an integer) is the count of
         /// intervals.

@@ -265,10 +265,10 @@ bool KeyboardMapping::degreeZeroFrequency(const QList<Interval> &pitches, double
     return true;
 }
 
-bool KeyboardMapping::frequency1For(const QList<Interval> &liste, double *hz, QString *why) const
+bool KeyboardMapping::frequency1For(const QList<Interval> &pitches, double *hz, QString *why) const
 {
     double f = 0;
-    if (!degreeZeroFrequency(ScalaFile::pitches(liste), &f, why))
+    if (!degreeZeroFrequency(pitches, &f, why))
         return false;
     // Far keys of far degrees overflow a double.
     if (std::isinf(f)) {

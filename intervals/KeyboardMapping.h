@@ -70,11 +70,12 @@ public:
     bool degreeZeroFrequency(const QList<Interval> &pitches, double *hz, QString *why) const;
 
     /// The Frequency 1 this mapping gives an interval list: the frequency of the list's degree 0
-    /// (degreeZeroFrequency() of ScalaFile::pitches(liste)), when the main window takes it as a
+    /// (degreeZeroFrequency() of the list's pitches, ListInterv::scalePitches(): folded into its
+    /// period, ScalaFile::pitches() of a list of the octave), when the main window takes it as a
     /// typed Frequency 1 (pitch::takesAsFrequency1: above 10 Hz and up to 15000 Hz). False, with
     /// the reason in French in *why: a key or a degree the mapping or the list cannot sound, or a
     /// frequency outside that range, beyond a double's ("dépasse 10^308 Hz") or within it.
-    bool frequency1For(const QList<Interval> &liste, double *hz, QString *why) const;
+    bool frequency1For(const QList<Interval> &pitches, double *hz, QString *why) const;
 
     /// The file: each field with a French comment that names it.
     QByteArray serialise(const QString &fileName) const;

@@ -1,5 +1,7 @@
 #include "intervals/ListInterv.h"
 
+#include "pitch/Pitch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,4 +71,75 @@ void ListInterv::classInterv(const int *bornes)
         if (k >= 0)
             ++nbCat[k];
     }
+}
+
+double ListInterv::periodCents() const
+{
+    return std::isfinite(period) && period > 0 ? period : 1200.0;
+}
+
+double ListInterv::fold(double cents, double period)
+{
+    double c = std::fmod(cents, period);
+    if (c < 0)
+        c += period;
+    // A size just below a whole number of periods, or one whose remainder rounds up to the
+    // period, is degree 0.
+    return c > period - kSameDegree || c >= period ? 0.0 : c;
+}
+
+QList<Interval> ListInterv::scalePitches() const
+{
+    const double p = periodCents();
+    QVector<std::pair<double, int>> folded;
+    folded.reserve(liste.size());
+    for (int k = 0; k < liste.size(); ++k) {
+        if (std::isfinite(liste.at(k).cent))
+            folded.append({fold(liste.at(k).cent, p), k});
+    }
+    std::stable_sort(folded.begin(), folded.end(),
+                     [](const std::pair<double, int> &a, const std::pair<double, int> &b) { return a.first < b.first; });
+    QList<Interval> pitches;
+    double last = 0; // the unison, which a scale implies
+    for (const auto &[cents, k] : folded) {
+        if (cents - last < kSameDegree)
+            continue;
+        Interval pitch = liste.at(k);
+        // A size moved by whole periods takes the ratio of its new size.
+        if (double(pitch.cent) != cents) {
+            pitch.cent = float(cents);
+            pitch.frac = float(pitch::ratioOfCents(cents));
+        }
+        pitches << pitch;
+        last = cents;
+    }
+    Interval top;
+    top.cent = float(p);
+    top.frac = float(pitch::ratioOfCents(p));
+    for (const Interval &i : liste) {
+        if (std::fabs(double(i.cent) - p) < kSameDegree) {
+            top.desc = i.desc;
+            break;
+        }
+    }
+    pitches << top;
+    return pitches;
+}
+
+double ListInterv::tonic(double frequency1) const
+{
+    if (!mapping)
+        return frequency1;
+    double hz = 0;
+    QString why;
+    if (mapping->degreeZeroFrequency(scalePitches(), &hz, &why) && std::isfinite(hz) && hz > 0)
+        return hz;
+    return frequency1;
+}
+
+KeyboardMapping ListInterv::keyboard(double frequency1) const
+{
+    if (mapping)
+        return *mapping;
+    return KeyboardMapping::forScale(scalePitches().size(), frequency1);
 }

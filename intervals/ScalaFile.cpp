@@ -30,6 +30,67 @@ bool readTerm(const QString &word, int *pos, qint64 *value)
     return *pos > start;
 }
 
+/// A term of a ratio, of any number of digits: the digits of word in [begin, end).
+struct Term
+{
+    /// Whole numbers up to this are doubles exactly (2^53).
+    static constexpr qint64 kExactInDouble = qint64(1) << 53;
+    /// Significant digits read into the mantissa: 10^17 < 2^63, and the digits after the 17th
+    /// change the logarithm by less than 10^-16 of the term, far below a ten-thousandth of a cent.
+    static constexpr int kMantissaDigits = 17;
+
+    const QString *word = nullptr;
+    int begin = 0;
+    int end = 0;
+
+    /// The digits without the leading zeros: where they begin.
+    int significant() const
+    {
+        int k = begin;
+        while (k < end && word->at(k) == QLatin1Char('0'))
+            ++k;
+        return k;
+    }
+    bool isZero() const { return significant() == end; }
+    /// The value when it is a double exactly, otherwise −1.
+    qint64 exactValue() const
+    {
+        const int first = significant();
+        if (end - first > 16)
+            return -1;
+        qint64 v = 0;
+        for (int k = first; k < end; ++k)
+            v = v * 10 + (word->at(k).unicode() - '0');
+        return v <= kExactInDouble ? v : -1;
+    }
+    /// log2 of the term (not zero): of its value when a double holds it exactly, otherwise of its
+    /// first kMantissaDigits digits, plus log2(10) for each digit after them.
+    double log2() const
+    {
+        const qint64 exact = exactValue();
+        if (exact > 0)
+            return std::log2(double(exact));
+        const int first = significant();
+        const int digits = std::min(kMantissaDigits, end - first);
+        qint64 mantissa = 0;
+        for (int k = first; k < first + digits; ++k)
+            mantissa = mantissa * 10 + (word->at(k).unicode() - '0');
+        const int rest = end - first - digits;
+        return std::log2(double(mantissa)) + double(rest) * std::log2(10.0);
+    }
+};
+
+/// Reads the digits of word from *pos on into *term. False when there is none.
+bool readTerm(const QString &word, int *pos, Term *term)
+{
+    term->word = &word;
+    term->begin = *pos;
+    while (*pos < word.size() && isDigit(word.at(*pos)))
+        ++*pos;
+    term->end = *pos;
+    return term->end > term->begin;
+}
+
 /// A sign at *pos, passed over; true for "-".
 bool readSign(const QString &word, int *pos)
 {
@@ -102,8 +163,8 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
 
     int pos = 0;
     bool negative = readSign(word, &pos);
-    qint64 n = 0;
-    qint64 d = 1;
+    Term n;
+    Term d;
     if (!readTerm(word, &pos, &n))
         return PitchError::NotAValue;
     if (pos < word.size()) {
@@ -114,15 +175,24 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
         if (!readTerm(word, &pos, &d) || pos != word.size())
             return PitchError::NotAValue;
     }
-    if (d == 0)
+    if (d.word && d.isZero())
         return PitchError::ZeroDenominator;
-    if (n > kMaxTerm || d > kMaxTerm)
-        return PitchError::TooLarge;
-    if (negative || n == 0)
+    if (negative || n.isZero())
         return PitchError::NotPositive;
-    // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
-    *cents = pitch::centsOfTerms(double(n), double(d));
-    *ratio = double(n) / double(d);
+    const qint64 exactN = n.exactValue();
+    const qint64 exactD = d.word ? d.exactValue() : 1;
+    if (exactN > 0 && exactD > 0) {
+        // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
+        *cents = pitch::centsOfTerms(double(exactN), double(exactD));
+        *ratio = double(exactN) / double(exactD);
+        return PitchError::None;
+    }
+    // Each term's logarithm apart, from its digits: no quotient of two huge numbers is formed.
+    const double c = pitch::centsOfOctaves(n.log2() - (d.word ? d.log2() : 0.0));
+    if (!(std::fabs(c) <= kMaxCents))
+        return PitchError::TooLarge;
+    *cents = c;
+    *ratio = pitch::ratioOfCents(c);
     return PitchError::None;
 }
 
@@ -138,7 +208,7 @@ QString ScalaFile::pitchErrorText(PitchError error, const QString &word)
     case PitchError::ZeroDenominator:
         return tr("le rapport %1 a un dénominateur nul").arg(word.left(40));
     case PitchError::TooLarge:
-        return tr("un terme du rapport dépasse %1").arg(kMaxTerm);
+        return tr("le rapport %1 dépasse ±%2 cents").arg(word.left(40), QString::number(kMaxCents));
     case PitchError::OutOfRange:
         return tr("%1 cents dépasse ±%2 cents").arg(word.left(40), QString::number(kMaxCents));
     }
@@ -201,6 +271,7 @@ FileResult<ScalaFile::Scale> ScalaFile::parse(const QByteArray &bytes)
         pitch.frac = float(ratio);
         pitch.desc = line.trimmed();
         scale.intervals << pitch;
+        scale.period = cents;
         if (scale.intervals.size() - 1 == count)
             expect = Expect::Done;
     }

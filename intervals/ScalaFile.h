@@ -24,15 +24,18 @@
 /// need not be 2/1 (3/1 for a tritave scale).
 ///
 /// The reader takes a downloaded, hence hostile, file: it bounds the file and its lines
-/// (ScalaLines), the count (kMaxPitches), the terms of a ratio (2^31 − 1) and cents
-/// (±kMaxCents), and refuses what breaks the rules with a French message naming the line.
+/// (ScalaLines), the count (kMaxPitches) and the size of a pitch (±kMaxCents, in cents or as a
+/// ratio), and refuses what breaks the rules with a French message naming the line. The terms of
+/// a ratio may have any number of digits, as Pythagorean and circulating tunings need
+/// (282429536481/274877906944 is 3^24/2^38): each term's logarithm is taken from its digits, so
+/// that no term overflows and the cents stay right to far below a ten-thousandth.
 class ScalaFile
 {
     Q_DECLARE_TR_FUNCTIONS(ScalaFile)
 
 public:
     static constexpr int kMaxPitches = 10000;
-    /// The largest term of a ratio: 2^31 − 1.
+    /// The largest term of a ratio the export writes: 2^31 − 1.
     static constexpr qint64 kMaxTerm = 2147483647;
     /// Cents beyond 83 octaves are no pitch.
     static constexpr double kMaxCents = 100000;
@@ -52,14 +55,18 @@ public:
         /// and `frac` rounded from the exact value computed in double precision, `desc` the
         /// line from the value on (the value as written and the text after it).
         QList<Interval> intervals;
+        /// The period, cents: the size of the last pitch in file order, at which the scale
+        /// repeats (1200 for an octave, 1901.955 for a tritave); 0 for a scale of no pitch.
+        double period = 0;
     };
 
     /// What a pitch value is, or why it is none.
     enum class PitchError { None, NotAValue, NotPositive, ZeroDenominator, TooLarge, OutOfRange };
 
     /// Reads one value: cents when it holds a "." ("408.", "-5.0", ".5"), otherwise a ratio "n/d"
-    /// or a whole number "n" (n/1), with terms up to kMaxTerm. Sets *cents and *ratio (both in
-    /// double precision, ratio = 2^(cents/1200)) when it is a pitch.
+    /// or a whole number "n" (n/1), with terms of any number of digits and a size within
+    /// ±kMaxCents (TooLarge beyond). Sets *cents and *ratio (both in double precision, ratio =
+    /// 2^(cents/1200)) when it is a pitch.
     static PitchError parsePitch(const QString &word, double *cents, double *ratio);
 
     /// Reads a scale from its bytes. A refusal says why in French, "Ligne N : …", N its line():

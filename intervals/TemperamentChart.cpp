@@ -1,15 +1,13 @@
 #include "intervals/TemperamentChart.h"
 
 #include "base/SafeFile.h"
+#include "intervals/ListInterv.h"
 #include "pitch/Pitch.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Two degrees this near (cents) are one.
-constexpr double kSameDegree = 0.0005;
 
 QString field(const QString &text, QChar separator)
 {
@@ -60,25 +58,21 @@ QString TemperamentChart::pureName(int k)
     return tr(kPure.at(k).name);
 }
 
-TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double frequency1)
+TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double frequency1, double period)
 {
     TemperamentChart chart;
     chart.frequency1 = frequency1;
+    chart.period = std::isfinite(period) && period > 0 ? period : 1200.0;
+    const double p = chart.period;
 
     QVector<std::pair<double, int>> folded;
     folded.reserve(liste.size());
-    for (int k = 0; k < liste.size(); ++k) {
-        double c = std::fmod(double(liste.at(k).cent), 1200.0);
-        if (c < 0)
-            c += 1200;
-        if (c > 1200 - kSameDegree)
-            c = 0;
-        folded.append({c, k});
-    }
+    for (int k = 0; k < liste.size(); ++k)
+        folded.append({ListInterv::fold(double(liste.at(k).cent), p), k});
     std::stable_sort(folded.begin(), folded.end(),
                      [](const std::pair<double, int> &a, const std::pair<double, int> &b) { return a.first < b.first; });
     for (const auto &[cents, k] : folded) {
-        if (!chart.rows.isEmpty() && cents - chart.rows.last().cents < kSameDegree)
+        if (!chart.rows.isEmpty() && cents - chart.rows.last().cents < ListInterv::kSameDegree)
             continue;
         Row row;
         row.desc = liste.at(k).desc;
@@ -93,15 +87,18 @@ TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double 
         // The sizes from this degree to the others, k = 0 … n − 1 degrees up, ascend.
         const auto size = [&](int k) {
             const double d = chart.rows.at((a + k) % n).cents - row.cents;
-            return d < 0 ? d + 1200 : d;
+            return d < 0 ? d + p : d;
         };
         for (int j = 0; j < kPureCount; ++j) {
             const double pure = pureCents(kPure[j].p, kPure[j].q);
+            // A pure interval wider than the period is met that many periods up.
+            const double whole = std::floor(pure / p) * p;
+            const double within = pure - whole;
             int lo = 0;
             int hi = n;
             while (lo < hi) {
                 const int mid = (lo + hi) / 2;
-                if (size(mid) < pure)
+                if (size(mid) < within)
                     lo = mid + 1;
                 else
                     hi = mid;
@@ -109,11 +106,11 @@ TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double 
             // lo is the first size at or above the pure one; the one below may be nearer. Of two
             // as near, the smaller.
             int k = lo;
-            if (k == n || (k > 0 && pure - size(k - 1) <= size(k) - pure))
+            if (k == n || (k > 0 && within - size(k - 1) <= size(k) - within))
                 k -= 1;
             Cell &cell = row.cells[j];
             cell.upper = (a + k) % n;
-            cell.size = size(k);
+            cell.size = whole + size(k);
             cell.deviation = cell.size - pure;
             cell.beats = beatRate(row.frequency, pitch::ratioOfCents(cell.size), kPure[j].p, kPure[j].q);
         }

@@ -12,8 +12,8 @@
 
 /// How a tuning renders the pure intervals a temperament setter listens to: for every degree of
 /// a list taken as the lower note and each of 3/2, 4/3, 5/4, 6/5, 5/3 and 8/5, the degree of the
-/// list that comes nearest the pure interval above it (octave-reduced), how far from pure it is
-/// and how fast it beats.
+/// list that comes nearest the pure interval above it (reduced by the list's period, the octave
+/// or the period of the scale it came from), how far from pure it is and how fast it beats.
 ///
 /// Two tones f and f·r near the pure ratio p/q beat where their coinciding partials, the p-th of
 /// the lower and the q-th of the upper, meet: |q·f·r − p·f| times a second. A tuner counts them
@@ -39,7 +39,9 @@ public:
     struct Cell
     {
         int upper = 0;         ///< the row of the upper degree
-        double size = 0;       ///< cents from the lower degree to the upper, in [0, 1200)
+        /// cents from the lower degree to the upper: in [0, period), plus the whole periods below
+        /// the pure interval when it is wider than the period
+        double size = 0;
         double deviation = 0;  ///< size − the pure interval's cents
         double beats = 0;      ///< Hz
     };
@@ -47,16 +49,18 @@ public:
     struct Row
     {
         QString desc;          ///< the description of the list's interval at this degree
-        double cents = 0;      ///< the degree, octave-reduced into [0, 1200)
+        double cents = 0;      ///< the degree, reduced into [0, period)
         double frequency = 0;  ///< Hz: Frequency 1 raised by cents
         std::array<Cell, kPureCount> cells;
     };
 
-    /// The chart of a list at Frequency 1 = frequency1 Hz. Its degrees are the list's intervals
-    /// folded into [0, 1200) cents, in ascending order; an interval that folds within 0.0005
-    /// cents of one before it (the octave onto the unison) is the same degree, described by the
-    /// first.
-    static TemperamentChart compute(const QList<Interval> &liste, double frequency1);
+    /// The chart of a list at Frequency 1 = frequency1 Hz, its degrees repeating every period
+    /// cents (ListInterv::periodCents(): 1200 unless the list came from a scale of another
+    /// period; a period that is not a finite number above 0 is taken as 1200). Its degrees are the
+    /// list's intervals folded into [0, period) (ListInterv::fold), in ascending order; an
+    /// interval that folds within ListInterv::kSameDegree of one before it (the period onto the
+    /// unison) is the same degree, described by the first.
+    static TemperamentChart compute(const QList<Interval> &liste, double frequency1, double period = 1200);
 
     /// Cents of the pure ratio p/q.
     static double pureCents(int p, int q);
@@ -82,6 +86,7 @@ public:
     bool writeCsv(const QString &path, QString *error) const;
 
     double frequency1 = 0;
+    double period = 1200; ///< cents
     QVector<Row> rows;
 };
 

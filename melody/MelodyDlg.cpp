@@ -9,12 +9,14 @@
 #include "melody/ScoreGeometry.h"
 #include "melody/ScoreView.h"
 #include "melody/WaveExport.h"
+#include "midi/MelodyMidi.h"
 #include "synth/SampleRates.h"
 #include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
 #include "widgets/MainWindow.h"
 #include "widgets/WriteError.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QGroupBox>
@@ -108,6 +110,7 @@ void MelodyDlg::connectWidgets()
     connect(m_ui.supprimerButton, &QPushButton::clicked, this, &MelodyDlg::remNote);
     connect(m_ui.synthButton, &QPushButton::clicked, this, &MelodyDlg::synthNotes);
     connect(m_ui.wavButton, &QPushButton::clicked, this, &MelodyDlg::saveWave);
+    connect(m_ui.midiButton, &QPushButton::clicked, this, &MelodyDlg::exportMidi);
     connect(m_ui.envNouveauButton, &QPushButton::clicked, this, &MelodyDlg::newEnv);
     connect(m_ui.envAjouterButton, &QPushButton::clicked, this, &MelodyDlg::addPoint);
     connect(m_ui.envSupprimerButton, &QPushButton::clicked, this, &MelodyDlg::remPoint);
@@ -290,6 +293,7 @@ void MelodyDlg::newScore()
     setDuration();
     refreshScore();
     m_ui.synthButton->setEnabled(true);
+    m_ui.midiButton->setEnabled(true);
 }
 
 QSpinBox *MelodyDlg::newDegreeSpin(bool named)
@@ -737,6 +741,7 @@ void MelodyDlg::open()
         showFileName(name);
     m_ui.enregisterButton->setEnabled(true);
     m_ui.synthButton->setEnabled(true);
+    m_ui.midiButton->setEnabled(true);
     m_ui.wavButton->setEnabled(false);
 }
 
@@ -995,21 +1000,42 @@ void MelodyDlg::synthNote(int row, float *buf)
     render.synthNote(note, buf, render.noteLength(note.dur));
 }
 
-void MelodyDlg::synthNotes()
+bool MelodyDlg::readTempoAndReference(const QString &title)
 {
-    const QString title = tr("Synthèse de la mélodie");
     bool number = false;
     const float t = m_ui.tempoEdit->text().toFloat(&number);
     if (!number || !(t >= 30.0f && t <= 300.0f)) {
         warn(title, tr("Le tempo doit être compris entre 30 et 300 battements par minute."));
-        return;
+        return false;
     }
     tempo = t;
     init();
     if (!(freqRef >= 20.0f && freqRef <= 10000.0f)) {
         warn(title, tr("La fréquence de référence doit être comprise entre 20 et 10000 Hz."));
-        return;
+        return false;
     }
+    return true;
+}
+
+QVector<int> MelodyDlg::appendTableNotes(MelodyRender *render) const
+{
+    QVector<int> rows;
+    for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r) {
+        // A note without date was not checked: it does not sound.
+        if (cellText(r, 0).isEmpty())
+            continue;
+        const int d = deg(r);
+        render->notes.append({date(r), dur(r), ampl(r), degres[d].cent, oct(r)});
+        rows.append(r);
+    }
+    return rows;
+}
+
+void MelodyDlg::synthNotes()
+{
+    const QString title = tr("Synthèse de la mélodie");
+    if (!readTempoAndReference(title))
+        return;
     if (forme == WaveShape::Modal && !modele)
         return;
     freqEch();
@@ -1019,15 +1045,7 @@ void MelodyDlg::synthNotes()
     updPointEnv();
 
     MelodyRender render = renderOfFields();
-    QVector<int> rows; // the table row of each note rendered
-    for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r) {
-        // A note without date was not checked: it does not sound.
-        if (cellText(r, 0).isEmpty())
-            continue;
-        const int d = deg(r);
-        render.notes.append({date(r), dur(r), ampl(r), degres[d].cent, oct(r)});
-        rows.append(r);
-    }
+    const QVector<int> rows = appendTableNotes(&render); // the table row of each note rendered
     // A note at or above half the sample rate would sound as another, lower one.
     const int tooHigh = render.firstNoteAboveNyquist();
     if (tooHigh >= 0) {
@@ -1065,6 +1083,39 @@ void MelodyDlg::synthNotes()
     tampon = std::move(samples);
     nbEchMix = int(written);
     m_ui.wavButton->setEnabled(true);
+}
+
+void MelodyDlg::exportMidi()
+{
+    const QString title = tr("Exportation MIDI");
+    if (!readTempoAndReference(title) || !updateScore())
+        return;
+    setDuration();
+    MelodyRender render = renderOfFields();
+    appendTableNotes(&render);
+
+    MelodyMidi::Options options;
+    options.variant = m_ui.midiCombo->currentIndex() == 1 ? MelodyMidi::Variant::PitchBends
+                                                          : MelodyMidi::Variant::TuningChanges;
+    options.title = m_ui.titreEdit->text();
+    // Refused before any prompt: a note the variant cannot play, too many at once.
+    const FileResult<QByteArray> bytes = MelodyMidi::serialise(render, options);
+    if (!bytes) {
+        warn(title, bytes.reason());
+        return;
+    }
+    const QString chosen = m_savePrompt(this, tr("Exporter la mélodie en fichier MIDI"), QStringLiteral("./melodies"),
+                                        tr("Fichier MIDI (*.mid *.midi)"));
+    if (chosen.isEmpty())
+        return;
+    const QString name = MelodyMidi::withExtension(chosen);
+    FileResult<> written = MelodyMidi::write(name, render, options);
+    if (written && m_ui.scalaCheck->isChecked())
+        written = MelodyMidi::writeScalaFiles(name, m_liste, m_liste.entete[0], QString(), double(freqRef));
+    if (!written)
+        // The reason names the file that failed (the MIDI file, its scale or its keyboard) and
+        // gives the system's words.
+        WriteError::show(this, QString(), QStringLiteral("erreurMidi"), written.reason());
 }
 
 void MelodyDlg::saveWave()

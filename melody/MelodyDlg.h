@@ -80,6 +80,11 @@ public:
     /// A render of the fields as they were last read (tempo, reference, rate, waveform, model,
     /// duration, envelope), without notes.
     MelodyRender renderOfFields() const;
+    /// Reads the tempo and the reference frequency (init()); false, after a box titled title that
+    /// says which is out of its range, when one is.
+    bool readTempoAndReference(const QString &title);
+    /// Appends to render each note of the table that has a date; the table row of each, in order.
+    QVector<int> appendTableNotes(MelodyRender *render) const;
 
     /// Whether closing would lose work: the melody has notes, and its notes, envelope or header
     /// (what a melody file holds) changed since it was started, loaded or saved. A melody
@@ -132,6 +137,10 @@ public slots:
     bool saveMelody();
     void synthNotes();
     void saveWave();
+    /// "Exporter MIDI…": the melody as a Standard MIDI File, its notes tuned by the variant the
+    /// combo chooses (tuning changes or pitch bends), and the list's .scl and .kbm beside it when
+    /// the box is ticked. A melody the file cannot hold is refused before the prompt.
+    void exportMidi();
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;

@@ -7,6 +7,7 @@
 #include "synth/SampleRates.h"
 #include "widgets/DecimalField.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -172,6 +173,16 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     wavButton = button(tr("Enregistrer"), "wavButton", dialog);
     wavButton->setToolTip(tr("Enregistrer le rendu sonore sous format wav"));
     wavButton->setEnabled(false);
+    midiCombo = named(new QComboBox(dialog), "midiCombo");
+    midiCombo->addItem(tr("Changements d'accord"));
+    midiCombo->addItem(tr("Pitch bends"));
+    midiCombo->setToolTip(tr("Accord des notes d'un fichier MIDI : changements d'accord MIDI Tuning Standard, ou "
+                             "pitch bends, une voie par note, pour les synthétiseurs qui les ignorent"));
+    scalaCheck = named(new QCheckBox(tr(".scl et .kbm"), dialog), "scalaCheck");
+    scalaCheck->setToolTip(tr("Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI"));
+    midiButton = button(tr("Exporter MIDI…"), "midiButton", dialog);
+    midiButton->setToolTip(tr("Exporter la mélodie en fichier MIDI"));
+    midiButton->setEnabled(false);
 
     // The envelope: its table, its buttons and the place of its drawing.
     enveloppeGroup = named(new QGroupBox(tr("Enveloppe"), dialog), "enveloppeGroup");
@@ -219,6 +230,10 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     fields->addStretch();
     fields->addWidget(synthButton);
     fields->addWidget(wavButton);
+    fields->addSpacing(8);
+    fields->addWidget(midiCombo);
+    fields->addWidget(scalaCheck);
+    fields->addWidget(midiButton);
 
     auto *grid = new QGridLayout(dialog);
     grid->addWidget(tablNotes, 0, 0);

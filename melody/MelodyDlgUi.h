@@ -8,6 +8,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QCheckBox;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -62,6 +63,9 @@ public:
     QComboBox *fechCombo = nullptr;
     QPushButton *synthButton = nullptr;
     QPushButton *wavButton = nullptr; ///< "Enregistrer": the rendered sound
+    QComboBox *midiCombo = nullptr;   ///< how a MIDI export tunes its notes: tuning changes, pitch bends
+    QCheckBox *scalaCheck = nullptr;  ///< the list's .scl and .kbm beside a MIDI export
+    QPushButton *midiButton = nullptr; ///< "Exporter MIDI…"
 
     QGroupBox *enveloppeGroup = nullptr;
     QTableWidget *tablEnv = nullptr;

@@ -21,6 +21,11 @@ double centsOfTerms(double numerator, double denominator)
     return 1200.0 * (std::log2(numerator) - std::log2(denominator));
 }
 
+double centsOfOctaves(double octaves)
+{
+    return kCentsPerOctave * octaves;
+}
+
 double centsOfRatioByLn(double ratio)
 {
     return 1200.0 * std::log(ratio) / std::log(2.0);

@@ -28,6 +28,11 @@ double centsOfRatio(double ratio);
 /// computed so, and their cents compared so on export. Terms > 0.
 double centsOfTerms(double numerator, double denominator);
 
+/// The size in cents of a number of octaves, 1200·octaves: the cents of a ratio whose base-2
+/// logarithm is taken apart, such as a Scala ratio whose terms are too long for a double, the
+/// logarithm of each read from its digits. centsOfOctaves(log2 n − log2 d) is centsOfTerms(n, d).
+double centsOfOctaves(double octaves);
+
 /// 1200·ln r / ln 2 in double precision: the note of a frequency (CalculNote), the cents of a
 /// fraction typed in the main window (CalculIntervalle) and the model chart's abscissae compute
 /// so. Within an ulp of centsOfRatio().

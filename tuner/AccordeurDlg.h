@@ -32,8 +32,10 @@ class MainWindow;
 /// while the reading is held or there is none.
 ///
 /// With "Cible : liste d'intervalles" checked (it is enabled while an interval list dialog is
-/// open), the target is no longer Frequency 2 but the degree of that list, on Frequency 1 as its
-/// tonic and in any octave, nearest to each detected pitch: a temperament is tuned note by note.
+/// open), the target is no longer Frequency 2 but the degree of that list nearest to each detected
+/// pitch, the list played on its tonic (Frequency 1, or what the keyboard mapping imported onto the
+/// list gives) and repeated at its period (the octave, unless the list came from a scale of another
+/// period; NearestDegree): a temperament is tuned note by note.
 class AccordeurDlg : public QDialog
 {
     Q_OBJECT

@@ -10,9 +10,11 @@ ZIB_BUILD_PACKAGES=(cmake g++ make qtbase5-dev qtmultimedia5-dev libqt5multimedi
 # reading WAV files back (soxi) and exiftool for their INFO list (sox skips it), xmllint for
 # reading the XML files back, a virtual X display and the tools that look at its windows, what
 # builds and checks the Debian package (dpkg-shlibdeps, file, desktop-file-validate, appstreamcli),
-# and clang with its runtime libraries (libFuzzer, the sanitizers) for the fuzz targets.
+# clang with its runtime libraries (libFuzzer, the sanitizers) for the fuzz targets, and a MIDI
+# synthesiser with a small General MIDI soundfont that plays the exported MIDI files back.
 ZIB_TEST_PACKAGES=(pulseaudio sox libimage-exiftool-perl libxml2-utils xvfb x11-utils
-                   dpkg-dev file desktop-file-utils appstream clang libclang-rt-dev)
+                   dpkg-dev file desktop-file-utils appstream clang libclang-rt-dev
+                   fluidsynth timgm6mb-soundfont)
 
 # What builds the Debian package: CPack computes its dependencies with dpkg-shlibdeps, which
 # recognises the program with file.

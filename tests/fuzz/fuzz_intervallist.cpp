@@ -34,12 +34,13 @@ void checkBounds(const Interval &i)
     FUZZ_CHECK(std::isfinite(16000.0f * i.frac) && 10.0f * i.frac > 0);
 }
 
-void useTheList(const QList<Interval> &intervals)
+void useTheList(const QList<Interval> &intervals, double period)
 {
     for (int s = 0; s < CategoryScheme::kCount; ++s) {
         const int *bornes = CategoryScheme::at(s).bornes;
         ListInterv liste;
         liste.setList(intervals, bornes);
+        liste.period = period;
         FUZZ_CHECK(liste.liste.size() == intervals.size());
         int counted = 0;
         for (int k = 0; k < ListInterv::kNbCategories; ++k) {
@@ -66,6 +67,10 @@ void useTheList(const QList<Interval> &intervals)
             const NearestDegree d = NearestDegree::find(liste, 261.63, f);
             FUZZ_CHECK(d.index >= -1 && d.index < liste.liste.size());
         }
+        const QList<Interval> pitches = liste.scalePitches();
+        FUZZ_CHECK(!pitches.isEmpty() && pitches.last().cent == float(liste.periodCents()));
+        for (int k = 0; k + 1 < pitches.size(); ++k)
+            FUZZ_CHECK(pitches[k].cent > 0 && pitches[k].cent <= pitches[k + 1].cent); // floats may meet
     }
 }
 
@@ -82,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const FileResult<IntervalListFile::Contents> read = IntervalListFile::parse(bytes);
     FUZZ_CHECK(read.ok() || read.problem() == FileProblem::Malformed || read.problem() == FileProblem::BadValue);
-    // A refusal gives a reason; a bad value names the line of the interval at fault.
+    // A refusal gives a reason; a bad value names the line of the interval (or the period) at fault.
     FUZZ_CHECK(read.ok() || !read.reason().isEmpty());
     if (read.problem() == FileProblem::BadValue)
         FUZZ_CHECK(read.line() >= 1 && read.reason().startsWith(QStringLiteral("Ligne ")));
@@ -90,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     for (const Interval &i : read->intervals)
         checkBounds(i);
-    useTheList(read->intervals);
+    FUZZ_CHECK(read->period == 0 || (read->period > 0 && read->period <= IntervalListFile::kMaxCents + 0.5));
+    useTheList(read->intervals, read->period);
 
     const QByteArray written = IntervalListFile::serialise(read.value());
     FUZZ_CHECK(!written.isEmpty());
@@ -101,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(again->title == read->title);
     FUZZ_CHECK(again->author == read->author);
     FUZZ_CHECK(again->description == read->description);
+    FUZZ_CHECK(again->period == read->period);
     for (int i = 0; i < read->intervals.size(); ++i)
         FUZZ_CHECK(again->intervals[i].desc == read->intervals[i].desc);
     FUZZ_CHECK(IntervalListFile::serialise(again.value()) == written);

@@ -1,13 +1,14 @@
 // The ".mel" reader on arbitrary bytes, and what the melody editor does with a melody read: each
 // cell checked as the tables check it, the octaves and length of the score, the bars of the notes
-// and the envelope's drawing, and, for a short melody that passes the check, its synthesis. A
-// melody read is then written and read back: every text comes back as it was.
+// and the envelope's drawing, and, for a short melody that passes the check, its synthesis and its
+// MIDI files. A melody read is then written and read back: every text comes back as it was.
 
 #include "FuzzCheck.h"
 
 #include "melody/EnvelopeGeometry.h"
 #include "melody/MelodyFile.h"
 #include "melody/MelodyRender.h"
+#include "midi/MelodyMidi.h"
 #include "melody/MelodyRules.h"
 #include "melody/ScoreGeometry.h"
 
@@ -63,6 +64,17 @@ void render(const QVector<NoteRow> &rows, const QVector<Point> &points, float du
     FUZZ_CHECK(nbEchMix >= 0 && nbEchMix <= nbEch);
     for (qint64 k = 0; k < nbEch; ++k)
         FUZZ_CHECK(tampon[k] >= -32760 && tampon[k] <= 32760);
+
+    // The melody as a MIDI file, both ways: a file, or a reason.
+    for (const MelodyMidi::Variant v : {MelodyMidi::Variant::TuningChanges, MelodyMidi::Variant::PitchBends}) {
+        MelodyMidi::Options options;
+        options.variant = v;
+        const FileResult<QByteArray> midi = MelodyMidi::serialise(r, options);
+        if (midi.ok())
+            FUZZ_CHECK(midi.value().startsWith("MThd") && midi.value().endsWith(QByteArray("\xFF\x2F\x00", 3)));
+        else
+            FUZZ_CHECK(!midi.reason().isEmpty());
+    }
 }
 
 } // namespace

@@ -36,8 +36,10 @@ void useTheScale(const ScalaFile::Scale &scale)
         FUZZ_CHECK(std::isfinite(i.frac) && i.frac > 0);
     }
     if (scale.intervals.size() <= kChartDegrees) {
-        const TemperamentChart chart = TemperamentChart::compute(scale.intervals, 261.63);
+        const TemperamentChart chart = TemperamentChart::compute(scale.intervals, 261.63, scale.period);
         FUZZ_CHECK(!chart.toDelimited(QLatin1Char(';')).isEmpty());
+        for (const TemperamentChart::Row &row : chart.rows)
+            FUZZ_CHECK(!(row.cents < 0) && !(row.cents >= chart.period));
     }
 }
 

@@ -61,6 +61,12 @@ INT = {
     "doctype": '<!DOCTYPE mon_xml><intervalList><header title="t"/><list number="0"/></intervalList>',
     "latin1": '<?xml version="1.0" encoding="ISO-8859-1"?><intervalList><header title="\xe9t\xe9"/><list/></intervalList>',
     "not_xml": "cent=701.955 frac=1.5\n",
+    "period_tritave": HEAD + '<intervalList><header title="Bohlen-Pierce"/><list number="4" period="1901.95">'
+    '<interval cent="0" frac="1"/><interval cent="133.238" frac="1.08"/><interval cent="1901.95" frac="3"/>'
+    '<interval cent="-2500" frac="0.236"/></list></intervalList>',
+    "period_tiny_and_bad": '<intervalList><header/><list number="1" period="1e-40"><interval cent="5" frac="1"/></list>'
+    '</intervalList>',
+    "period_not_a_number": '<intervalList><header/><list period="tritave"><interval cent="5" frac="1"/></list></intervalList>',
     "unclosed": '<intervalList><header title="t"><desc>',
 }
 
@@ -78,6 +84,9 @@ SCL = {
     "zero_denominator": "x\n 1\n 3/0\n",
     "negative_and_zero_ratio": "x\n 2\n -3/2\n 0/1\n",
     "huge_terms": "x\n 2\n 2147483647/1\n 2147483648/2\n",
+    "long_terms": "! pythagorean commas\nx\n 5\n 282429536481/274877906944\n 22347754324000/21855094139237\n"
+    " 12157665459056928801/9223372036854775808\n 000" + "3" + "0" * 300 + "/2" + "0" * 300 + " quinte\n 2/1\n",
+    "long_terms_beyond_cents": "x\n 2\n 3/2\n 1" + "0" * 120 + "/7\n",
     "huge_cents": "x\n 3\n 99999.999\n -99999.999\n 100000.5\n",
     "tiny_cents": "x\n 2\n 0.0000001\n -0.000499\n",
     "not_values": "x\n 3\n abc\n 1.2.3\n 4/5/6\n",
@@ -103,6 +112,8 @@ KBM = {
     "not_numbers": kbm("douze", 0, 127, 60, 69, "4.4e2", 12),
     "comments_crlf": "! a\r\n12\r\n! b\r\n0\r\n127\r\n60\r\n69\r\n440.\r\n12\r\n0\r\n!x\r\n1\r\n",
     "huge_degrees": kbm(3, 0, 127, 0, 127, "440", 1000000, mapping=[1000000, 999999, "x"]),
+    "long_values": kbm("0" * 40 + "12", "0" * 30, 127, "000060", "0" * 50 + "69",
+                       "440." + "0" * 200 + "1", 12, mapping=["0" * 60 + str(k) for k in range(12)]),
 }
 
 # ---- .par

@@ -199,6 +199,67 @@ private slots:
             QCOMPARE(xpath(path, QStringLiteral("count(/intervalList/list/node())")), QStringLiteral("0"));
     }
 
+    // The period of a list that does not repeat at the octave: an attribute of "list", written
+    // to 6 significant digits as the sizes are, read back; none for a list of the octave.
+    void period_data()
+    {
+        QTest::addColumn<double>("period");
+        QTest::addColumn<QString>("written"); // empty: no attribute
+        QTest::newRow("octave: none written") << 0.0 << QString();
+        // As its interval is written: the float nearest 1901.955 is 1901.95496.
+        QTest::newRow("tritave") << 1901.955000865 << QStringLiteral("1901.95");
+        QTest::newRow("stretched octave") << 1203.5 << QStringLiteral("1203.5");
+        QTest::newRow("a period of 2/1 given by a scale") << 1200.0 << QStringLiteral("1200");
+        QTest::newRow("not a period: none written") << -1200.0 << QString();
+    }
+    void period()
+    {
+        QFETCH(double, period);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        Contents c;
+        c.intervals << interval(0, 1, QStringLiteral("1/1")) << interval(1901.955f, 3, QStringLiteral("3/1"));
+        c.period = period;
+        const QString path = dir.filePath(QStringLiteral("p.int"));
+        const FileResult<> saved = IntervalListFile::write(path, c);
+        QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+        QCOMPARE(xpath(path, QStringLiteral("count(/intervalList/list/@period)")), written.isEmpty() ? "0" : "1");
+        QCOMPARE(xpath(path, QStringLiteral("string(/intervalList/list/@period)")), written);
+        // Nothing else changed: a reader that does not know the attribute finds the same list.
+        QCOMPARE(xpath(path, QStringLiteral("count(/intervalList/list/*)")), QStringLiteral("2"));
+        QCOMPARE(xpath(path, QStringLiteral("string(/intervalList/list/@number)")), QStringLiteral("2"));
+
+        const FileResult<Contents> r = IntervalListFile::read(path);
+        QCOMPARE(r.problem(), FileProblem::None);
+        QCOMPARE(r->intervals.size(), 2);
+        QCOMPARE(r->period, written.isEmpty() ? 0.0 : double(written.toFloat()));
+    }
+
+    // A period no list may have refuses the file, naming the line of "list".
+    void refusedPeriods_data()
+    {
+        QTest::addColumn<QByteArray>("period");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("zero") << QByteArray("0") << QStringLiteral("la période 0 cents sort de 0 … 100000 cents");
+        QTest::newRow("negative") << QByteArray("-1200") << QStringLiteral("la période -1200 cents sort de 0 … 100000 cents");
+        QTest::newRow("beyond the sizes") << QByteArray("100001") << QStringLiteral("la période 100001 cents sort de 0 … 100000 cents");
+        QTest::newRow("a word") << QByteArray("octave") << QStringLiteral("la période « octave » n'est pas un nombre fini");
+        QTest::newRow("nan") << QByteArray("nan") << QStringLiteral("la période « nan » n'est pas un nombre fini");
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("la période «  » n'est pas un nombre fini");
+    }
+    void refusedPeriods()
+    {
+        QFETCH(QByteArray, period);
+        QFETCH(QString, why);
+        const QByteArray bytes = "<intervalList>\n <header title=\"T\"><desc/></header>\n"
+                                 " <list number=\"1\"\n   period=\"" + period + "\">\n"
+                                 "  <interval cent=\"0\" frac=\"1\"/>\n </list>\n</intervalList>\n";
+        const FileResult<Contents> r = IntervalListFile::parse(bytes);
+        QCOMPARE(r.problem(), FileProblem::BadValue);
+        QCOMPARE(r.line(), 4);
+        QCOMPARE(r.reason(), QStringLiteral("Ligne 4 : ") + why);
+    }
+
     void wrongNumber()
     {
         QTemporaryDir dir;

@@ -10,11 +10,13 @@
 #include "intervals/KeyboardMapping.h"
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChartDlg.h"
+#include "midi/TuningDump.h"
 #include "ModalBoxes.h"
 #include "tests/support/Child.h"
 #include "tests/support/FailedWrite.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/XmlReader.h"
 
 #include <QtTest>
 #include <QClipboard>
@@ -35,6 +37,10 @@ namespace {
 
 const QByteArray kMeantone = "! meantone.scl\n!\n! Pietro Aron, 1523\n! a quarter of a comma\nMeantone, part\n 5\n!\n"
                              " 193.15686 D\n 5/4 E\n 696.57843 G\n 2/1\n 889.73529 A\n";
+
+/// The caption, folder and types of "Exporter…".
+const QString kExportPrompt =
+    QStringLiteral("Exporter la liste|./interval_lists/|Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)");
 
 const QByteArray kMapping12 = "! a440.kbm\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
 
@@ -216,6 +222,48 @@ private slots:
         QCOMPARE(t.d.liste().liste.size(), size); // the list stays
     }
 
+    // An imported scale keeps its period with the list: "Tableau" folds the degrees into it, the
+    // list saved keeps it and opens with it, "Nouveau" forgets it. A mapping imported stays with
+    // the list until it is replaced.
+    void periodAndMappingKept()
+    {
+        QTemporaryDir dir;
+        Dialog t;
+        ModalBoxes boites;
+        t.importFile(writeFile(dir.filePath(QStringLiteral("bp.scl")),
+                             "Bohlen-Pierce\n13\n27/25\n25/21\n9/7\n7/5\n75/49\n5/3\n9/5\n49/25\n15/7\n"
+                             "7/3\n63/25\n25/9\n3/1\n"));
+        QVERIFY(std::fabs(t.d.liste().period - 1901.955) < 1e-3);
+        QLabel *period = child<QLabel>(&t.d, "periodeLabel");
+        QCOMPARE(period->text(), QString::fromUtf8("Période de la gamme : 1901.96 cents, au lieu de l'octave"));
+        QVERIFY(!t.d.liste().mapping);
+        t.click("tableauButton");
+        // Thirteen steps of the tritave; folded into the octave they would be fourteen pitches.
+        QCOMPARE(child<QTableWidget>(t.chartDialog(), "tableau")->rowCount(), 13);
+
+        t.importFile(writeFile(dir.filePath(QStringLiteral("bp.kbm")), "13\n0\n127\n60\n60\n220\n13\n"
+                                                                      "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n"));
+        QVERIFY(t.d.liste().mapping);
+        QCOMPARE(t.d.liste().tonic(440), 220.0);
+
+        t.saveAnswer = dir.filePath(QStringLiteral("bp"));
+        t.click("enregistrerButton");
+        QCOMPARE(zibtest::xpath(dir.filePath(QStringLiteral("bp.int")), QStringLiteral("string(/intervalList/list/@period)")),
+                 QStringLiteral("1901.95"));
+        t.click("nouveauButton");
+        QCOMPARE(t.d.liste().period, 0.0);
+        QCOMPARE(period->text(), QString());
+        QVERIFY(!t.d.liste().mapping);
+        QVERIFY(t.d.loadDom(dir.filePath(QStringLiteral("bp.int"))));
+        QCOMPARE(t.d.liste().period, double(1901.95f));
+        QCOMPARE(period->text(), QString::fromUtf8("Période de la gamme : 1901.95 cents, au lieu de l'octave"));
+        // A scale of the octave shows none.
+        t.importFile(writeFile(dir.filePath(QStringLiteral("fifths.scl")), "Fifths\n2\n3/2\n2/1\n"));
+        QCOMPARE(t.d.liste().period, 1200.0);
+        QCOMPARE(period->text(), QString());
+        QVERIFY(boites.seen.isEmpty());
+    }
+
     void refusedKeyboardMapping_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -260,7 +308,7 @@ private slots:
         t.main.f1 = 261.6256f;
         t.saveAnswer = dir.filePath(QStringLiteral("usuels"));
         t.click("exporterButton");
-        QCOMPARE(t.prompts, QStringList{QStringLiteral("Exporter au format Scala|./interval_lists/|*.scl")});
+        QCOMPARE(t.prompts, QStringList{kExportPrompt});
         QVERIFY2(boites.seen.isEmpty(), qPrintable(boites.texts().join(QLatin1Char('\n'))));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"usuels.kbm", "usuels.scl"}));
         QVERIFY(readBytes(dir.filePath(QStringLiteral("usuels.scl"))).startsWith("! usuels.scl\n"));
@@ -292,6 +340,44 @@ private slots:
         t.saveAnswer.clear();
         t.click("exporterButton");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    }
+
+    // A name ending with ".syx" (the type offered beside the scale) writes the list's tuning
+    // dump instead: the 128 keys of the list at Frequency 1, or on the mapping imported with it.
+    void exportingATuningDump()
+    {
+        QTemporaryDir dir;
+        Dialog t;
+        ModalBoxes boites;
+        QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/temperament_egal_31.int")));
+        t.main.f1 = 261.6256f;
+        t.saveAnswer = dir.filePath(QStringLiteral("trente-et-un.SYX"));
+        t.click("exporterButton");
+        QCOMPARE(t.prompts, QStringList{kExportPrompt});
+        QVERIFY2(boites.seen.isEmpty(), qPrintable(boites.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"trente-et-un.SYX"});
+        const QByteArray bytes = readBytes(dir.filePath(QStringLiteral("trente-et-un.SYX")));
+        const FileResult<TuningDump::Dump> expected = TuningDump::dump(t.d.liste(), double(261.6256f), t.title->text());
+        QVERIFY(expected.ok());
+        QCOMPARE(bytes.size(), 408);
+        QCOMPARE(bytes, expected->bytes);
+
+        // On a mapping imported with the list: the dump follows it, not Frequency 1.
+        t.importFile(writeFile(dir.filePath(QStringLiteral("a440.kbm")), kMapping12));
+        t.main.f1 = 100;
+        t.saveAnswer = dir.filePath(QStringLiteral("mapped.syx"));
+        t.click("exporterButton");
+        QVERIFY2(boites.seen.isEmpty(), qPrintable(boites.texts().join(QLatin1Char('\n'))));
+        QVERIFY(t.d.liste().mapping);
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("mapped.syx"))), TuningDump::dump(t.d.liste(), 100, t.title->text())->bytes);
+        QVERIFY(readBytes(dir.filePath(QStringLiteral("mapped.syx"))) != bytes);
+
+        // Frequency 1 that is no frequency: nothing written.
+        t.main.f1 = 0;
+        t.saveAnswer = dir.filePath(QStringLiteral("rien.syx"));
+        t.click("exporterButton");
+        QCOMPARE(boites.texts(), QStringList{QString::fromUtf8("Fréquence 1 n'est pas une fréquence : rien n'a été exporté.")});
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("rien.syx"))));
     }
 
     // A failed export says which file and why, and leaves the old one as it was.
@@ -358,6 +444,9 @@ private slots:
             };
         };
         zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), clickSaves("exporterButton", "erreurExport"));
+        if (QTest::currentTestFailed())
+            return;
+        zibtest::checkFailedWrite(QStringLiteral("gamme.syx"), clickSaves("exporterButton", "erreurExport"));
         if (QTest::currentTestFailed())
             return;
 
@@ -517,6 +606,7 @@ private slots:
 
             // The list dialog with the widest text of its new label.
             child<QLabel>(&t.d, "horsArbreLabel")->setText(IntervDlgUi::outsideTreeText(ScalaFile::kMaxPitches));
+            child<QLabel>(&t.d, "periodeLabel")->setText(IntervDlgUi::periodText(99999.9));
             // At the size it opens at on a desktop, and at the smallest a user can drag it to.
             for (const QSize &size : {t.d.sizeHint().boundedTo(t.d.maximumSize()), t.d.minimumSize()}) {
                 t.d.resize(size);

@@ -69,6 +69,38 @@ private slots:
         QCOMPARE(m.mapping, (QVector<int>{0, 1, -1, 3, -1}));
     }
 
+    // Values of any length read as the numbers they write: the published mappings give the
+    // reference frequency with all the digits a double holds, and more.
+    void longValues_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("referenceNote");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<QVector<int>>("entries");
+        QTest::newRow("40 digits of C4") << QByteArray("1\n0\n127\n60\n60\n261.6255653005986346778499935233249577049\n1\n0\n")
+                                         << 60 << 261.6255653005986 << QVector<int>{0};
+        QTest::newRow("300 decimals") << QByteArray("1\n0\n127\n60\n69\n440.") + QByteArray(300, '0') + "1\n1\n0\n"
+                                      << 69 << 440.0 << QVector<int>{0};
+        QTest::newRow("leading zeros")
+            << QByteArray("000000000000000000000000000000003\n0\n127\n60\n00000000000000000000000000000069\n"
+                          "0000000000000000000000000000440.0\n3\n00000000000000000000000000000000002\nx\n0000000\n")
+            << 69 << 440.0 << QVector<int>{2, -1, 0};
+        QTest::newRow("a tiny frequency of many digits") << QByteArray("1\n0\n127\n60\n60\n0.") + QByteArray(40, '0') + "12\n1\n0\n"
+                                                        << 60 << 1.2e-41 << QVector<int>{0};
+    }
+    void longValues()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, referenceNote);
+        QFETCH(double, hz);
+        QFETCH(QVector<int>, entries);
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QCOMPARE(r->referenceNote, referenceNote);
+        QVERIFY(std::fabs(r->referenceFrequency / hz - 1) < 1e-15);
+        QCOMPARE(r->mapping, entries);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -88,6 +120,10 @@ private slots:
         QTest::newRow("frequency a word") << QByteArray("12\n0\n127\n60\n69\nla\n") << u("Ligne 6 : « la » n'est pas une fréquence (la fréquence de référence)");
         QTest::newRow("frequency two points") << QByteArray("12\n0\n127\n60\n69\n4.4.0\n") << u("Ligne 6 : « 4.4.0 » n'est pas une fréquence (la fréquence de référence)");
         QTest::newRow("an entry neither") << QByteArray("2\n0\n127\n60\n60\n440\n2\n0\ny\n") << u("Ligne 9 : « y » n'est ni un degré ni « x »");
+        QTest::newRow("a degree of 30 digits") << QByteArray("2\n0\n127\n60\n60\n440\n2\n123456789012345678901234567890\n")
+                                               << u("Ligne 8 : le degré 123456789012345678901234567890 sort de 0 … 1000000");
+        QTest::newRow("a frequency of 30 digits") << QByteArray("2\n0\n127\n60\n60\n123456789012345678901234567890.5\n")
+                                                  << u("Ligne 6 : la fréquence de référence vaut 123456789012345678901234567890.5 Hz, hors de 0 … 1000000 Hz");
         QTest::newRow("negative degree") << QByteArray("2\n0\n127\n60\n60\n440\n2\n-1\n") << u("Ligne 8 : le degré -1 sort de 0 … 1000000");
         QTest::newRow("one entry too many") << QByteArray("2\n0\n127\n60\n60\n440\n2\n0\n1\n2\n") << u("Ligne 10 : entrée de trop : la table en a 2");
         QTest::newRow("entries for a linear map") << QByteArray("0\n0\n127\n60\n60\n440\n0\n0\n") << u("Ligne 8 : entrée de trop : la table en a 0");
@@ -203,7 +239,7 @@ private slots:
         liste << equal12();
         double f = -1;
         QString reason;
-        QCOMPARE(r->frequency1For(liste, &f, &reason), why.isEmpty());
+        QCOMPARE(r->frequency1For(ScalaFile::pitches(liste), &f, &reason), why.isEmpty());
         QCOMPARE(reason, why);
         if (why.isEmpty())
             QVERIFY2(std::fabs(f - hz) < 1e-6, qPrintable(QString::number(f, 'g', 12)));

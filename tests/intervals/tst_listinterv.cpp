@@ -1,6 +1,9 @@
 #include "intervals/ListInterv.h"
+#include "pitch/Pitch.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 #include <limits>
 
@@ -22,6 +25,17 @@ QList<int> counts(const ListInterv &l)
     return QList<int>(std::begin(l.nbCat), std::end(l.nbCat));
 }
 
+ListInterv withCents(const QList<double> &c, double period = 0)
+{
+    ListInterv l;
+    for (double v : c) {
+        const Interval i = iv(float(v), qPrintable(QString::number(v)));
+        l.addInterv(&i, kBornes);
+    }
+    l.period = period;
+    return l;
+}
+
 QList<float> cents(const ListInterv &l)
 {
     QList<float> c;
@@ -37,6 +51,87 @@ class TestListInterv : public QObject
     Q_OBJECT
 
 private slots:
+    void period_data()
+    {
+        QTest::addColumn<double>("period");
+        QTest::addColumn<double>("cents");
+        QTest::newRow("none: the octave") << 0.0 << 1200.0;
+        QTest::newRow("tritave") << 1901.955 << 1901.955;
+        QTest::newRow("negative: the octave") << -1200.0 << 1200.0;
+        QTest::newRow("NaN: the octave") << double(NAN) << 1200.0;
+        QTest::newRow("infinite: the octave") << double(INFINITY) << 1200.0;
+    }
+    void period()
+    {
+        QFETCH(double, period);
+        QFETCH(double, cents);
+        ListInterv l;
+        l.period = period;
+        QCOMPARE(l.periodCents(), cents);
+    }
+
+    // The pitches a keyboard mapping numbers: the list folded into its period, ascending, one per
+    // pitch, the unison left out, the period last.
+    void scalePitches_data()
+    {
+        QTest::addColumn<QList<double>>("list");
+        QTest::addColumn<double>("period");
+        QTest::addColumn<QList<double>>("pitches");
+        QTest::addColumn<QStringList>("descs");
+        QTest::newRow("a scale of the octave") << QList<double>{0, 200, 700, 1200} << 0.0 << QList<double>{200, 700, 1200}
+                                               << QStringList{"200", "700", "1200"};
+        QTest::newRow("the octave missing") << QList<double>{0, 200, 700} << 0.0 << QList<double>{200, 700, 1200}
+                                            << QStringList{"200", "700", ""};
+        QTest::newRow("two octaves") << QList<double>{0, 700, 1200, 1900, 2400} << 0.0 << QList<double>{700, 1200}
+                                     << QStringList{"700", "1200"};
+        QTest::newRow("below the unison") << QList<double>{-500, 0, 200} << 0.0 << QList<double>{200, 700, 1200}
+                                          << QStringList{"200", "-500", ""};
+        QTest::newRow("a hair off the octave") << QList<double>{0, 1199.9997, 1200} << 0.0 << QList<double>{1200}
+                                               << QStringList{"1200"};
+        QTest::newRow("tritave, the octave a degree") << QList<double>{0, 1200, 1901.955, 2035.19} << 1901.955
+                                                      << QList<double>{133.235, 1200, 1901.955} << QStringList{"2035.19", "1200", "1901.95"};
+        QTest::newRow("empty") << QList<double>{} << 0.0 << QList<double>{1200} << QStringList{""};
+    }
+    void scalePitches()
+    {
+        QFETCH(QList<double>, list);
+        QFETCH(double, period);
+        QFETCH(QList<double>, pitches);
+        QFETCH(QStringList, descs);
+        const QList<Interval> p = withCents(list, period).scalePitches();
+        QCOMPARE(p.size(), pitches.size());
+        for (int k = 0; k < p.size(); ++k) {
+            QVERIFY2(std::fabs(p[k].cent - pitches[k]) < 2e-3, qPrintable(QString::number(p[k].cent)));
+            QVERIFY(std::fabs(pitch::centsOfRatio(double(p[k].frac)) - p[k].cent) < 1e-3);
+            QCOMPARE(p[k].desc, descs[k]);
+        }
+    }
+
+    // Without a mapping the keyboard is the list's degrees on successive keys from note 60, degree
+    // 0 at Frequency 1, repeating at the period; with one, the mapping.
+    void keyboard()
+    {
+        ListInterv l = withCents({0, 133.235, 1901.955}, 1901.955);
+        const KeyboardMapping own = l.keyboard(261.6);
+        QCOMPARE(own.mapSize, 2);
+        QCOMPARE(own.octaveDegree, 2);
+        QCOMPARE(own.middleNote, 60);
+        QCOMPARE(own.referenceNote, 60);
+        QCOMPARE(own.referenceFrequency, 261.6);
+        double cents = 0;
+        QString why;
+        QVERIFY(own.centsOfKey(63, l.scalePitches(), &cents, &why));
+        QVERIFY(std::fabs(cents - (1901.955 + 133.235)) < 2e-3);
+        QCOMPARE(l.tonic(261.6), 261.6);
+
+        KeyboardMapping imported = KeyboardMapping::forScale(2, 100);
+        imported.middleNote = 50;
+        imported.referenceNote = 50;
+        l.mapping = imported;
+        QCOMPARE(l.keyboard(261.6).middleNote, 50);
+        QCOMPARE(l.tonic(261.6), 100.0);
+    }
+
     void newList()
     {
         ListInterv l;

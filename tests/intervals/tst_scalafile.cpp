@@ -109,6 +109,14 @@ private slots:
                                        << Cents{0, 1200 / std::log(2.0) * std::log1p(1 / 2147483646.0),
                                                 1200 * std::log2(2147483647.0)}
                                        << QStringList();
+        // Published Pythagorean and circulating tunings: terms beyond 2^31.
+        QTest::newRow("3^24/2^38 and a 14-digit ratio")
+            << QByteArray("! comma.scl\nPythagorean commas\n 3\n 282429536481/274877906944\n"
+                          " 22347754324000/21855094139237\n 2/1\n")
+            << "Pythagorean commas" << Cents{0, 46.9200, 38.5923, 1200}
+            << QStringList{"282429536481/274877906944", "22347754324000/21855094139237", "2/1"};
+        QTest::newRow("term of 2^31") << QByteArray("d\n1\n2147483648/2147483647\n") << "d"
+                                      << Cents{0, 8.0617e-7} << QStringList{"2147483648/2147483647"};
     }
     void reading()
     {
@@ -142,6 +150,58 @@ private slots:
         QCOMPARE(r->intervals[1].frac, 1.0f);
         QVERIFY(std::fabs(r->intervals[2].cent + 37200.0f) < 0.01f);
         QVERIFY(r->intervals[2].frac > 0);
+    }
+
+    // The period is the last pitch in file order, whatever its size.
+    void period_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("period");
+        QTest::newRow("octave") << QByteArray("d\n2\n3/2\n2/1\n") << 1200.0;
+        QTest::newRow("tritave") << QByteArray("d\n2\n27/25\n3/1\n") << 1901.9550008653875;
+        QTest::newRow("stretched octave in cents") << QByteArray("d\n2\n100.3\n1203.5\n") << 1203.5;
+        QTest::newRow("last, not largest") << QByteArray("d\n2\n2/1\n3/2\nnot a pitch\n") << 701.9550008653874;
+        QTest::newRow("no pitch") << QByteArray("d\n0\n") << 0.0;
+    }
+    void period()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, period);
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QVERIFY2(std::fabs(r->period - period) < 1e-9, qPrintable(QString::number(r->period, 'g', 17)));
+    }
+
+    // A ratio's size, in double precision, right to far below a ten-thousandth of a cent whatever
+    // the length of its terms (the values from 60-digit decimal logarithms).
+    void longTerms_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("cents");
+        QTest::newRow("3^24/2^38") << "282429536481/274877906944" << 46.92002076929803;
+        QTest::newRow("14 digits") << "22347754324000/21855094139237" << 38.59232765155189;
+        QTest::newRow("3^40/2^63, beyond 64 bits") << "12157665459056928801/9223372036854775808" << 478.2000346154967;
+        QTest::newRow("3^53/2^84, 26 digits") << "19383245667680019896796723/19342813113834066795298816" << 3.615045865533140;
+        QTest::newRow("2^53 + 1 over 2^53") << "9007199254740993/9007199254740992" << 1.9220945e-13;
+        QTest::newRow("100 digits") << QString("3" + QString(99, QLatin1Char('0')) + "/2" + QString(99, QLatin1Char('0')))
+                                    << 701.9550008653874;
+        QTest::newRow("leading zeros") << QString(QString(50, QLatin1Char('0')) + "282429536481/0000274877906944")
+                                       << 46.92002076929803;
+        QTest::newRow("10^60 + 1 over 10^60") << QString("1" + QString(59, QLatin1Char('0')) + "1/1" + QString(60, QLatin1Char('0')))
+                                              << 0.0;
+        QTest::newRow("a whole number of 25 digits") << QString("1" + QString(24, QLatin1Char('0'))) << 1200 * 24 * std::log2(10.0);
+        QTest::newRow("32000 digits each") << QString("3" + QString(31999, QLatin1Char('0')) + "/2" + QString(31999, QLatin1Char('0')))
+                                           << 701.9550008653874;
+    }
+    void longTerms()
+    {
+        QFETCH(QString, word);
+        QFETCH(double, cents);
+        double c = 0;
+        double ratio = 0;
+        QCOMPARE(ScalaFile::parsePitch(word, &c, &ratio), ScalaFile::PitchError::None);
+        QVERIFY2(std::fabs(c - cents) < 1e-6, qPrintable(QString::number(c, 'g', 17)));
+        QVERIFY(std::fabs(ratio / std::exp2(cents / 1200) - 1) < 1e-9); // 10^-6 cents
     }
 
     void encodings()
@@ -190,9 +250,15 @@ private slots:
         QTest::newRow("negative ratio") << QByteArray("d\n1\n-5/4\n") << u("Ligne 3 : le rapport -5/4 est nul ou négatif");
         QTest::newRow("negative denominator") << QByteArray("d\n1\n5/-4\n") << u("Ligne 3 : le rapport 5/-4 est nul ou négatif");
         QTest::newRow("zero denominator") << QByteArray("d\n2\n3/2\n 5/0 E\n") << u("Ligne 4 : le rapport 5/0 a un dénominateur nul");
-        QTest::newRow("term of 2^31") << QByteArray("d\n1\n2147483648/2147483647\n") << u("Ligne 3 : un terme du rapport dépasse 2147483647");
-        QTest::newRow("forty digits") << QByteArray("d\n1\n3/1234567890123456789012345678901234567890\n")
-                                      << u("Ligne 3 : un terme du rapport dépasse 2147483647");
+        QTest::newRow("forty digits, beyond the cents") << QByteArray("d\n1\n3/1234567890123456789012345678901234567890\n")
+                                                        << u("Ligne 3 : le rapport 3/12345678901234567890123456789012345678 dépasse ±100000 cents");
+        QTest::newRow("10^101, beyond the cents")
+            << QByteArray("d\n1\n") + QByteArray::number(1) + QByteArray(101, '0') + "\n"
+            << u("Ligne 3 : le rapport 1000000000000000000000000000000000000000 dépasse ±100000 cents");
+        QTest::newRow("a zero of many digits") << QByteArray("d\n1\n00000000000000000000000000/7\n")
+                                               << u("Ligne 3 : le rapport 00000000000000000000000000/7 est nul ou négatif");
+        QTest::newRow("a zero denominator of many digits") << QByteArray("d\n1\n7/00000000000000000000000000\n")
+                                                           << u("Ligne 3 : le rapport 7/00000000000000000000000000 a un dénominateur nul");
         QTest::newRow("cents too large") << QByteArray("d\n1\n100000.5\n") << u("Ligne 3 : 100000.5 cents dépasse ±100000 cents");
         QTest::newRow("line too long") << QByteArray("d\n1\n2/1 ") + QByteArray(70000, 'x') + "\n"
                                        << u("Ligne 3 : ligne trop longue (plus de 65536 caractères)");

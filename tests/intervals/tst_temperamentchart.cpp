@@ -110,18 +110,27 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("upper");
         QTest::addColumn<double>("deviation");
+        QTest::addColumn<double>("period");
         const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c");
-        QTest::newRow("one degree: the unison") << QList<Interval>{interval(0, a)} << 0 << Fifth << 0 << -701.955;
+        QTest::newRow("one degree: the unison") << QList<Interval>{interval(0, a)} << 0 << Fifth << 0 << -701.955 << 1200.0;
         // Both 0 and 100 lie below the fifth: the nearer, 100, is 601.955 under.
-        QTest::newRow("the unison is not the octave") << QList<Interval>{interval(0, a), interval(100, b)} << 0 << Fifth << 1 << -601.955;
+        QTest::newRow("the unison is not the octave") << QList<Interval>{interval(0, a), interval(100, b)} << 0 << Fifth << 1 << -601.955 << 1200.0;
         QTest::newRow("across the octave") << QList<Interval>{interval(0, a), interval(500, b), interval(1000, c)} << 2 << Fifth
-                                           << 1 << -1.955;
+                                           << 1 << -1.955 << 1200.0;
         QTest::newRow("the nearer above") << QList<Interval>{interval(0, a), interval(690, b), interval(710, c)} << 0 << Fifth << 2
-                                          << 8.045;
+                                          << 8.045 << 1200.0;
         QTest::newRow("the nearer below") << QList<Interval>{interval(0, a), interval(690, b), interval(714, c)} << 0 << Fifth << 1
-                                          << -11.955;
-        QTest::newRow("folded: 1901.955 is a fifth") << QList<Interval>{interval(0, a), interval(1901.955f, b)} << 0 << Fifth << 1 << 0.0;
-        QTest::newRow("folded: below the unison") << QList<Interval>{interval(-498.045f, b), interval(0, a)} << 0 << Fifth << 1 << 0.0;
+                                          << -11.955 << 1200.0;
+        QTest::newRow("folded: 1901.955 is a fifth") << QList<Interval>{interval(0, a), interval(1901.955f, b)} << 0 << Fifth << 1 << 0.0 << 1200.0;
+        // A tritave scale: 3/1 is its period, no fifth; the fifth nearest is 75/49.
+        QTest::newRow("tritave: 3/1 is no fifth")
+            << QList<Interval>{interval(0, a), interval(582.512f, b), interval(736.931f, c), interval(1901.955f, a)} << 0 << Fifth
+            << 2 << 34.976 << 1901.955;
+        // A fifth wider than a period of 500 cents: a period and 200 cents, 1.955 narrow.
+        QTest::newRow("a fifth beyond a period of 500")
+            << QList<Interval>{interval(0, a), interval(100, b), interval(200, c), interval(300, a), interval(400, b)} << 0 << Fifth
+            << 2 << -1.955 << 500.0;
+        QTest::newRow("folded: below the unison") << QList<Interval>{interval(-498.045f, b), interval(0, a)} << 0 << Fifth << 1 << 0.0 << 1200.0;
     }
     void nearest()
     {
@@ -130,7 +139,8 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, upper);
         QFETCH(double, deviation);
-        const TemperamentChart chart = TemperamentChart::compute(liste, 440);
+        QFETCH(double, period);
+        const TemperamentChart chart = TemperamentChart::compute(liste, 440, period);
         QCOMPARE(chart.rows[row].cells[column].upper, upper);
         QVERIFY2(std::fabs(chart.rows[row].cells[column].deviation - deviation) < 1e-3,
                  qPrintable(QString::number(chart.rows[row].cells[column].deviation, 'f', 4)));
@@ -148,6 +158,26 @@ private slots:
         QCOMPARE(chart.rows[1].desc, QStringLiteral("Sol"));
         QVERIFY(std::fabs(chart.rows[1].frequency - 100 * std::exp2(700 / 1200.0)) < 1e-9);
         QVERIFY(TemperamentChart::compute({}, 440).rows.isEmpty());
+    }
+
+    // The degrees fold into the period; a period that is none is the octave.
+    void degreesOfThePeriod()
+    {
+        const QList<Interval> liste{interval(0, QStringLiteral("1/1")), interval(1200, QStringLiteral("2/1")),
+                                    interval(1901.955f, QStringLiteral("3/1")), interval(2035.19f, QStringLiteral("27/25'"))};
+        const TemperamentChart tritave = TemperamentChart::compute(liste, 100, 1901.955);
+        QCOMPARE(tritave.rows.size(), 3);
+        QCOMPARE(tritave.rows[1].desc, QStringLiteral("27/25'"));
+        QVERIFY(std::fabs(tritave.rows[1].cents - 133.235) < 1e-3);
+        QCOMPARE(tritave.rows[2].desc, QStringLiteral("2/1"));
+        // The beats of the fifth that 1/1 finds nowhere near: 2/1, 498.045 cents wide, at 100 Hz.
+        QCOMPARE(tritave.rows[0].cells[Fifth].upper, 2);
+        QVERIFY(std::fabs(tritave.rows[0].cells[Fifth].beats - std::fabs(2 * 200.0 - 3 * 100.0)) < 1e-9);
+        for (double none : {0.0, -1901.955, double(NAN), double(INFINITY)}) {
+            const TemperamentChart octave = TemperamentChart::compute(liste, 100, none);
+            QCOMPARE(octave.period, 1200.0);
+            QCOMPARE(octave.rows.size(), 3); // 1/1 and 2/1 one, 3/1 a fifth, 27/25' 835.19
+        }
     }
 
     void colours_data()

@@ -6,10 +6,12 @@
 
 #include "MelodyTest.h"
 
+#include "intervals/ScalaFile.h"
 #include "melody/MelodyDlg.h"
 #include "melody/MelodyRules.h"
 #include "melody/ScaleView.h"
 #include "melody/ScoreView.h"
+#include "midi/MelodyMidi.h"
 #include "synth/WaveShapes.h"
 #include "widgets/DecimalField.h"
 #include "widgets/DecimalValidator.h"
@@ -22,6 +24,8 @@
 
 #include <QComboBox>
 #include <QDomDocument>
+#include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,6 +65,7 @@ struct Editor
     QPushButton *supprimer = child<QPushButton>(&d, "supprimerButton");
     QPushButton *synth = child<QPushButton>(&d, "synthButton");
     QPushButton *wav = child<QPushButton>(&d, "wavButton");
+    QPushButton *midiButton() { return child<QPushButton>(&d, "midiButton"); }
     QPushButton *envNouveau = child<QPushButton>(&d, "envNouveauButton");
     QPushButton *envAjouter = child<QPushButton>(&d, "envAjouterButton");
     QPushButton *envSupprimer = child<QPushButton>(&d, "envSupprimerButton");
@@ -211,6 +216,8 @@ private slots:
     void wavFileNames_data();
     void wavFileNames();
     void wavWriteFailure();
+    void midiExport();
+    void midiExportRefusals();
     void cancelledRenderKeepsThePrevious();
 
     void textsFit_data();
@@ -1507,6 +1514,82 @@ void TestMelodyDlg::wavWriteFailure()
     QCOMPARE(messages.shown[0].first, QStringLiteral("Erreur"));
     QVERIFY(messages.shown[0].second.contains(QStringLiteral("absent/air.wav")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("absent/air.wav"))));
+}
+
+// "Exporter MIDI…" writes the melody with the tuning the combo chooses, and the list's scale and
+// keyboard beside it when the box is ticked.
+void TestMelodyDlg::midiExport()
+{
+    Editor e;
+    QVERIFY(!e.midiButton()->isEnabled());
+    e.newNotes(3);
+    typeInto(e.notes, 1, 3, QStringLiteral("2"));
+    QVERIFY(e.midiButton()->isEnabled());
+    QTemporaryDir dir;
+    Messages messages;
+
+    // Tuning changes, the first choice, and no Scala files.
+    e.saveAnswer = dir.filePath(QStringLiteral("air"));
+    QTest::mouseClick(e.midiButton(), Qt::LeftButton);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(e.prompts.last(), utf8("Exporter la mélodie en fichier MIDI|./melodies|Fichier MIDI (*.mid *.midi)"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"air.mid"});
+    MelodyRender render = e.d.renderOfFields();
+    e.d.appendTableNotes(&render);
+    QCOMPARE(render.notes.size(), 3);
+    MelodyMidi::Options options;
+    options.variant = MelodyMidi::Variant::TuningChanges;
+    const QByteArray tuned = readAll(dir.filePath(QStringLiteral("air.mid")));
+    QCOMPARE(tuned, MelodyMidi::serialise(render, options).value());
+    const QByteArray noteTuning("\x7F\x7F\x08\x02", 4); // a real-time single note tuning change
+    QVERIFY(tuned.contains(noteTuning));
+
+    // Pitch bends, chosen by the keyboard, with the scale and keyboard of the list.
+    auto *combo = child<QComboBox>(&e.d, "midiCombo");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("Pitch bends"));
+    QTest::mouseClick(child<QCheckBox>(&e.d, "scalaCheck"), Qt::LeftButton);
+    e.saveAnswer = dir.filePath(QStringLiteral("bends.midi"));
+    QTest::mouseClick(e.midiButton(), Qt::LeftButton);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"air.mid", "bends.kbm", "bends.midi", "bends.scl"}));
+    options.variant = MelodyMidi::Variant::PitchBends;
+    const QByteArray bent = readAll(dir.filePath(QStringLiteral("bends.midi")));
+    QCOMPARE(bent, MelodyMidi::serialise(render, options).value());
+    QVERIFY(!bent.contains(noteTuning));
+    const FileResult<ScalaFile::Scale> scale = ScalaFile::read(dir.filePath(QStringLiteral("bends.scl")));
+    QVERIFY2(scale.ok(), qPrintable(scale.reason()));
+    QCOMPARE(scale->intervals.size(), e.list.scalePitches().size() + 1);
+
+    // Cancelled: nothing more.
+    e.saveAnswer.clear();
+    QTest::mouseClick(e.midiButton(), Qt::LeftButton);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+// A tempo out of range is refused before the prompt; a file that cannot be written says which.
+void TestMelodyDlg::midiExportRefusals()
+{
+    Editor e;
+    e.newNotes(1);
+    QTemporaryDir dir;
+    Messages messages;
+    e.tempo->setText(QStringLiteral("500"));
+    const int prompts = e.prompts.size();
+    QTest::mouseClick(e.midiButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{utf8("Le tempo doit être compris entre 30 et 300 battements par minute.")});
+    QCOMPARE(e.prompts.size(), prompts);
+
+    messages.shown.clear();
+    e.tempo->setText(QStringLiteral("60"));
+    e.saveAnswer = dir.filePath(QStringLiteral("absent/air"));
+    QTest::mouseClick(e.midiButton(), Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].first, QStringLiteral("Erreur"));
+    QVERIFY2(messages.shown[0].second.startsWith(utf8("Le fichier air.mid n'a pas pu être écrit : ")),
+             qPrintable(messages.shown[0].second));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("absent/air.mid"))));
 }
 
 // A long render shows its progress; cancelled, it leaves the previous render and the buttons.

@@ -61,6 +61,7 @@ void TestPitch::centsOfRatio()
     QVERIFY(std::fabs(double(pitch::centsOfRatioByLnF(float(ratio))) - cents) <= 2e-4 * std::max(1.0, std::fabs(cents)));
     QVERIFY(std::fabs(double(pitch::ratioOfCentsF(float(cents))) - ratio) <= 1e-6 * ratio);
     QCOMPARE(pitch::octavesOfRatio(ratio) * 1200.0, pitch::centsOfRatio(ratio));
+    QVERIFY(std::fabs(pitch::centsOfOctaves(pitch::octavesOfRatio(ratio)) - cents) <= tolerance);
 }
 
 void TestPitch::evaluationsAgree_data()
@@ -82,6 +83,8 @@ void TestPitch::evaluationsAgree()
     QFETCH(qint64, numerator);
     QFETCH(qint64, denominator);
     const double terms = pitch::centsOfTerms(double(numerator), double(denominator));
+    // The logarithms taken apart (as of terms too long for a double) give the same size.
+    QCOMPARE(pitch::centsOfOctaves(std::log2(double(numerator)) - std::log2(double(denominator))), terms);
     const double quotient = pitch::centsOfRatio(double(numerator) / double(denominator));
     QVERIFY2(std::fabs(terms - quotient) <= 1e-11 * std::max(1.0, std::fabs(quotient)),
              qPrintable(QStringLiteral("%1 %2").arg(terms, 0, 'g', 17).arg(quotient, 0, 'g', 17)));

@@ -1,0 +1,72 @@
+// The save prompt every window uses: a name typed without an extension takes the one of the type
+// chosen in the dialog, so that a window offering several types (the interval list's export, a
+// Scala scale or a MIDI tuning dump) writes the type the user chose. Driven through Qt's own
+// file dialog, as a user types into it.
+
+#include "widgets/FilePrompt.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class TestFilePrompt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chosenTypeGivesTheExtension_data();
+    void chosenTypeGivesTheExtension();
+};
+
+void TestFilePrompt::chosenTypeGivesTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs"); // presses of Down in the type list, from its first type
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("first type") << "gamme" << 0 << "gamme.scl";
+    QTest::newRow("second type") << "gamme" << 1 << "gamme.syx";
+    QTest::newRow("an extension of its own stays") << "gamme.scl" << 1 << "gamme.scl";
+    QTest::newRow("another extension stays") << "gamme.v2" << 1 << "gamme.v2";
+}
+
+void TestFilePrompt::chosenTypeGivesTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    bool typedIn = false;
+    QTimer timer;
+    timer.setInterval(20);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || typedIn)
+            return;
+        typedIn = true;
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!types || !name) {
+            dialog->reject();
+            return;
+        }
+        types->setFocus();
+        for (int k = 0; k < downs; ++k)
+            QTest::keyClick(types, Qt::Key_Down);
+        name->setFocus();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer.start();
+    const QString name = saveFilePrompt()(nullptr, QStringLiteral("Exporter"), dir.path(),
+                                          QStringLiteral("Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)"));
+    QVERIFY(typedIn);
+    QCOMPARE(name, dir.filePath(answer));
+}
+
+QTEST_MAIN(TestFilePrompt)
+#include "tst_fileprompt.moc"
