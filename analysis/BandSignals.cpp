@@ -1,6 +1,6 @@
 #include "analysis/BandSignals.h"
 
-#include "analysis/ComplexFft.h"
+#include "fft/ComplexFft.h"
 #include "fft/RealFft.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ BandSignals::BandSignals(const double *samples, long n, double rate)
     , m_rate(rate)
 {
     // An eighth more than the part, so that the bands' short responses do not wrap around.
-    m_fftLength = powerOfTwoAtLeast(std::max(16L, m_n + m_n / 8 + 64));
+    m_fftLength = fft::powerOfTwoAtLeast(std::max(16L, m_n + m_n / 8 + 64));
     std::vector<double> padded(std::size_t(m_fftLength), 0.0);
     std::copy(samples, samples + m_n, padded.begin());
     std::vector<double> f(static_cast<std::size_t>(m_fftLength));
@@ -50,6 +50,8 @@ BandSignals::BandSignals(const double *samples, long n, double rate)
     std::nth_element(power.begin(), power.begin() + long(power.size() / 2), power.end());
     m_noisePower = power[power.size() / 2] / std::log(2.0);
 }
+
+BandSignals::~BandSignals() = default;
 
 Band BandSignals::band(double centre, double rate, bool atMost) const
 {
@@ -76,13 +78,21 @@ Band BandSignals::band(double centre, double rate, bool atMost) const
         gains += g * g;
     }
     b.noiseVariance = m_noisePower * gains / (double(m_fftLength) * double(m_fftLength));
-    ComplexFft(int(bins)).inverse(slice.data());
+    inverseTransform(bins).inverse(slice.data());
     const long count = std::min(bins, (m_n * bins + m_fftLength - 1) / m_fftLength);
     const double scale = 1.0 / double(m_fftLength);
     b.start = Band::kGuard / b.rate;
     for (long m = Band::kGuard; m < count - Band::kGuard; ++m)
         b.samples.push_back(scale * slice[std::size_t(m)]);
     return b;
+}
+
+const fft::ComplexFft &BandSignals::inverseTransform(long length) const
+{
+    std::unique_ptr<fft::ComplexFft> &transform = m_transforms[length];
+    if (!transform)
+        transform = std::make_unique<fft::ComplexFft>(length);
+    return *transform;
 }
 
 std::vector<double> BandSignals::powerSpectrum() const

@@ -2,7 +2,13 @@
 #define ANALYSIS_BANDSIGNALS_H
 
 #include <complex>
+#include <map>
+#include <memory>
 #include <vector>
+
+namespace fft {
+class ComplexFft;
+}
 
 namespace analysis {
 
@@ -39,7 +45,7 @@ struct Band
 /// centre, shaped by a flat-topped raised-cosine taper, and one short inverse FFT. Taking bins
 /// and transforming back at the band's length is a filter and a decimation at once, without
 /// aliasing (nothing outside the slice is kept), and the padding keeps the end of the part from
-/// wrapping onto its start.
+/// wrapping onto its start. One object serves one thread.
 class BandSignals
 {
 public:
@@ -59,12 +65,20 @@ public:
     /// |X(f)|² of the part, bins 0 … L/2, for a look at its peaks.
     std::vector<double> powerSpectrum() const;
 
+    BandSignals(const BandSignals &) = delete;
+    BandSignals &operator=(const BandSignals &) = delete;
+    ~BandSignals();
+
 private:
+    /// The inverse transform of a band's length, made once per length (few: powers of two).
+    const fft::ComplexFft &inverseTransform(long length) const;
+
     long m_n;
     double m_rate;
     long m_fftLength;
     std::vector<std::complex<double>> m_spectrum; ///< bins 0 … L/2
     double m_noisePower = 0; ///< the mean |X|² of a bin of noise: the median over ln 2
+    mutable std::map<long, std::unique_ptr<fft::ComplexFft>> m_transforms;
 };
 
 } // namespace analysis

@@ -1,6 +1,6 @@
 #include "analysis/SpectrumPeaks.h"
 
-#include "analysis/ComplexFft.h"
+#include "fft/ComplexFft.h"
 #include "fft/RealFft.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double ra
     std::vector<SpectrumPeak> peaks;
     if (n < 4 || !(rate > 0))
         return peaks;
-    const long length = powerOfTwoAtLeast(n);
+    const long length = fft::powerOfTwoAtLeast(n);
     std::vector<double> x(static_cast<std::size_t>(length), 0.0), f(static_cast<std::size_t>(length));
     for (long i = 0; i < n; ++i)
         x[std::size_t(i)] = samples[i] * (0.5 - 0.5 * std::cos(2 * M_PI * (i + 0.5) / double(n)));

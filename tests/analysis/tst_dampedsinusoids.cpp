@@ -1,8 +1,7 @@
-// The high-resolution estimator and what it stands on: the complex FFT, the band signals and
-// ESPRIT with ESTER's order, on exponentials whose every parameter is known.
+// The high-resolution estimator and what it stands on: the band signals and ESPRIT with ESTER's
+// order, on exponentials whose every parameter is known.
 
 #include "analysis/BandSignals.h"
-#include "analysis/ComplexFft.h"
 #include "analysis/DampedSinusoids.h"
 
 #include <QtTest>
@@ -20,43 +19,11 @@ class TestDampedSinusoids : public QObject
     Q_OBJECT
 
 private slots:
-    void fftMatchesTheDefinition_data();
-    void fftMatchesTheDefinition();
     void espritFindsCloseExponentials();
     void esterCountsTheExponentials_data();
     void esterCountsTheExponentials();
     void bandKeepsFrequencyAndDamping();
 };
-
-void TestDampedSinusoids::fftMatchesTheDefinition_data()
-{
-    QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("inverse");
-    for (int length : {1, 2, 8, 64})
-        for (bool inverse : {false, true})
-            QTest::addRow("%d %s", length, inverse ? "inverse" : "forward") << length << inverse;
-}
-
-void TestDampedSinusoids::fftMatchesTheDefinition()
-{
-    QFETCH(int, length);
-    QFETCH(bool, inverse);
-    std::mt19937 generator(length);
-    std::normal_distribution<double> value;
-    std::vector<Complex> x(static_cast<std::size_t>(length));
-    for (Complex &v : x)
-        v = Complex(value(generator), value(generator));
-    std::vector<Complex> y = x;
-    ComplexFft fft(length);
-    inverse ? fft.inverse(y.data()) : fft.forward(y.data());
-    const double sign = inverse ? 1.0 : -1.0;
-    for (int k = 0; k < length; ++k) {
-        Complex expected = 0;
-        for (int n = 0; n < length; ++n)
-            expected += x[std::size_t(n)] * std::polar(1.0, sign * 2 * M_PI * k * n / length);
-        QVERIFY2(std::abs(y[std::size_t(k)] - expected) < 1e-12 * length, qPrintable(QString::number(k)));
-    }
-}
 
 // Two exponentials 0.2 Hz apart in 2 s sampled at 50 Hz: closer than the FFT's 1/T = 0.5 Hz.
 void TestDampedSinusoids::espritFindsCloseExponentials()
