@@ -1,8 +1,8 @@
 #include "analysis/ModalAnalysis.h"
 
 #include "analysis/BandEstimate.h"
-#include "analysis/Cents.h"
 #include "analysis/SpectrumPeaks.h"
+#include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 
 #include <Eigen/Dense>
@@ -255,7 +255,7 @@ void ModalAnalysis::deviationsFrom(ModalReport &report, const std::vector<double
 {
     for (std::size_t i = 0; i < report.modes.size(); ++i)
         report.modes[i].centsTarget =
-            i < ratios.size() && ratios[i] > 0 ? centsFrom(ratios[i] * report.fundamental, report.modes[i].frequency)
+            i < ratios.size() && ratios[i] > 0 ? pitch::centsBetween(ratios[i] * report.fundamental, report.modes[i].frequency)
                                                : kNotMeasured;
 }
 

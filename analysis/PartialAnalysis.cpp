@@ -1,9 +1,9 @@
 #include "analysis/PartialAnalysis.h"
 
 #include "analysis/BandEstimate.h"
-#include "analysis/Cents.h"
 #include "analysis/SpectrumPeaks.h"
 #include "base/SafeFile.h"
+#include "pitch/Pitch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,9 +170,9 @@ void fillDeviations(PartialReport &report)
         strongest = std::max(strongest, p.amplitude);
     for (Partial &p : report.partials) {
         p.levelDb = 20 * std::log10(std::max(p.amplitude, 1e-300) / strongest);
-        p.centsHarmonic = centsFrom(p.number * report.fundamental, p.frequency);
+        p.centsHarmonic = pitch::centsBetween(p.number * report.fundamental, p.frequency);
         if (fit.ok)
-            p.centsStiff = centsFrom(p.number * fit.f0 * std::sqrt(1 + fit.b * p.number * p.number), p.frequency);
+            p.centsStiff = pitch::centsBetween(p.number * fit.f0 * std::sqrt(1 + fit.b * p.number * p.number), p.frequency);
     }
 }
 
@@ -281,7 +281,7 @@ void PartialAnalysis::deviationsFrom(PartialReport &report, const TargetSeries &
 {
     for (Partial &p : report.partials) {
         const double ratio = series.ratio(p.number, report.b);
-        p.centsTarget = ratio > 0 ? centsFrom(ratio * report.fundamental, p.frequency) : kNotMeasured;
+        p.centsTarget = ratio > 0 ? pitch::centsBetween(ratio * report.fundamental, p.frequency) : kNotMeasured;
     }
 }
 
@@ -304,11 +304,11 @@ QByteArray PartialAnalysis::csv(const PartialReport &report)
 
 FileResult<> PartialAnalysis::writeCsv(const QString &path, const PartialReport &report)
 {
-    SafeFile file(path);
-    if (!file.open() || !file.writeAll(csv(report)) || !file.commit())
+    const FileResult<> written = SafeFile::writeFile(path, csv(report));
+    if (!written)
         return FileResult<>::failure(FileProblem::NotWritten,
-                                     tr("le tableau n'a pas été enregistré : %1").arg(file.errorString()));
-    return {};
+                                     tr("le tableau n'a pas été enregistré : %1").arg(written.reason()));
+    return written;
 }
 
 } // namespace analysis

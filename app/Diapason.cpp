@@ -1,14 +1,14 @@
 #include "app/Diapason.h"
 
-#include "app/CalculIntervalle.h"
-#include "app/CalculNote.h"
-#include "app/DialogKeys.h"
-#include "app/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
 #include "melody/MelodyDlg.h"
 #include "modal/MMod_Dom.h"
+#include "pitch/CalculIntervalle.h"
+#include "pitch/CalculNote.h"
+#include "pitch/MusicalNote.h"
+#include "pitch/Pitch.h"
 #include "synth/AudioPlay.h"
 #include "synth/Generator.h"
 #include "synth/LecteurFichier.h"
@@ -19,6 +19,8 @@
 #include "synth/SyntheseSave.h"
 #include "synth/WaveShapes.h"
 #include "tuner/AccordeurDlg.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/WriteError.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -27,7 +29,6 @@
 #include <QDesktopServices>
 #include <QDial>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -111,13 +112,6 @@ bool allMayClose(const QList<T *> &windows)
     return true;
 }
 
-QString defaultPrompt(bool save, QWidget *parent, const QString &caption, const QString &folder,
-                      const QString &filter)
-{
-    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
-}
-
 } // namespace
 
 Diapason::Diapason(QWidget *parent)
@@ -136,12 +130,8 @@ Diapason::Diapason(QWidget *parent)
     m_forkImage.load(QStringLiteral("figures/diapason_tn.png"));
     m_waveImage.load(QStringLiteral("figures/sine.png"));
     m_targetNote = new MusicalNote(440.0f, 440.0f);
-    m_savePrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return defaultPrompt(true, p, c, d, f);
-    };
-    m_openPrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return defaultPrompt(false, p, c, d, f);
-    };
+    m_savePrompt = saveFilePrompt();
+    m_openPrompt = openFilePrompt();
 
     m_ui.setupUi(this);
     m_ui.forkLabel->setPixmap(QPixmap::fromImage(m_forkImage));
@@ -322,7 +312,7 @@ void Diapason::cent2frac(const QString &text)
 {
     const float cents = unitsToCents(text.toFloat(), m_ui.unitsCombo->currentIndex());
     writeDialogInterval(g(cents, 6));
-    m_ui.decimalEdit->setText(g(ratioOfCents(cents), 6));
+    m_ui.decimalEdit->setText(g(pitch::ratioOfCentsF(cents), 6));
     griserFrac();
     newfreq(m_ui.freq1Edit->text());
 }
@@ -332,7 +322,7 @@ void Diapason::frac2cent(const QString &text)
     const float r = text.toFloat();
     if (text.isEmpty() || !(r > 0))
         return;
-    const float cents = centsOfRatio(r);
+    const float cents = float(pitch::centsOfRatioByLn(r));
     writeDialogInterval(g(cents, 6));
     writeUnits(cents);
     griserFrac();
@@ -359,7 +349,8 @@ void Diapason::fraction()
         return;
     }
     m_ui.decimalEdit->setText(g(r, 6));
-    writeUnits(centsOfRatio(r));
+    // r is not 0 (readFraction); a negative fraction has no size, NaN.
+    writeUnits(float(pitch::centsOfRatioByLn(r)));
     writeDialogInterval(m_ui.unitsEdit->text());
     newfreq(m_ui.freq1Edit->text());
 }
@@ -409,7 +400,7 @@ void Diapason::deg2interv(const ListInterv &liste, int k)
 float Diapason::calcFreq(float f1)
 {
     const float f2 = m_ui.decimalEdit->text().toFloat() * f1;
-    if (f2 > 15000 || f2 < 10)
+    if (pitch::outsideToneRange(f2))
         showError(DiapasonUi::refusedFrequency2());
     else
         clearError();
@@ -419,11 +410,11 @@ float Diapason::calcFreq(float f1)
 void Diapason::newfreq(const QString &text)
 {
     freq1 = text.toDouble();
-    if (freq1 < 10 || freq1 > 15000)
+    if (pitch::outsideToneRange(freq1))
         showError(DiapasonUi::refusedFrequency1());
     else
         clearError();
-    if (text.isEmpty() || !(freq1 > 10 && freq1 <= 15000))
+    if (text.isEmpty() || !pitch::takesAsFrequency1(freq1))
         return;
 
     curspos = m_ui.freq1Edit->cursorPosition();
@@ -504,7 +495,7 @@ void Diapason::octaviation(int oct)
     octnew = oct;
     if (m_respelling)
         return; // the octave of Frequency 1 itself: a ratio of 1
-    freq1 *= std::pow(2.0, oct - previous);
+    freq1 *= pitch::ratioOfOctaves(oct - previous);
     m_ui.freq1Edit->setText(g(freq1, 6));
     newfreq(m_ui.freq1Edit->text());
 }
@@ -531,7 +522,7 @@ void Diapason::correction(const QString &text)
     // The dial following Frequency 1 shows its whole cent; the frequency stays as given.
     if (number && std::fabs(d) > 0.5f && !m_respelling) {
         if (cornew > -50 && cornew < 50) {
-            freq1 *= std::pow(2.0, d / 1200.0);
+            freq1 *= pitch::ratioOfCentsByPow(d);
             m_ui.freq1Edit->setText(g(freq1, 6));
             // The sounding tone follows; the dial's second connection restarts it (rejouer). One
             // retuned past half its sample rate would sound as another: it stops, and says why.
@@ -585,30 +576,30 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
         stopTone(player, button, playText);
         return;
     }
-    if (freq > 15000 || freq < 10) {
+    if (pitch::outsideToneRange(freq)) {
         showMessage(outOfRange);
         return;
     }
+    const ToneSettings settings = toneSettings();
     // At 22050 Hz a tone of 12000 Hz would sound as 10050 Hz.
-    if (!belowNyquist(freq, freqEch())) {
-        showMessage(tooHighForRate(freq, freqEch()));
+    if (!belowNyquist(freq, settings.sampleRate)) {
+        showMessage(tooHighForRate(freq, settings.sampleRate));
         return;
     }
     const float seconds = duration();
-    const int shape = waveform();
     if (!(seconds >= 1)) {
         showMessage(tr("Pour jouer ce son en boucle, choisir une durée supérieure ou égale à 1 seconde"));
         m_ui.durationEdit->setText(QStringLiteral("1"));
         return;
     }
-    if (shape == WaveShape::Modal && !m_modele) {
+    if (settings.lacksModel()) {
         showMessage(noModel);
         return;
     }
     delete player;
     player = nullptr;
 
-    auto *started = new AudioPlay(freqEch());
+    auto *started = new AudioPlay(settings.sampleRate);
     started->setParent(this);
     // Two tones together stay below full scale.
     const bool together = isSounding(other);
@@ -617,14 +608,12 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
     if (followsDial)
         connect(m_ui.correctionDial, &QDial::valueChanged, started, &AudioPlay::rejouer);
     const int wholeSeconds = int(std::min(seconds, 120.0f)); // the field's bound; whole seconds loop
-    const bool sounds = shape == WaveShape::Modal ? started->jouer(freq, wholeSeconds, m_modele)
-                                                  : started->jouer(freq, wholeSeconds, shape);
-    if (!sounds) {
+    const ToneStart outcome = started->start(freq, wholeSeconds, settings);
+    if (outcome != ToneStart::Started) {
         // A silent "&Stop" would pass a failure for a sounding tone.
-        const bool silentModel = started->silent();
         delete started;
-        showMessage(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
-                                : tr("Impossible de jouer ce son : la sortie audio n'est pas disponible"));
+        showMessage(outcome == ToneStart::SilentModel ? tr("Le modèle ne sonne pas à cette fréquence")
+                                                      : tr("Impossible de jouer ce son : la sortie audio n'est pas disponible"));
         return;
     }
     if (together) {
@@ -704,7 +693,7 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
     if (!name.endsWith(QLatin1String(".wav")))
         name += QLatin1String(".wav");
 
-    const QString notWritten = tr("Impossible d'ouvrir le fichier pour écriture");
+    const QString notWritten = WriteError::text();
     // The system's reason (a full disk, a folder that cannot be written), under the message.
     QString reason;
     if (shape != WaveShape::Modal) {

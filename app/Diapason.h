@@ -2,14 +2,14 @@
 #define DIAPASON_H
 
 #include "app/DiapasonUi.h"
-#include "app/MainWindow.h"
+#include "widgets/FilePrompt.h"
+#include "widgets/MainWindow.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,10 +38,6 @@ public:
 
     /// The note of Frequency 2, shared with the tuner.
     MusicalNote *targetNote() const { return m_targetNote; }
-
-    /// Asks the user for a file name; empty when cancelled. The arguments are the parent window,
-    /// the caption, the starting directory and the filter, as for QFileDialog.
-    using FilePrompt = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
     /// Replace the prompts of the save and open actions (QFileDialog by default).
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }

@@ -1,7 +1,7 @@
 #include "app/DiapasonUi.h"
 
-#include "app/DecimalField.h"
 #include "synth/SampleRates.h"
+#include "widgets/DecimalField.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

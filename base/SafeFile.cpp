@@ -10,6 +10,16 @@ SafeFile::~SafeFile()
     cancel();
 }
 
+FileResult<> SafeFile::writeFile(const QString &path, const QByteArray &bytes)
+{
+    SafeFile file(path);
+    if (file.open() && file.writeAll(bytes) && file.commit())
+        return {};
+    const QString reason = file.errorString();
+    file.cancel();
+    return FileResult<>::failure(FileProblem::NotWritten, reason);
+}
+
 bool SafeFile::open()
 {
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -1,6 +1,8 @@
 #ifndef SAFEFILE_H
 #define SAFEFILE_H
 
+#include "base/FileResult.h"
+
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -24,6 +26,10 @@ public:
     explicit SafeFile(const QString &path);
     ~SafeFile() override;
 
+    /// Writes the whole of bytes to path, in place of an existing file only once every byte is
+    /// written: done, or NotWritten with the system's reason, the old file as it was.
+    static FileResult<> writeFile(const QString &path, const QByteArray &bytes);
+
     /// Opens the temporary file; false, with errorString(), when it cannot be made (a folder that
     /// does not exist or cannot be written).
     bool open();
@@ -42,6 +48,8 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    // The device opens only as open() does: write-only, unbuffered, on the temporary file.
+    using QIODevice::open;
     void fail(const QString &reason);
 
     QSaveFile m_file;

@@ -4,10 +4,10 @@
 
 #include "Figures.h"
 
-#include "analysis/Cents.h"
 #include "analysis/ModalAnalysis.h"
 #include "analysis/PartialAnalysis.h"
 #include "analysis/SpectrumPeaks.h"
+#include "pitch/Pitch.h"
 #include "tests/analysis/TestSounds.h"
 
 #include <benchmark/benchmark.h>
@@ -72,13 +72,13 @@ static void BM_StiffStrings(benchmark::State &state)
                 const Sinusoid &c = s.components[std::size_t(p.number - 1)];
                 if (20 * std::log10(std::fabs(c.amplitude / s.components[0].amplitude)) < -20)
                     continue;
-                worstCents = std::max(worstCents, std::fabs(centsFrom(c.frequency, p.frequency)));
+                worstCents = std::max(worstCents, std::fabs(pitch::centsBetween(c.frequency, p.frequency)));
                 const SpectrumPeak *best = nullptr;
                 for (const SpectrumPeak &q : peaks)
                     if (!best || std::fabs(q.frequency - c.frequency) < std::fabs(best->frequency - c.frequency))
                         best = &q;
                 if (best)
-                    worstPlainCents = std::max(worstPlainCents, std::fabs(centsFrom(c.frequency, best->frequency)));
+                    worstPlainCents = std::max(worstPlainCents, std::fabs(pitch::centsBetween(c.frequency, best->frequency)));
             }
             std::fprintf(stderr, "stiff string %g Hz B %g: ours B %g, plain B %g\n", string[0], string[1], r.b, plain);
         }
@@ -107,11 +107,11 @@ static void BM_ModalDecays(benchmark::State &state)
             for (const Sinusoid &c : s.components) {
                 const MeasuredMode *m = nullptr;
                 for (const MeasuredMode &o : r.modes)
-                    if (std::fabs(centsFrom(c.frequency, o.frequency)) < 10)
+                    if (std::fabs(pitch::centsBetween(c.frequency, o.frequency)) < 10)
                         m = &o;
                 const SpectrumPeak *p = nullptr;
                 for (const SpectrumPeak &q : peaks)
-                    if (std::fabs(centsFrom(c.frequency, q.frequency)) < 10 && (!p || q.magnitude > p->magnitude))
+                    if (std::fabs(pitch::centsBetween(c.frequency, q.frequency)) < 10 && (!p || q.magnitude > p->magnitude))
                         p = &q;
                 if (m && p) {
                     ours.push_back(std::fabs(m->damping / c.damping - 1) * 100);

@@ -37,7 +37,7 @@ void timeBatches(benchmark::State &state, Transform transform)
     zibbench::timeBatches(state, int(std::max(1L, 65536 / state.range(0))), transform);
 }
 
-void realFftForward(benchmark::State &state, fft::Simd simd)
+void realFftForward(benchmark::State &state, Simd simd)
 {
     const long n = state.range(0);
     const fft::RealFft<double> transform(n, simd);
@@ -49,12 +49,12 @@ void realFftForward(benchmark::State &state, fft::Simd simd)
         benchmark::DoNotOptimize(f.data());
         benchmark::ClobberMemory();
     });
-    state.SetLabel(fft::simdName(transform.simd()));
+    state.SetLabel(simdName(transform.simd()));
 }
 
 void BM_RealFft(benchmark::State &state)
 {
-    realFftForward(state, fft::Simd::Best);
+    realFftForward(state, Simd::Best);
 }
 BENCHMARK(BM_RealFft)->RangeMultiplier(2)->Range(512, 8192)->UseManualTime()->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -110,7 +110,7 @@ void quietDetectors()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
-void autocorrelation(benchmark::State &state, fft::Simd simd)
+void autocorrelation(benchmark::State &state, Simd simd)
 {
     quietDetectors();
     const std::vector<qint16> x = testTone();
@@ -124,7 +124,7 @@ void autocorrelation(benchmark::State &state, fft::Simd simd)
 
 void BM_Autocorrelation(benchmark::State &state)
 {
-    autocorrelation(state, fft::Simd::Best);
+    autocorrelation(state, Simd::Best);
 }
 BENCHMARK(BM_Autocorrelation);
 

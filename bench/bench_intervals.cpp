@@ -4,10 +4,10 @@
 
 #include "Figures.h"
 
-#include "app/MainWindow.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/IntervalListFile.h"
 #include "intervals/ScalaFile.h"
+#include "widgets/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +63,9 @@ static void BM_Load1200IntervalsAndShowTree(benchmark::State &state)
         contents.intervals << i;
     }
     const QString path = dir.filePath(QStringLiteral("l.int"));
-    QString error;
-    if (!IntervalListFile::write(path, contents, &error)) {
-        state.SkipWithError(qPrintable(error));
+    const FileResult<> written = IntervalListFile::write(path, contents);
+    if (!written) {
+        state.SkipWithError(qPrintable(written.reason()));
         return;
     }
     QuietMainWindow main;

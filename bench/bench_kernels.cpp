@@ -1,5 +1,5 @@
 // Every vector kernel against the plain path it replaces, measured in the same run, once per
-// instruction set this processor runs (fft::usableSimd()): the FFT's passes at the tuner's
+// instruction set this processor runs (usableSimd()): the FFT's passes at the tuner's
 // lengths, the autocorrelation's lagged products at the tuner's sizes and rates, and the modal
 // bank's ring at the block size of the generator and the WAV renderer. Each figure reads
 //   <kernel> <case>, <set>: <time>; plain: <time>; ratio <set/plain>
@@ -8,8 +8,8 @@
 #include "CpuTime.h"
 #include "Figures.h"
 
+#include "base/Simd.h"
 #include "fft/RealFft.h"
-#include "fft/Simd.h"
 #include "fft/Table.h"
 #include "synth/Modmod.h"
 #include "synth/RingKernel.h"
@@ -25,21 +25,19 @@
 
 namespace {
 
-using fft::Simd;
-
 // The plain path first, then each vector set the processor runs.
 std::vector<Simd> setsToMeasure()
 {
     std::vector<Simd> sets = {Simd::None};
     for (Simd simd : {Simd::Sse2, Simd::Avx2})
-        if (fft::usableSimd(simd) == simd)
+        if (usableSimd(simd) == simd)
             sets.push_back(simd);
     return sets;
 }
 
 std::string setLabel(Simd simd)
 {
-    return simd == Simd::None ? std::string("plain") : std::string(fft::simdName(simd));
+    return simd == Simd::None ? std::string("plain") : std::string(simdName(simd));
 }
 
 // Batches of a few hundred microseconds, a fixed number of them per repetition, on the thread's
@@ -60,7 +58,7 @@ void addCase(const std::string &kernel, const std::string &label, const std::str
              Body body)
 {
     for (Simd simd : setsToMeasure()) {
-        const std::string run = kernel + "/" + fft::simdName(simd) + "/" + label;
+        const std::string run = kernel + "/" + simdName(simd) + "/" + label;
         benchmark::RegisterBenchmark(run.c_str(), [body, simd](benchmark::State &state) {
             body(state, simd);
         })->UseManualTime()->Iterations(kIterations)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -70,7 +68,7 @@ void addCase(const std::string &kernel, const std::string &label, const std::str
         if (simd == Simd::None)
             continue;
         zibbench::addFigure(kernel + " " + label + ", " + setLabel(simd),
-                            medianRun(kernel + "/" + fft::simdName(simd) + "/" + label),
+                            medianRun(kernel + "/" + simdName(simd) + "/" + label),
                             unit, "", "plain", plainRun);
     }
 }

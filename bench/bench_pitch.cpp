@@ -16,6 +16,7 @@
 
 #include "tests/support/GeneratedTone.h"
 #include "tuner/Detecteur.h"
+#include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
 
 #include <benchmark/benchmark.h>
@@ -58,13 +59,13 @@ double reading(int methode, const std::vector<qint16> &x, Detecteur &detecteur, 
 {
     const int n = int(x.size());
     switch (methode) {
-    case 0:
+    case PitchMethod::Autocorrelation:
         return Detecteur::autocorrelation(x.data(), n, kRate);
-    case 1:
-        detecteur.initAnalyseSpectrale(n, kHann, 1);
+    case PitchMethod::Cepstrum:
+        detecteur.initAnalyseSpectrale(n, kHann, PitchMethod::Cepstrum);
         return detecteur.analyseSceptre(x.data(), kRate);
-    case 2:
-        detecteur.initAnalyseSpectrale(n, kHann, 2);
+    case PitchMethod::Hps:
+        detecteur.initAnalyseSpectrale(n, kHann, PitchMethod::Hps);
         return detecteur.analyseHPS(x.data(), kRate);
     default:
         precise.prepare(n);

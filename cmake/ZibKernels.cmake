@@ -1,6 +1,6 @@
 # Vector kernels. The program runs on any x86-64 processor, so nothing is built for a wider
 # instruction set than the baseline except the kernels: each kernel source is written once and
-# compiled once per set below, into objects of their own, and fft::usableSimd() picks the set the
+# compiled once per set below, into objects of their own, and usableSimd() picks the set the
 # processor runs when the kernel is called.
 #
 #   sse2   the x86-64 baseline: two doubles, four floats or eight 16-bit integers per vector

@@ -506,10 +506,6 @@ Note: the volume only affects recordings</translation>
         <translation>Save file</translation>
     </message>
     <message>
-        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
-        <translation>Cannot open the file for writing</translation>
-    </message>
-    <message>
         <source>Saturation ! Baisser le volume de %1 dB
 Le fichier n&apos;a pas été enregistré</source>
         <translation>Clipping! Lower the volume by %1 dB
@@ -605,6 +601,21 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier : %1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier dépasse %1 Mo</source>
+        <translation>The file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>IntervDlg</name>
     <message>
         <source>Do-Ré-Mi...</source>
@@ -685,10 +696,6 @@ The file was saved all the same</translation>
     <message>
         <source>Erreur</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
-        <translation>Cannot open the file for writing</translation>
     </message>
     <message>
         <source>Sauvegarder un Intervalle</source>
@@ -795,10 +802,6 @@ The file was saved all the same</translation>
         <translation>The file &lt;b&gt;%1&lt;/b&gt; was not imported.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
-        <translation>the frequency of degree 0, %1 Hz, lies outside %2 … %3 Hz</translation>
-    </message>
-    <message>
         <source>Exporter au format Scala</source>
         <translation>Export as a Scala scale</translation>
     </message>
@@ -813,10 +816,6 @@ The file was saved all the same</translation>
     <message>
         <source>La gamme est écrite, mais le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>The scale was written, but the file %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
-        <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
     </message>
     <message>
         <source>La liste &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
@@ -1020,6 +1019,10 @@ The file was saved all the same</translation>
         <source>Ligne %1 : intervalle %2%3 : %4</source>
         <translation>Line %1: interval %2%3: %4</translation>
     </message>
+    <message>
+        <source>ce n&apos;est pas une liste d&apos;intervalles</source>
+        <translation>this is not an interval list</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapping</name>
@@ -1098,6 +1101,14 @@ The file was saved all the same</translation>
     <message>
         <source>la table : le degré de chaque touche à partir de la note centrale</source>
         <translation>the mapping: the degree of each key from the middle note on</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>the frequency of degree 0 exceeds 10^308 Hz, outside %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
+        <translation>the frequency of degree 0, %1 Hz, lies outside %2 … %3 Hz</translation>
     </message>
 </context>
 <context>
@@ -1211,10 +1222,6 @@ The file was saved all the same</translation>
     <message>
         <source>Enregistrer Fichier de paramètres</source>
         <translation>Save Parameter File</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Le modèle n&apos;a pas été enregistré</source>
@@ -1595,10 +1602,6 @@ The file was saved all the same</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
-        <translation>Cannot open the file for writing</translation>
-    </message>
-    <message>
         <source>Synthèse de la mélodie</source>
         <translation>Melody synthesis</translation>
     </message>
@@ -1784,6 +1787,13 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>MelodyFile</name>
+    <message>
+        <source>ce n&apos;est pas une mélodie (XML)</source>
+        <translation>this is not a melody (XML)</translation>
+    </message>
+</context>
+<context>
     <name>ModelDocument</name>
     <message>
         <source>les fréquences doivent être des nombres strictement positifs</source>
@@ -1829,6 +1839,25 @@ The file was saved all the same</translation>
         <source>Ligne %1 : coefficient d&apos;amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
         <translation>Line %1: %2 damping coefficient “%3”: it must be a number from 0 to %4</translation>
     </message>
+    <message>
+        <source>ce n&apos;est pas un modèle (XML)</source>
+        <translation>this is not a model (XML)</translation>
+    </message>
+</context>
+<context>
+    <name>MonoSound</name>
+    <message>
+        <source>le son est trop long : %1 minutes au plus sont lues</source>
+        <translation>the sound is too long: at most %1 minutes are read</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>the file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>l&apos;échantillon %1 n&apos;est pas un nombre fini</source>
+        <translation>sample %1 is not a finite number</translation>
+    </message>
 </context>
 <context>
     <name>MusicalNote</name>
@@ -1866,6 +1895,53 @@ The file was saved all the same</translation>
     <message>
         <source>Fréquence de %1 Hz trop haute pour une fréquence d&apos;échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
         <translation>A frequency of %1 Hz is too high for a sample rate of %2 Hz: it must stay below %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>PartialAnalysis</name>
+    <message>
+        <source>Partiel</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>Fréquence (Hz)</source>
+        <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>Niveau (dB)</source>
+        <translation>Level (dB)</translation>
+    </message>
+    <message>
+        <source>Écart harmonique (cents)</source>
+        <translation>Deviation from harmonic (cents)</translation>
+    </message>
+    <message>
+        <source>Écart corde raide (cents)</source>
+        <translation>Deviation from stiff string (cents)</translation>
+    </message>
+    <message>
+        <source>Écart cible (cents)</source>
+        <translation>Deviation from target (cents)</translation>
+    </message>
+    <message>
+        <source>Décroissance (dB/s)</source>
+        <translation>Decay (dB/s)</translation>
+    </message>
+    <message>
+        <source>T60 (s)</source>
+        <translation>T60 (s)</translation>
+    </message>
+    <message>
+        <source>Seconde composante (Hz)</source>
+        <translation>Second component (Hz)</translation>
+    </message>
+    <message>
+        <source>Battement (Hz)</source>
+        <translation>Beat (Hz)</translation>
+    </message>
+    <message>
+        <source>le tableau n&apos;a pas été enregistré : %1</source>
+        <translation>the table was not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -2038,18 +2114,6 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>ligne trop longue (plus de %1 caractères)</source>
         <translation>line too long (more than %1 characters)</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le fichier : %1</source>
-        <translation>Cannot open the file: %1</translation>
-    </message>
-    <message>
-        <source>Le fichier dépasse %1 Mo</source>
-        <translation>The file is larger than %1 MB</translation>
-    </message>
-    <message>
-        <source>Impossible de lire le fichier : %1</source>
-        <translation>Cannot read the file: %1</translation>
     </message>
     <message>
         <source>Ligne %1 : %2</source>
@@ -2256,6 +2320,17 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>impossible de lier %1 à %2</source>
         <translation>cannot link %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier pour écriture</source>
+        <translation>Cannot open the file for writing</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

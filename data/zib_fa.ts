@@ -506,10 +506,6 @@ Attention le changement de volume n'a d'effet que pour les enregistrements</tran
         <translation>Sauvegarder fichier</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
-    </message>
-    <message>
         <source>Saturation ! Baisser le volume de %1 dB
 Le fichier n'a pas été enregistré</source>
         <translation>Saturation ! Baisser le volume de %1 dB
@@ -605,6 +601,21 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>Impossible d'ouvrir le fichier : %1</source>
+        <translation>Impossible d'ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Le fichier dépasse %1 Mo</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>IntervDlg</name>
     <message>
         <source>Do-Ré-Mi...</source>
@@ -685,10 +696,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Erreur</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
     </message>
     <message>
         <source>Sauvegarder un Intervalle</source>
@@ -795,10 +802,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n'a pas été importé.&lt;br/&gt;%2</translation>
     </message>
     <message>
-        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
-        <translation>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</translation>
-    </message>
-    <message>
         <source>Exporter au format Scala</source>
         <translation>Exporter au format Scala</translation>
     </message>
@@ -813,10 +816,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</source>
         <translation>La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2</translation>
-    </message>
-    <message>
-        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
-        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
     </message>
     <message>
         <source>La liste &lt;b&gt;%1&lt;/b&gt; n'a pas été ouverte : une valeur y est illégale.&lt;br/&gt;%2</source>
@@ -1020,6 +1019,10 @@ Le fichier a tout même été  enregistré</translation>
         <source>Ligne %1 : intervalle %2%3 : %4</source>
         <translation>Ligne %1 : intervalle %2%3 : %4</translation>
     </message>
+    <message>
+        <source>ce n'est pas une liste d'intervalles</source>
+        <translation>ce n'est pas une liste d'intervalles</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapping</name>
@@ -1098,6 +1101,14 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>la table : le degré de chaque touche à partir de la note centrale</source>
         <translation>la table : le degré de chaque touche à partir de la note centrale</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</source>
+        <translation>la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz</translation>
+    </message>
+    <message>
+        <source>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</source>
+        <translation>la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz</translation>
     </message>
 </context>
 <context>
@@ -1211,10 +1222,6 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Enregistrer Fichier de paramètres</source>
         <translation>Enregistrer Fichier de paramètres</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Erreur</translation>
     </message>
     <message>
         <source>Le modèle n'a pas été enregistré</source>
@@ -1595,10 +1602,6 @@ Le fichier a tout même été  enregistré</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier pour écriture</source>
-        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
-    </message>
-    <message>
         <source>Synthèse de la mélodie</source>
         <translation>Synthèse de la mélodie</translation>
     </message>
@@ -1784,6 +1787,13 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>MelodyFile</name>
+    <message>
+        <source>ce n'est pas une mélodie (XML)</source>
+        <translation>ce n'est pas une mélodie (XML)</translation>
+    </message>
+</context>
+<context>
     <name>ModelDocument</name>
     <message>
         <source>les fréquences doivent être des nombres strictement positifs</source>
@@ -1829,6 +1839,25 @@ Le fichier a tout même été  enregistré</translation>
         <source>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</source>
         <translation>Ligne %1 : coefficient d'amortissement %2 « %3 » : il doit être un nombre de 0 à %4</translation>
     </message>
+    <message>
+        <source>ce n'est pas un modèle (XML)</source>
+        <translation>ce n'est pas un modèle (XML)</translation>
+    </message>
+</context>
+<context>
+    <name>MonoSound</name>
+    <message>
+        <source>le son est trop long : %1 minutes au plus sont lues</source>
+        <translation>le son est trop long : %1 minutes au plus sont lues</translation>
+    </message>
+    <message>
+        <source>le fichier n'a pas pu être lu : %1</source>
+        <translation>le fichier n'a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>l'échantillon %1 n'est pas un nombre fini</source>
+        <translation>l'échantillon %1 n'est pas un nombre fini</translation>
+    </message>
 </context>
 <context>
     <name>MusicalNote</name>
@@ -1866,6 +1895,53 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
         <translation>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>PartialAnalysis</name>
+    <message>
+        <source>Partiel</source>
+        <translation>Partiel</translation>
+    </message>
+    <message>
+        <source>Fréquence (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>Niveau (dB)</source>
+        <translation>Niveau (dB)</translation>
+    </message>
+    <message>
+        <source>Écart harmonique (cents)</source>
+        <translation>Écart harmonique (cents)</translation>
+    </message>
+    <message>
+        <source>Écart corde raide (cents)</source>
+        <translation>Écart corde raide (cents)</translation>
+    </message>
+    <message>
+        <source>Écart cible (cents)</source>
+        <translation>Écart cible (cents)</translation>
+    </message>
+    <message>
+        <source>Décroissance (dB/s)</source>
+        <translation>Décroissance (dB/s)</translation>
+    </message>
+    <message>
+        <source>T60 (s)</source>
+        <translation>T60 (s)</translation>
+    </message>
+    <message>
+        <source>Seconde composante (Hz)</source>
+        <translation>Seconde composante (Hz)</translation>
+    </message>
+    <message>
+        <source>Battement (Hz)</source>
+        <translation>Battement (Hz)</translation>
+    </message>
+    <message>
+        <source>le tableau n'a pas été enregistré : %1</source>
+        <translation>le tableau n'a pas été enregistré : %1</translation>
     </message>
 </context>
 <context>
@@ -2038,18 +2114,6 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>ligne trop longue (plus de %1 caractères)</source>
         <translation>ligne trop longue (plus de %1 caractères)</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier : %1</source>
-        <translation>Impossible d'ouvrir le fichier : %1</translation>
-    </message>
-    <message>
-        <source>Le fichier dépasse %1 Mo</source>
-        <translation>Le fichier dépasse %1 Mo</translation>
-    </message>
-    <message>
-        <source>Impossible de lire le fichier : %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <source>Ligne %1 : %2</source>
@@ -2256,6 +2320,17 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>impossible de lier %1 à %2</source>
         <translation>impossible de lier %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>Impossible d'ouvrir le fichier pour écriture</source>
+        <translation>Impossible d'ouvrir le fichier pour écriture</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

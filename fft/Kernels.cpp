@@ -1,6 +1,6 @@
 // RealFft<double> kernels, compiled once per instruction set (ZIB_KERNEL_SET): SSE2, the x86-64
 // baseline, two doubles per vector; AVX2 with FMA, four doubles per vector. RealFft calls a set
-// only where fft::usableSimd() returns it.
+// only where usableSimd() returns it.
 
 #include "fft/Kernels.h"
 

@@ -22,7 +22,7 @@ struct Sweeps
 };
 
 /// The leaves and sweeps of s, on the set of the namespace; call one only where
-/// fft::usableSimd() returns its set.
+/// usableSimd() returns its set.
 namespace sse2 {
 void runSweeps(const Sweeps &s);
 }

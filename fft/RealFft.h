@@ -1,8 +1,8 @@
 #ifndef FFT_REALFFT_H
 #define FFT_REALFFT_H
 
+#include "base/Simd.h"
 #include "fft/Rotator.h"
-#include "fft/Simd.h"
 #include "fft/Table.h"
 
 namespace fft {

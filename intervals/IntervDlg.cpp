@@ -1,7 +1,5 @@
 #include "intervals/IntervDlg.h"
 
-#include "app/DialogKeys.h"
-#include "app/MainWindow.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/IntervalListFile.h"
 #include "intervals/Justesse.h"
@@ -10,15 +8,16 @@
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
-#include "synth/AudioPlay.h"
+#include "pitch/Pitch.h"
 #include "synth/Nyquist.h"
-#include "synth/WaveShapes.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/MainWindow.h"
+#include "widgets/WriteError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,9 +45,6 @@ int rulerX(float cents)
     return int(x);
 }
 
-// The frequencies a list step may sound, Hz.
-constexpr float kLowestFrequency = 10;
-constexpr float kHighestFrequency = 15000;
 // The shortest step of the playback, s: the least duration of the main window's field.
 constexpr float kShortestStep = 0.01f;
 // The file name label shows about this many characters of a name before shortening it.
@@ -62,18 +58,13 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     m_ui.setupUi(this);
     m_msgBox = new QMessageBox(this);
     m_msgBox->setObjectName(QStringLiteral("message"));
-    m_savePrompt = [](QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre) {
-        return QFileDialog::getSaveFileName(parent, titre, dossier, filtre);
-    };
-    m_openPrompt = [](QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre) {
-        return QFileDialog::getOpenFileName(parent, titre, dossier, filtre);
-    };
+    m_savePrompt = saveFilePrompt();
+    m_openPrompt = openFilePrompt();
 
     m_timerClignot.setInterval(500);
-    m_timerArret.setSingleShot(true);
     connect(&m_timerClignot, &QTimer::timeout, this, &IntervDlg::clignotLabel4);
-    connect(&m_timerSon, &QTimer::timeout, this, &IntervDlg::sonSuivant);
-    connect(&m_timerArret, &QTimer::timeout, this, &IntervDlg::sonStop);
+    connect(&m_playback, &ListPlayback::toneStarted, this, [this] { m_ui.jouerListeButton->setText(tr("&Stop")); });
+    connect(&m_playback, &ListPlayback::finished, this, [this] { m_ui.jouerListeButton->setText(tr("Jouer Liste")); });
 
     connect(m_ui.nouveauButton, &QPushButton::clicked, this, &IntervDlg::newlist);
     connect(m_ui.ouvrirButton, &QPushButton::clicked, this, &IntervDlg::loadFile);
@@ -138,14 +129,10 @@ bool IntervDlg::writeToXMLFile(const QString &path)
     contents.author = m_ui.auteurEdit->text();
     contents.description = m_ui.descriptionEdit->toPlainText();
     contents.intervals = m_liste.liste;
-    QString error;
-    if (IntervalListFile::write(path, contents, &error))
+    const FileResult<> written = IntervalListFile::write(path, contents);
+    if (written)
         return true;
-    QMessageBox box(QMessageBox::Critical, tr("Erreur"), tr("Impossible d'ouvrir le fichier pour écriture"),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("erreurEcriture"));
-    box.addButton(error, QMessageBox::AcceptRole);
-    box.exec();
+    WriteError::show(this, written.reason(), QStringLiteral("erreurEcriture"));
     return false;
 }
 
@@ -174,41 +161,41 @@ void IntervDlg::loadFile()
 
 bool IntervDlg::loadDom(const QString &path)
 {
-    const IntervalListFile::ReadResult read = IntervalListFile::read(path);
-    using Status = IntervalListFile::ReadStatus;
-    if (read.status == Status::Missing) {
+    const FileResult<IntervalListFile::Contents> read = IntervalListFile::read(path);
+    switch (read.problem()) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         warn(tr("Erreur à l'ouverture de la liste par défaut"),
              tr("Le document XML de liste d'intervalle par défaut n'a pas pu être ouvert. Vérifiez que le fichier "
                 "<b>%1</b> existe et est placé dans le répertoire des listes d'intervalles. <br/>Sinon, vous pouvez "
                 "utiliser une liste vide ou charger un autre fichier.")
                  .arg(path.toHtmlEscaped()));
         return false;
-    }
-    if (read.status == Status::CannotOpen) {
+    case FileProblem::Unreadable:
+    case FileProblem::NotWritten:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML de liste d'intervalle n'a pas pu être ouvert. Vérifiez que le nom est le bon et que "
                 "le document est bien placé"));
         return false;
-    }
-    if (read.status == Status::NotAList) {
+    case FileProblem::Malformed:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return false;
-    }
-    if (read.status == Status::BadValue) {
+    case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("La liste <b>%1</b> n'a pas été ouverte : une valeur y est illégale.<br/>%2")
-                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.error.toHtmlEscaped()));
+                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
         return false;
     }
 
     // Named only once read: a file that fails leaves the name of the list still shown.
     showFileName(path);
-    replaceList(read.contents.title, read.contents.author, read.contents.description, read.contents.intervals);
+    replaceList(read->title, read->author, read->description, read->intervals);
 
-    if (!read.numberMatches) {
+    if (!read->numberMatches()) {
         auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                    tr("L'attribut nombre d'intervalles est inexact %1").arg(read.numberText),
+                                    tr("L'attribut nombre d'intervalles est inexact %1").arg(read->number),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("nombreInexact"));
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -269,14 +256,13 @@ void IntervDlg::importScala()
 
 bool IntervDlg::importScale(const QString &path)
 {
-    const ScalaFile::ReadResult read = ScalaFile::read(path);
-    if (!read.ok) {
+    const FileResult<ScalaFile::Scale> read = ScalaFile::read(path);
+    if (!read) {
         warn(tr("Erreur à l'importation"), tr("Le fichier <b>%1</b> n'a pas été importé.<br/>%2")
-                                               .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.error.toHtmlEscaped()));
+                                               .arg(QFileInfo(path).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
         return false;
     }
-    replaceList(read.scale.description, QString(), read.scale.comments.join(QLatin1Char('\n')).trimmed(),
-                read.scale.intervals);
+    replaceList(read->description, QString(), read->comments.join(QLatin1Char('\n')).trimmed(), read->intervals);
     showFileName(path);
     setplayEnabled();
     return true;
@@ -290,23 +276,13 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
              tr("Le fichier <b>%1</b> n'a pas été importé.<br/>%2").arg(fileName, why.toHtmlEscaped()));
         return false;
     };
-    const KeyboardMapping::ReadResult read = KeyboardMapping::read(path);
-    if (!read.ok)
-        return refuse(read.error);
+    const FileResult<KeyboardMapping> read = KeyboardMapping::read(path);
+    if (!read)
+        return refuse(read.reason());
     double hz = 0;
     QString why;
-    if (!read.mapping.degreeZeroFrequency(ScalaFile::pitches(m_liste.liste), &hz, &why))
+    if (!read->frequency1For(m_liste.liste, &hz, &why))
         return refuse(why);
-    // As the main window takes a typed frequency. Far keys of far degrees overflow a double.
-    if (std::isinf(hz))
-        return refuse(tr("la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz")
-                          .arg(double(kLowestFrequency))
-                          .arg(double(kHighestFrequency)));
-    if (!(hz > kLowestFrequency && hz <= kHighestFrequency))
-        return refuse(tr("la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz")
-                          .arg(QString::number(hz, 'g', 6))
-                          .arg(double(kLowestFrequency))
-                          .arg(double(kHighestFrequency)));
     m_main->setFrequency1(hz);
     return true;
 }
@@ -330,13 +306,15 @@ bool IntervDlg::exportFiles(const QString &sclPath)
     const double f1 = m_main->frequency1();
     if (!(f1 > 0))
         return refuse(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
-    QString error;
-    if (!ScalaFile::write(sclPath, m_ui.titreEdit->text(), m_ui.descriptionEdit->toPlainText(), m_liste.liste, &error))
-        return refuse(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, error));
+    const FileResult<> scale =
+        ScalaFile::write(sclPath, m_ui.titreEdit->text(), m_ui.descriptionEdit->toPlainText(), m_liste.liste);
+    if (!scale)
+        return refuse(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, scale.reason()));
     const QString kbmPath = ScalaFile::mappingPath(sclPath);
     const KeyboardMapping mapping = KeyboardMapping::forScale(ScalaFile::pitches(m_liste.liste).size(), f1);
-    if (!mapping.write(kbmPath, &error))
-        return refuse(tr("La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2").arg(kbmPath, error));
+    const FileResult<> keys = mapping.write(kbmPath);
+    if (!keys)
+        return refuse(tr("La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2").arg(kbmPath, keys.reason()));
     return true;
 }
 
@@ -501,7 +479,7 @@ void IntervDlg::newInterv()
     }
     Interval interval;
     interval.cent = c;
-    interval.frac = std::pow(2.0f, c / 1200.0f);
+    interval.frac = pitch::ratioOfCentsF(c);
     interval.desc = tr("Nouvelle Description à éditer");
     addInterv(&interval);
 }
@@ -642,13 +620,13 @@ int IntervDlg::stepMs() const
 
 void IntervDlg::jouerListe()
 {
-    // Playing: the button is "&Stop". The step timer counts too, since between two tones (a
-    // category, a frequency refused) there is no tone to stop.
-    if ((m_son && m_son->state() == QAudio::ActiveState) || m_timerSon.isActive()) {
+    // Playing: the button is "&Stop". The walk counts too, since between two tones (a category,
+    // a frequency refused) there is no tone to stop.
+    if (m_playback.playing()) {
         stopPlayback();
         return;
     }
-    releaseTone();
+    m_playback.releaseTone();
     if (m_liste.liste.isEmpty())
         return;
     // The duration field holds 0.00 (or nothing) on the way to a duration: steps of nothing.
@@ -656,83 +634,56 @@ void IntervDlg::jouerListe()
         message(tr("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde"));
         return;
     }
-    m_walk = ListWalk(ListWalk::treeRows(m_liste.nbCat), m_liste.liste.size() - 1);
     m_ui.treeView->expandAll();
     m_ui.treeView->setCurrentIndex(indexOfRow(0));
-    m_timerArret.stop();
-    m_timerSon.start(stepMs());
+    m_playback.start(ListWalk::treeRows(m_liste.nbCat), m_liste.liste.size() - 1);
     m_ui.jouerListeButton->setText(tr("&Stop"));
 }
 
 void IntervDlg::sonSuivant()
 {
-    const bool ended = m_walk.step();
-    const QModelIndex index = indexOfRow(m_walk.row());
-    m_ui.treeView->setCurrentIndex(index);
-    m_ui.treeView->scrollTo(index);
-    if (ended) {
-        m_timerSon.stop();
-        m_timerArret.start(1000);
-    }
-    m_timerSon.setInterval(stepMs());
-
-    const int p = m_walk.position();
-    const QStandardItem *item = m_modele->itemFromIndex(index);
-    if (p < 0 || !item || item->checkState() != Qt::Checked) {
-        // Categories and unchecked intervals are passed at once, in silence; an unchecked
-        // interval still becomes the main window's on the way.
-        if (p >= 0 && item)
-            choixInterv(index);
-        if (m_son && m_son->state() == QAudio::ActiveState)
-            m_son->sortie->stop();
-        if (m_timerSon.isActive())
-            m_timerSon.setInterval(1);
-        return;
-    }
-
-    choixInterv(index);
-    const float f = m_main->frequency1() * m_main->decimalRatio();
-    if (m_son && m_son->state() == QAudio::ActiveState)
-        m_son->sortie->stop();
-    QString refusal;
-    if (!(f >= kLowestFrequency && f <= kHighestFrequency))
-        refusal = tr("Fréquence illégale");
-    else if (!belowNyquist(f, m_main->freqEch()))
-        refusal = tooHighForRate(f, m_main->freqEch()); // it would sound as another, lower one
-    if (refusal.isEmpty()) {
-        startTone(f);
-        return;
-    }
-    // The playback goes on with the next row once the message is read.
-    const bool stepping = m_timerSon.isActive();
-    m_timerSon.stop();
-    message(refusal);
-    if (stepping)
-        m_timerSon.start();
+    m_playback.step();
 }
 
-bool IntervDlg::startTone(float f)
+ListPlayback::Step IntervDlg::visit(int row, int position)
 {
-    const int forme = m_main->waveform();
-    if (forme == WaveShape::Modal && !m_main->modele()) {
-        stopPlayback();
+    const QModelIndex index = indexOfRow(row);
+    m_ui.treeView->setCurrentIndex(index);
+    m_ui.treeView->scrollTo(index);
+    const QStandardItem *item = m_modele->itemFromIndex(index);
+    if (position < 0 || !item)
+        return {};
+    // An unchecked interval still becomes the main window's on the way.
+    choixInterv(index);
+    if (item->checkState() != Qt::Checked)
+        return {};
+    return {true, m_main->frequency1() * m_main->decimalRatio()};
+}
+
+ToneSettings IntervDlg::toneSettings() const
+{
+    return m_main->toneSettings();
+}
+
+void IntervDlg::refuse(ListPlayback::Refusal why, float hz, int sampleRate)
+{
+    // A tone above half the rate would sound as another, lower one.
+    message(why == ListPlayback::Refusal::OutOfRange ? tr("Fréquence illégale") : tooHighForRate(hz, sampleRate));
+}
+
+void IntervDlg::fail(ListPlayback::Failure why)
+{
+    switch (why) {
+    case ListPlayback::Failure::NoModel:
         message(tr("Définir d'abord un modèle de synthèse"));
-        return false;
+        return;
+    case ListPlayback::Failure::SilentModel:
+        message(tr("Le modèle ne sonne pas à cette fréquence"));
+        return;
+    case ListPlayback::Failure::NoOutput:
+        message(tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
+        return;
     }
-    releaseTone();
-    m_son = new AudioPlay(m_main->freqEch());
-    m_son->setParent(this);
-    const bool sounds = forme == WaveShape::Modal ? m_son->jouer(f, 1, m_main->modele()) : m_son->jouer(f, 1, forme);
-    if (!sounds) {
-        // A "&Stop" over silence would pass a failure for a playing list.
-        const bool silentModel = m_son->silent();
-        stopPlayback();
-        message(silentModel ? tr("Le modèle ne sonne pas à cette fréquence")
-                            : tr("Impossible de jouer la liste : la sortie audio n'est pas disponible"));
-        return false;
-    }
-    m_ui.jouerListeButton->setText(tr("&Stop"));
-    return true;
 }
 
 void IntervDlg::choixInterv(const QModelIndex &index)
@@ -741,23 +692,14 @@ void IntervDlg::choixInterv(const QModelIndex &index)
     update();
 }
 
-void IntervDlg::releaseTone()
-{
-    delete m_son;
-    m_son = nullptr;
-}
-
 void IntervDlg::sonStop()
 {
-    releaseTone();
-    m_ui.jouerListeButton->setText(tr("Jouer Liste"));
+    m_playback.stop();
 }
 
 void IntervDlg::stopPlayback()
 {
-    m_timerSon.stop();
-    m_timerArret.stop();
-    sonStop();
+    m_playback.stop();
 }
 
 int IntervDlg::message(const QString &str)

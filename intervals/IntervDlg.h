@@ -4,14 +4,13 @@
 #include "intervals/IntervDlgUi.h"
 #include "intervals/Interval.h"
 #include "intervals/ListInterv.h"
-#include "intervals/ListWalk.h"
+#include "intervals/ListPlayback.h"
+#include "widgets/FilePrompt.h"
 
 #include <QDialog>
 #include <QModelIndex>
 #include <QPointer>
 #include <QTimer>
-
-#include <functional>
 
 class QDomDocument;
 class QMessageBox;
@@ -19,7 +18,6 @@ class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
-class AudioPlay;
 class MainWindow;
 class TemperamentChartDlg;
 
@@ -37,7 +35,7 @@ class TemperamentChartDlg;
 /// keyboard mapping sets the main window's Frequency 1, and an export writes both. The
 /// temperament chart ("Tableau") shows the fifths, fourths, thirds and sixths of every degree
 /// with their beats, and follows the list while it is open.
-class IntervDlg : public QDialog
+class IntervDlg : public QDialog, private ListPlayback::Host
 {
     Q_OBJECT
 
@@ -71,9 +69,9 @@ public:
     bool importScale(const QString &path);
 
     /// Reads the keyboard mapping at path and makes the frequency it gives the list's degree 0
-    /// the main window's Frequency 1. False, after a box that says why, with Frequency 1 as it
-    /// was: a refused file, a reference key the mapping or the list cannot sound, a frequency
-    /// outside 10 … 15000 Hz.
+    /// the main window's Frequency 1 (KeyboardMapping::frequency1For). False, after a box that
+    /// says why, with Frequency 1 as it was: a refused file, a reference key the mapping or the
+    /// list cannot sound, a frequency outside 10 … 15000 Hz.
     bool importKeyboardMapping(const QString &path);
 
     /// Writes the list to the scale sclPath (".scl") and, beside it, the keyboard mapping that
@@ -89,9 +87,7 @@ public:
     /// The text of the interval field (cents), as the main window writes it.
     void setIntervalText(const QString &text);
 
-    /// Asks the user for a file name; empty when cancelled. The arguments are the parent window,
-    /// the caption, the starting directory and the filter, as for QFileDialog.
-    using FilePrompt = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    /// Replace the prompts of the saves and of "Ouvrir" and "Importer…" (QFileDialog by default).
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }
     void setOpenPrompt(FilePrompt prompt) { m_openPrompt = std::move(prompt); }
 
@@ -160,15 +156,19 @@ private:
     bool confirmReplace();
     /// The tree index of a row of the walk (see ListWalk::treeRows).
     QModelIndex indexOfRow(int row) const;
-    /// The step of the playback, ms: the main window's duration rounded, halves up.
-    int stepMs() const;
-    /// Stops the playback: the step timer, the pending stop and the tone.
+    /// Stops the playback: the walk, the pending stop and the tone.
     void stopPlayback();
-    /// Stops and forgets the tone, if any.
-    void releaseTone();
-    /// Starts a tone of f Hz; false, with the playback stopped and a message saying why, when it
-    /// cannot: no model for "synthèse", a model that gives no sound at f, no audio output.
-    bool startTone(float f);
+
+    // The playback's questions (ListPlayback::Host).
+    /// Selects the row in the tree; an interval becomes the main window's, and a checked one
+    /// sounds at Frequency 1 × its ratio.
+    ListPlayback::Step visit(int row, int position) override;
+    /// The step of the playback, ms: the main window's duration rounded, halves up.
+    int stepMs() const override;
+    ToneSettings toneSettings() const override;
+    /// "Fréquence illégale", or the rate's highest tone, in the message box.
+    void refuse(ListPlayback::Refusal why, float hz, int sampleRate) override;
+    void fail(ListPlayback::Failure why) override;
     void currentChanged(const QModelIndex &current);
     int warn(const QString &title, const QString &text);
     /// Replaces the list and the header fields, as a file read does.
@@ -183,12 +183,8 @@ private:
     int m_bornes[ListInterv::kNbCategories];
     bool m_modifie = false;
     QTimer m_timerClignot;
-    QTimer m_timerSon;
-    /// The stop of the last tone, one second after the playback came back to the top.
-    QTimer m_timerArret;
-    AudioPlay *m_son = nullptr;
-    /// The playback's row in the tree and its direction.
-    ListWalk m_walk{{}, -1};
+    /// "Jouer Liste": the walk down the tree and back up, and its tones.
+    ListPlayback m_playback{this, this};
     QMessageBox *m_msgBox = nullptr;
     /// True while a category passes its state to its children.
     bool m_cascading = false;

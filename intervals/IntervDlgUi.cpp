@@ -1,9 +1,9 @@
 #include "intervals/IntervDlgUi.h"
 
-#include "app/DecimalField.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/ListView.h"
 #include "intervals/ScalaFile.h"
+#include "widgets/DecimalField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,12 @@
 #include "intervals/IntervalListFile.h"
 
-#include "app/XmlDepth.h"
+#include "base/FileBytes.h"
+#include "base/SafeFile.h"
+#include "base/XmlDepth.h"
+#include "pitch/Pitch.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -58,7 +59,7 @@ QString readInterval(const QDomElement &e, Interval *interval)
     if (why.isEmpty() && !(asWritten(frac) > 0))
         why = IntervalListFile::tr("le rapport %1 est nul ou négatif").arg(e.attribute(kFrac).left(40));
     if (why.isEmpty()) {
-        const double size = 1200.0 * std::log2(asWritten(frac));
+        const double size = pitch::centsOfRatio(asWritten(frac));
         if (std::fabs(size - asWritten(cent)) > IntervalListFile::kMaxMismatch)
             why = IntervalListFile::tr("le rapport %1 vaut %2 cents, à plus de %3 cents de la taille %4 cents")
                       .arg(e.attribute(kFrac).left(40), QString::number(size, 'g', 6),
@@ -154,86 +155,55 @@ QByteArray IntervalListFile::serialise(const Contents &contents)
     return bytes;
 }
 
-bool IntervalListFile::write(const QString &path, const Contents &contents, QString *error)
+FileResult<> IntervalListFile::write(const QString &path, const Contents &contents)
 {
-    QSaveFile file(path);
-    // Unbuffered: a write that fails at the end (a full disk) must be seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
     const QByteArray bytes = serialise(contents);
-    if (bytes.isEmpty()) {
-        file.cancelWriting();
-        *error = QCoreApplication::translate("IntervDlg", "Modèle de document XML invalide");
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (bytes.isEmpty())
+        return FileResult<>::failure(FileProblem::NotWritten,
+                                     QCoreApplication::translate("IntervDlg", "Modèle de document XML invalide"));
+    return SafeFile::writeFile(path, bytes);
 }
 
-IntervalListFile::ReadResult IntervalListFile::read(const QString &path)
+FileResult<IntervalListFile::Contents> IntervalListFile::read(const QString &path)
 {
-    ReadResult result;
-    QFile file(path);
-    if (!file.exists()) {
-        result.status = ReadStatus::Missing;
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = ReadStatus::CannotOpen;
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = ReadStatus::CannotOpen;
-        return result;
-    }
-    file.close();
-    return parse(bytes);
+    const FileResult<QByteArray> bytes = FileBytes::read(path);
+    if (!bytes)
+        return FileResult<Contents>::failure(bytes);
+    return parse(bytes.value());
 }
 
-IntervalListFile::ReadResult IntervalListFile::parse(const QByteArray &bytes)
+FileResult<IntervalListFile::Contents> IntervalListFile::parse(const QByteArray &bytes)
 {
-    ReadResult result;
     QDomDocument doc;
     // Too deep for Qt's parser, which would overflow the stack.
     const bool parsed = XmlDepth::within(bytes) && doc.setContent(bytes);
     const QDomElement root = doc.elementsByTagName(kRoot).item(0).toElement();
-    if (!parsed || root.isNull()) {
-        result.status = ReadStatus::NotAList;
-        return result;
-    }
+    if (!parsed || root.isNull())
+        return FileResult<Contents>::failure(FileProblem::Malformed, tr("ce n'est pas une liste d'intervalles"));
 
+    Contents contents;
     const QDomElement header = root.firstChildElement();
-    result.contents.title = header.attribute(QStringLiteral("title"));
-    result.contents.author = header.attribute(QStringLiteral("author"));
-    result.contents.description = header.firstChildElement().text();
+    contents.title = header.attribute(QStringLiteral("title"));
+    contents.author = header.attribute(QStringLiteral("author"));
+    contents.description = header.firstChildElement().text();
 
     const QDomElement list = header.nextSiblingElement();
     for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         Interval i;
         const QString why = readInterval(e, &i);
         if (!why.isEmpty()) {
-            const int number = result.contents.intervals.size() + 1;
+            const int number = contents.intervals.size() + 1;
             const QString name = e.attribute(QStringLiteral("desc"));
             const QString desc = name.isEmpty() ? QString() : tr(" (« %1 »)").arg(name.left(40));
-            result = ReadResult();
-            result.status = ReadStatus::BadValue;
-            result.badLine = e.lineNumber();
-            result.error = tr("Ligne %1 : intervalle %2%3 : %4").arg(QString::number(result.badLine),
-                                                                     QString::number(number), desc, why);
-            return result;
+            const int line = e.lineNumber();
+            return FileResult<Contents>::failure(FileProblem::BadValue,
+                                                 tr("Ligne %1 : intervalle %2%3 : %4")
+                                                     .arg(QString::number(line), QString::number(number), desc, why),
+                                                 line);
         }
-        result.contents.intervals << i;
+        contents.intervals << i;
     }
-    result.numberText = list.attribute(QStringLiteral("number"));
     // A "number" that is not an integer reads as 0, as a missing one does.
-    result.numberMatches = result.numberText.toInt() == result.contents.intervals.size();
-    result.status = ReadStatus::Ok;
-    return result;
+    contents.number = list.attribute(QStringLiteral("number"));
+    return contents;
 }

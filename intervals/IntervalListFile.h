@@ -1,6 +1,7 @@
 #ifndef INTERVALLISTFILE_H
 #define INTERVALLISTFILE_H
 
+#include "base/FileResult.h"
 #include "intervals/Interval.h"
 
 #include <QCoreApplication>
@@ -48,28 +49,13 @@ public:
         QString author;
         QString description;      ///< the header's "desc" text, several lines allowed
         QList<Interval> intervals; ///< in file order
-    };
+        /// The list's "number" attribute as read (empty when missing); a write puts the count of
+        /// intervals in its place.
+        QString number;
 
-    enum class ReadStatus {
-        Ok,
-        Missing,    ///< no file at the path
-        CannotOpen, ///< it exists but cannot be read
-        NotAList,   ///< not XML, or no "intervalList" element in it
-        BadValue,   ///< an interval holds a value no list may hold (see the class comment)
-    };
-
-    struct ReadResult
-    {
-        ReadStatus status = ReadStatus::Missing;
-        Contents contents;      ///< filled only when status is Ok
-        QString numberText;     ///< the "number" attribute as written (empty when missing)
         /// True when the integer value of "number" (0 when it is not an integer) is the count of
-        /// intervals read.
-        bool numberMatches = true;
-        /// BadValue: the line of the first interval at fault, and the French reason,
-        /// "Ligne N : intervalle K (« desc ») : …".
-        int badLine = 0;
-        QString error;
+        /// intervals.
+        bool numberMatches() const { return number.toInt() == intervals.size(); }
     };
 
     /// The literal every written document starts from.
@@ -98,22 +84,22 @@ public:
     /// Empty when the template does not parse.
     static QByteArray serialise(const Contents &contents);
 
-    /// Writes contents to path through a temporary file renamed over the old one only once
-    /// everything is written, so a failed write (read-only folder, full disk) leaves the old file
-    /// as it was. False on failure with the system's description of the error in *error.
-    static bool write(const QString &path, const Contents &contents, QString *error);
+    /// Writes contents to path through SafeFile: a failed write (read-only folder, full disk)
+    /// leaves the old file as it was and gives the system's reason (NotWritten).
+    static FileResult<> write(const QString &path, const Contents &contents);
 
-    /// Reads the file at path (see parse). Missing when there is no file, CannotOpen when it
-    /// cannot be read.
-    static ReadResult read(const QString &path);
+    /// Reads the file at path (see parse). Missing when there is no file, Unreadable when it
+    /// cannot be read (FileBytes).
+    static FileResult<Contents> read(const QString &path);
 
-    /// Reads a document from its bytes: Ok, NotAList (also for elements nested deeper than
-    /// XmlDepth::kMaxDepth, which the parser cannot take), or BadValue for the first interval
-    /// whose values break the bounds of the class comment. Child nodes of "list" that are not
-    /// elements (comments, processing instructions) are skipped; every element among them is one
-    /// interval. The bounds are judged on the numbers as a save writes them again (6 significant
-    /// digits), so that a list read is always read back.
-    static ReadResult parse(const QByteArray &bytes);
+    /// Reads a document from its bytes. Malformed when it is not XML, holds no "intervalList" or
+    /// nests its elements deeper than XmlDepth::kMaxDepth (which the parser cannot take);
+    /// BadValue, at the line of the first interval whose values break the bounds of the class
+    /// comment, with the French reason "Ligne N : intervalle K (« desc ») : …". Child nodes of
+    /// "list" that are not elements (comments, processing instructions) are skipped; every
+    /// element among them is one interval. The bounds are judged on the numbers as a save writes
+    /// them again (6 significant digits), so that a list read is always read back.
+    static FileResult<Contents> parse(const QByteArray &bytes);
 };
 
 #endif

@@ -1,6 +1,9 @@
 #include "intervals/KeyboardMapping.h"
 
+#include "base/FileBytes.h"
+#include "base/SafeFile.h"
 #include "intervals/ScalaLines.h"
+#include "pitch/Pitch.h"
 
 #include <QFileInfo>
 
@@ -121,16 +124,13 @@ bool degreeCents(qint64 k, const QList<Interval> &pitches, double *cents)
 
 } // namespace
 
-KeyboardMapping::ReadResult KeyboardMapping::parse(const QByteArray &bytes)
+FileResult<KeyboardMapping> KeyboardMapping::parse(const QByteArray &bytes)
 {
-    ReadResult result;
     const ScalaLines lines(bytes);
-    if (!lines.error().isEmpty()) {
-        result.error = lines.error();
-        return result;
-    }
+    if (!lines.error().isEmpty())
+        return FileResult<KeyboardMapping>::failure(FileProblem::Malformed, lines.error(), lines.errorLine());
 
-    KeyboardMapping &m = result.mapping;
+    KeyboardMapping m;
     m.mapping.clear();
     int field = 0;
     for (int i = 0; i < lines.count(); ++i) {
@@ -142,15 +142,18 @@ KeyboardMapping::ReadResult KeyboardMapping::parse(const QByteArray &bytes)
         if (word.isEmpty())
             continue;
         const QString shown = word.left(40);
-        auto refuse = [&](const QString &why) {
-            result.error = ScalaLines::atLine(number, why);
-            return result;
+        // Not what the field takes at all, or a value out of its range.
+        const auto malformed = [number](const QString &why) {
+            return ScalaLines::refusal<KeyboardMapping>(FileProblem::Malformed, number, why);
+        };
+        const auto refuse = [number](const QString &why) {
+            return ScalaLines::refusal<KeyboardMapping>(FileProblem::BadValue, number, why);
         };
 
         if (field == ReferenceFrequency) {
             double hz = 0;
             if (!readDecimal(word, &hz))
-                return refuse(tr("« %1 » n'est pas une fréquence (%2)").arg(shown, fieldName(field)));
+                return malformed(tr("« %1 » n'est pas une fréquence (%2)").arg(shown, fieldName(field)));
             if (!(hz > 0 && hz <= kMaxFrequency))
                 return refuse(tr("%1 vaut %2 Hz, hors de 0 … %3 Hz").arg(fieldName(field), shown, QString::number(kMaxFrequency, 'f', 0)));
             m.referenceFrequency = hz;
@@ -160,7 +163,7 @@ KeyboardMapping::ReadResult KeyboardMapping::parse(const QByteArray &bytes)
         if (field < kFields) {
             qint64 v = 0;
             if (!readInteger(word, &v))
-                return refuse(tr("« %1 » n'est pas un nombre entier (%2)").arg(shown, fieldName(field)));
+                return malformed(tr("« %1 » n'est pas un nombre entier (%2)").arg(shown, fieldName(field)));
             if (v < kRules[field].lowest || v > kRules[field].highest)
                 return refuse(tr("%1 vaut %2, hors de %3 … %4")
                                   .arg(fieldName(field), shown, QString::number(kRules[field].lowest),
@@ -183,33 +186,30 @@ KeyboardMapping::ReadResult KeyboardMapping::parse(const QByteArray &bytes)
         }
 
         if (m.mapping.size() >= m.mapSize)
-            return refuse(tr("entrée de trop : la table en a %1").arg(m.mapSize));
+            return malformed(tr("entrée de trop : la table en a %1").arg(m.mapSize));
         if (word.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
             m.mapping << -1;
             continue;
         }
         qint64 degree = 0;
         if (!readInteger(word, &degree))
-            return refuse(tr("« %1 » n'est ni un degré ni « x »").arg(shown));
+            return malformed(tr("« %1 » n'est ni un degré ni « x »").arg(shown));
         if (degree < 0 || degree > kMaxDegree)
             return refuse(tr("le degré %1 sort de 0 … %2").arg(shown).arg(kMaxDegree));
         m.mapping << int(degree);
     }
-    if (field < kFields) {
-        result.error = ScalaLines::atLine(lines.count() + 1, tr("%1 manque").arg(fieldName(field)));
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (field < kFields)
+        return ScalaLines::refusal<KeyboardMapping>(FileProblem::Malformed, lines.count() + 1,
+                                                    tr("%1 manque").arg(fieldName(field)));
+    return m;
 }
 
-KeyboardMapping::ReadResult KeyboardMapping::read(const QString &path)
+FileResult<KeyboardMapping> KeyboardMapping::read(const QString &path)
 {
-    QByteArray bytes;
-    ReadResult result;
-    if (!ScalaLines::readFile(path, &bytes, &result.error))
-        return result;
-    return parse(bytes);
+    const FileResult<QByteArray> bytes = FileBytes::read(path, ScalaLines::kMaxBytes);
+    if (!bytes)
+        return FileResult<KeyboardMapping>::failure(bytes);
+    return parse(bytes.value());
 }
 
 KeyboardMapping KeyboardMapping::forScale(int degrees, double frequency)
@@ -261,7 +261,30 @@ bool KeyboardMapping::degreeZeroFrequency(const QList<Interval> &pitches, double
     double cents = 0;
     if (!centsOfKey(referenceNote, pitches, &cents, why))
         return false;
-    *hz = referenceFrequency * std::exp2(-cents / 1200.0);
+    *hz = referenceFrequency * pitch::ratioOfCents(-cents);
+    return true;
+}
+
+bool KeyboardMapping::frequency1For(const QList<Interval> &liste, double *hz, QString *why) const
+{
+    double f = 0;
+    if (!degreeZeroFrequency(ScalaFile::pitches(liste), &f, why))
+        return false;
+    // Far keys of far degrees overflow a double.
+    if (std::isinf(f)) {
+        *why = tr("la fréquence du degré 0 dépasse 10^308 Hz, hors de %1 … %2 Hz")
+                   .arg(pitch::kLowestTone)
+                   .arg(pitch::kHighestTone);
+        return false;
+    }
+    if (!pitch::takesAsFrequency1(f)) {
+        *why = tr("la fréquence du degré 0, %1 Hz, sort de %2 … %3 Hz")
+                   .arg(QString::number(f, 'g', 6))
+                   .arg(pitch::kLowestTone)
+                   .arg(pitch::kHighestTone);
+        return false;
+    }
+    *hz = f;
     return true;
 }
 
@@ -284,7 +307,7 @@ QByteArray KeyboardMapping::serialise(const QString &fileName) const
     return text.toUtf8();
 }
 
-bool KeyboardMapping::write(const QString &path, QString *error) const
+FileResult<> KeyboardMapping::write(const QString &path) const
 {
-    return ScalaLines::writeFile(path, serialise(QFileInfo(path).fileName()), error);
+    return SafeFile::writeFile(path, serialise(QFileInfo(path).fileName()));
 }

@@ -1,6 +1,7 @@
 #ifndef KEYBOARDMAPPING_H
 #define KEYBOARDMAPPING_H
 
+#include "base/FileResult.h"
 #include "intervals/Interval.h"
 #include "intervals/ScalaFile.h"
 
@@ -47,10 +48,11 @@ public:
     /// Degree of each key of the pattern from the middle note on; −1 for an unmapped key.
     QVector<int> mapping;
 
-    struct ReadResult;
-
-    static ReadResult parse(const QByteArray &bytes);
-    static ReadResult read(const QString &path);
+    /// Reads a mapping from its bytes. A refusal says why in French, "Ligne N : …", N its
+    /// line(): Malformed for what no field takes, BadValue for a value out of its field's range.
+    static FileResult<KeyboardMapping> parse(const QByteArray &bytes);
+    /// Reads path (at most ScalaLines::kMaxBytes, FileBytes).
+    static FileResult<KeyboardMapping> read(const QString &path);
 
     /// The mapping of a scale of `degrees` pitches: its degrees on successive keys from MIDI note
     /// 60, degree 0 on note 60 sounding at frequency Hz, the last degree as the formal octave.
@@ -67,17 +69,18 @@ public:
     /// in nearly every mapping). False as centsOfKey() is.
     bool degreeZeroFrequency(const QList<Interval> &pitches, double *hz, QString *why) const;
 
+    /// The Frequency 1 this mapping gives an interval list: the frequency of the list's degree 0
+    /// (degreeZeroFrequency() of ScalaFile::pitches(liste)), when the main window takes it as a
+    /// typed Frequency 1 (pitch::takesAsFrequency1: above 10 Hz and up to 15000 Hz). False, with
+    /// the reason in French in *why: a key or a degree the mapping or the list cannot sound, or a
+    /// frequency outside that range, beyond a double's ("dépasse 10^308 Hz") or within it.
+    bool frequency1For(const QList<Interval> &liste, double *hz, QString *why) const;
+
     /// The file: each field with a French comment that names it.
     QByteArray serialise(const QString &fileName) const;
-    /// Writes serialise() to path as ScalaLines::writeFile() does.
-    bool write(const QString &path, QString *error) const;
-};
-
-struct KeyboardMapping::ReadResult
-{
-    bool ok = false;
-    QString error;          ///< French, "Ligne N : …" when a line is at fault
-    KeyboardMapping mapping; ///< filled only when ok
+    /// Writes serialise() to path through SafeFile: a failed write leaves an existing file as it
+    /// was and gives the system's reason.
+    FileResult<> write(const QString &path) const;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "intervals/NearestDegree.h"
 
 #include "intervals/ListInterv.h"
+#include "pitch/Pitch.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ NearestDegree NearestDegree::find(const ListInterv &liste, double tonic, double 
     NearestDegree nearest;
     if (!(tonic > 0) || !(freq > 0) || !std::isfinite(tonic) || !std::isfinite(freq))
         return nearest;
-    const double above = 1200.0 * std::log2(freq / tonic); // cents above the tonic
+    const double above = pitch::centsOfRatio(freq / tonic); // cents above the tonic
     double best = INFINITY;
     for (int i = 0; i < liste.liste.size(); ++i) {
         const double cent = liste.liste.at(i).cent;
@@ -20,7 +21,7 @@ NearestDegree NearestDegree::find(const ListInterv &liste, double tonic, double 
         if (std::fabs(deviation) < std::fabs(best)) {
             best = deviation;
             nearest.index = i;
-            nearest.frequency = tonic * std::exp2((cent + 1200.0 * octaves) / 1200.0);
+            nearest.frequency = tonic * pitch::ratioOfCents(cent + 1200.0 * octaves);
             nearest.deviation = deviation;
         }
     }

@@ -1,6 +1,9 @@
 #include "intervals/ScalaFile.h"
 
+#include "base/FileBytes.h"
+#include "base/SafeFile.h"
 #include "intervals/ScalaLines.h"
+#include "pitch/Pitch.h"
 
 #include <QFileInfo>
 
@@ -35,12 +38,6 @@ bool readSign(const QString &word, int *pos)
     return false;
 }
 
-double centsOfRatio(qint64 n, qint64 d)
-{
-    // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
-    return 1200.0 * (std::log2(double(n)) - std::log2(double(d)));
-}
-
 /// text on one line (line breaks become spaces), trimmed and at most ScalaLines::kMaxLineLength
 /// characters less room for a value.
 QString oneLine(const QString &text)
@@ -53,12 +50,12 @@ QString oneLine(const QString &text)
 /// The value the export writes for a size: the simplest ratio that comes back to it, else cents.
 QString valueText(double cents)
 {
-    const double x = std::exp2(cents / 1200.0);
+    const double x = pitch::ratioOfCents(cents);
     for (int d = 1; d <= ScalaFile::kMaxExportDenominator; ++d) {
         const double n = std::round(x * d);
         if (n < 1 || n > ScalaFile::kMaxTerm)
             continue;
-        if (std::fabs(centsOfRatio(qint64(n), d) - cents) <= ScalaFile::kExportTolerance)
+        if (std::fabs(pitch::centsOfTerms(n, d) - cents) <= ScalaFile::kExportTolerance)
             return QString::number(qint64(n)) + QLatin1Char('/') + QString::number(d);
     }
     return QString::number(cents, 'f', 6);
@@ -99,7 +96,7 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
         if (!ok || !std::isfinite(c) || std::fabs(c) > kMaxCents)
             return PitchError::OutOfRange;
         *cents = c;
-        *ratio = std::exp2(c / 1200.0);
+        *ratio = pitch::ratioOfCents(c);
         return PitchError::None;
     }
 
@@ -123,7 +120,8 @@ ScalaFile::PitchError ScalaFile::parsePitch(const QString &word, double *cents, 
         return PitchError::TooLarge;
     if (negative || n == 0)
         return PitchError::NotPositive;
-    *cents = centsOfRatio(n, d);
+    // Each term's logarithm apart: the quotient of two terms near 2^31 keeps every digit.
+    *cents = pitch::centsOfTerms(double(n), double(d));
     *ratio = double(n) / double(d);
     return PitchError::None;
 }
@@ -147,14 +145,14 @@ QString ScalaFile::pitchErrorText(PitchError error, const QString &word)
     return QString();
 }
 
-ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
+FileResult<ScalaFile::Scale> ScalaFile::parse(const QByteArray &bytes)
 {
-    ReadResult result;
     const ScalaLines lines(bytes);
-    if (!lines.error().isEmpty()) {
-        result.error = lines.error();
-        return result;
-    }
+    if (!lines.error().isEmpty())
+        return FileResult<Scale>::failure(FileProblem::Malformed, lines.error(), lines.errorLine());
+    const auto refuse = [](FileProblem problem, int number, const QString &text) {
+        return ScalaLines::refusal<Scale>(problem, number, text);
+    };
 
     enum class Expect { Description, Count, Pitches, Done };
     Expect expect = Expect::Description;
@@ -178,19 +176,14 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
             continue; // what follows the last pitch is no part of the scale
         const QString word = ScalaLines::firstWord(line);
         if (expect == Expect::Count) {
-            if (word.isEmpty()) {
-                result.error = ScalaLines::atLine(number, tr("le nombre de hauteurs manque"));
-                return result;
-            }
+            if (word.isEmpty())
+                return refuse(FileProblem::Malformed, number, tr("le nombre de hauteurs manque"));
             int pos = 0;
-            if (!readTerm(word, &pos, &count) || pos != word.size()) {
-                result.error = ScalaLines::atLine(number, tr("« %1 » n'est pas un nombre de hauteurs").arg(word.left(40)));
-                return result;
-            }
-            if (count > kMaxPitches) {
-                result.error = ScalaLines::atLine(number, tr("trop de hauteurs (au plus %1)").arg(kMaxPitches));
-                return result;
-            }
+            if (!readTerm(word, &pos, &count) || pos != word.size())
+                return refuse(FileProblem::Malformed, number,
+                              tr("« %1 » n'est pas un nombre de hauteurs").arg(word.left(40)));
+            if (count > kMaxPitches)
+                return refuse(FileProblem::BadValue, number, tr("trop de hauteurs (au plus %1)").arg(kMaxPitches));
             countLine = number;
             expect = count == 0 ? Expect::Done : Expect::Pitches;
             continue;
@@ -200,10 +193,9 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
         double cents = 0;
         double ratio = 1;
         const PitchError error = parsePitch(word, &cents, &ratio);
-        if (error != PitchError::None) {
-            result.error = ScalaLines::atLine(number, pitchErrorText(error, word));
-            return result;
-        }
+        if (error != PitchError::None)
+            return refuse(error == PitchError::NotAValue ? FileProblem::Malformed : FileProblem::BadValue, number,
+                          pitchErrorText(error, word));
         Interval pitch;
         pitch.cent = float(cents);
         pitch.frac = float(ratio);
@@ -216,33 +208,26 @@ ScalaFile::ReadResult ScalaFile::parse(const QByteArray &bytes)
     const int end = lines.count() + 1;
     switch (expect) {
     case Expect::Description:
-        result.error = ScalaLines::atLine(end, tr("la description manque"));
-        return result;
+        return refuse(FileProblem::Malformed, end, tr("la description manque"));
     case Expect::Count:
-        result.error = ScalaLines::atLine(end, tr("le nombre de hauteurs manque"));
-        return result;
+        return refuse(FileProblem::Malformed, end, tr("le nombre de hauteurs manque"));
     case Expect::Pitches:
-        result.error = ScalaLines::atLine(countLine, tr("%1 hauteurs annoncées, %2 trouvées")
-                                                         .arg(count)
-                                                         .arg(scale.intervals.size() - 1));
-        return result;
+        return refuse(FileProblem::Malformed, countLine,
+                      tr("%1 hauteurs annoncées, %2 trouvées").arg(count).arg(scale.intervals.size() - 1));
     case Expect::Done:
         break;
     }
-    result.ok = true;
-    result.scale = scale;
-    return result;
+    return scale;
 }
 
-ScalaFile::ReadResult ScalaFile::read(const QString &path)
+FileResult<ScalaFile::Scale> ScalaFile::read(const QString &path)
 {
-    QByteArray bytes;
-    ReadResult result;
-    if (!ScalaLines::readFile(path, &bytes, &result.error))
-        return result;
-    result = parse(bytes);
-    const QString name = QFileInfo(path).fileName();
-    result.scale.comments.removeAll(name);
+    const FileResult<QByteArray> bytes = FileBytes::read(path, ScalaLines::kMaxBytes);
+    if (!bytes)
+        return FileResult<Scale>::failure(bytes);
+    FileResult<Scale> result = parse(bytes.value());
+    if (result)
+        result->comments.removeAll(QFileInfo(path).fileName());
     return result;
 }
 
@@ -294,10 +279,10 @@ QByteArray ScalaFile::serialise(const QString &fileName, const QString &title, c
     return text.toUtf8();
 }
 
-bool ScalaFile::write(const QString &path, const QString &title, const QString &description,
-                      const QList<Interval> &liste, QString *error)
+FileResult<> ScalaFile::write(const QString &path, const QString &title, const QString &description,
+                              const QList<Interval> &liste)
 {
-    return ScalaLines::writeFile(path, serialise(QFileInfo(path).fileName(), title, description, liste), error);
+    return SafeFile::writeFile(path, serialise(QFileInfo(path).fileName(), title, description, liste));
 }
 
 QString ScalaFile::withExtension(const QString &name)

@@ -1,6 +1,7 @@
 #ifndef SCALAFILE_H
 #define SCALAFILE_H
 
+#include "base/FileResult.h"
 #include "intervals/Interval.h"
 
 #include <QCoreApplication>
@@ -53,13 +54,6 @@ public:
         QList<Interval> intervals;
     };
 
-    struct ReadResult
-    {
-        bool ok = false;
-        QString error;             ///< French, "Ligne N : …" when a line is at fault
-        Scale scale;               ///< filled only when ok
-    };
-
     /// What a pitch value is, or why it is none.
     enum class PitchError { None, NotAValue, NotPositive, ZeroDenominator, TooLarge, OutOfRange };
 
@@ -68,10 +62,13 @@ public:
     /// double precision, ratio = 2^(cents/1200)) when it is a pitch.
     static PitchError parsePitch(const QString &word, double *cents, double *ratio);
 
-    static ReadResult parse(const QByteArray &bytes);
-    /// Reads path; a comment that only names the file (the "! name.scl" that heads most files)
-    /// is left out of the comments.
-    static ReadResult read(const QString &path);
+    /// Reads a scale from its bytes. A refusal says why in French, "Ligne N : …", N its line():
+    /// Malformed for a line too long, a count or a description missing, a value that is none, fewer
+    /// pitches than announced; BadValue for too many pitches or a value out of its bounds.
+    static FileResult<Scale> parse(const QByteArray &bytes);
+    /// Reads path (at most ScalaLines::kMaxBytes, FileBytes); a comment that only names the file
+    /// (the "! name.scl" that heads most files) is left out of the comments.
+    static FileResult<Scale> read(const QString &path);
 
     /// The pitches of a list as a scale has them: the list without its first interval of 0 cents
     /// (the unison a scale implies), in list order.
@@ -89,11 +86,10 @@ public:
     static QByteArray serialise(const QString &fileName, const QString &title, const QString &description,
                                 const QList<Interval> &liste);
 
-    /// Writes serialise() to path through a temporary file renamed over the old one once whole,
-    /// so a failed write leaves an existing file as it was. False with the system's reason in
-    /// *error.
-    static bool write(const QString &path, const QString &title, const QString &description,
-                      const QList<Interval> &liste, QString *error);
+    /// Writes serialise() to path through SafeFile: a failed write leaves an existing file as it
+    /// was and gives the system's reason.
+    static FileResult<> write(const QString &path, const QString &title, const QString &description,
+                              const QList<Interval> &liste);
 
     /// The name an export writes: name with ".scl" added unless it ends with it (in any case).
     static QString withExtension(const QString &name);

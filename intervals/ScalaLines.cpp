@@ -1,7 +1,5 @@
 #include "intervals/ScalaLines.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -33,44 +31,11 @@ ScalaLines::ScalaLines(const QByteArray &bytes)
         QString &line = m_lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.size() > kMaxLineLength && m_error.isEmpty())
-            m_error = atLine(i + 1, tr("ligne trop longue (plus de %1 caractères)").arg(kMaxLineLength));
+        if (line.size() > kMaxLineLength && m_error.isEmpty()) {
+            m_errorLine = i + 1;
+            m_error = atLine(m_errorLine, tr("ligne trop longue (plus de %1 caractères)").arg(kMaxLineLength));
+        }
     }
-}
-
-bool ScalaLines::readFile(const QString &path, QByteArray *bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("Impossible d'ouvrir le fichier : %1").arg(file.errorString());
-        return false;
-    }
-    *bytes = file.read(kMaxBytes + 1);
-    if (bytes->size() > kMaxBytes) {
-        *error = tr("Le fichier dépasse %1 Mo").arg(kMaxBytes / (1024 * 1024));
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        *error = tr("Impossible de lire le fichier : %1").arg(file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool ScalaLines::writeFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    // Unbuffered: a write that fails at the end (a full disk) must be seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 bool ScalaLines::isComment(const QString &line)

@@ -1,6 +1,8 @@
 #ifndef SCALALINES_H
 #define SCALALINES_H
 
+#include "base/FileResult.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -18,25 +20,25 @@ class ScalaLines
     Q_DECLARE_TR_FUNCTIONS(ScalaLines)
 
 public:
-    /// 4 MiB: a scale of kMaxPitches lines with long descriptions is far below.
+    /// 4 MiB, the most a reader takes of a file (FileBytes::read): a scale of kMaxPitches lines
+    /// with long descriptions is far below.
     static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
     /// Characters a line may hold: more than a title field accepts (32767).
     static constexpr int kMaxLineLength = 65536;
 
     explicit ScalaLines(const QByteArray &bytes);
 
-    /// Reads at most kMaxBytes + 1 bytes of path (so that a device or a pipe cannot make it read
-    /// forever). False, with the reason in French in *error, when the file cannot be read or is
-    /// larger than kMaxBytes.
-    static bool readFile(const QString &path, QByteArray *bytes, QString *error);
-
-    /// Writes bytes to path through a temporary file renamed over the old one only once
-    /// everything is written, so a failed write (read-only folder, full disk) leaves an existing
-    /// file as it was. False with the system's description of the error in *error.
-    static bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
-
     /// Empty when every line is within its bound; otherwise "Ligne N : …".
     QString error() const { return m_error; }
+    /// The line number N of error(); 0 when there is none.
+    int errorLine() const { return m_errorLine; }
+
+    /// A refusal of a Scala file: the problem, "Ligne N : " + text, and N.
+    template <class T>
+    static FileResult<T> refusal(FileProblem problem, int number, const QString &text)
+    {
+        return FileResult<T>::failure(problem, atLine(number, text), number);
+    }
 
     int count() const { return m_lines.size(); }
     /// The line of index i, which is line number i + 1 of the file.
@@ -61,6 +63,7 @@ public:
 private:
     QStringList m_lines;
     QString m_error;
+    int m_errorLine = 0;
 };
 
 #endif

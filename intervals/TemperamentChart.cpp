@@ -1,6 +1,7 @@
 #include "intervals/TemperamentChart.h"
 
-#include <QSaveFile>
+#include "base/SafeFile.h"
+#include "pitch/Pitch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ const std::array<TemperamentChart::PureInterval, TemperamentChart::kPureCount> T
 
 double TemperamentChart::pureCents(int p, int q)
 {
-    return 1200.0 * std::log2(double(p) / double(q));
+    return pitch::centsOfRatio(double(p) / double(q));
 }
 
 double TemperamentChart::beatRate(double f, double ratio, int p, int q)
@@ -82,7 +83,7 @@ TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double 
         Row row;
         row.desc = liste.at(k).desc;
         row.cents = cents;
-        row.frequency = frequency1 * std::exp2(cents / 1200.0);
+        row.frequency = frequency1 * pitch::ratioOfCents(cents);
         chart.rows.append(row);
     }
 
@@ -114,7 +115,7 @@ TemperamentChart TemperamentChart::compute(const QList<Interval> &liste, double 
             cell.upper = (a + k) % n;
             cell.size = size(k);
             cell.deviation = cell.size - pure;
-            cell.beats = beatRate(row.frequency, std::exp2(cell.size / 1200.0), kPure[j].p, kPure[j].q);
+            cell.beats = beatRate(row.frequency, pitch::ratioOfCents(cell.size), kPure[j].p, kPure[j].q);
         }
     }
     return chart;
@@ -147,16 +148,8 @@ QString TemperamentChart::toDelimited(QChar separator) const
 bool TemperamentChart::writeCsv(const QString &path, QString *error) const
 {
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + toDelimited(QLatin1Char(',')).toUtf8();
-    QSaveFile file(path);
-    // Unbuffered: a write that fails at the end (a full disk) must be seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const FileResult<> written = SafeFile::writeFile(path, bytes);
+    if (!written)
+        *error = written.reason();
+    return written.ok();
 }

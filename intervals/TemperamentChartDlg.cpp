@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -57,9 +56,7 @@ TemperamentChartDlg::TemperamentChartDlg(QWidget *parent)
     : QDialog(parent)
 {
     m_ui.setupUi(this);
-    m_savePrompt = [](QWidget *p, const QString &caption, const QString &folder, const QString &filter) {
-        return QFileDialog::getSaveFileName(p, caption, folder, filter);
-    };
+    m_savePrompt = saveFilePrompt();
     connect(m_ui.actualiserButton, &QPushButton::clicked, this, &TemperamentChartDlg::refreshRequested);
     connect(m_ui.copierButton, &QPushButton::clicked, this, &TemperamentChartDlg::copy);
     connect(m_ui.csvButton, &QPushButton::clicked, this, &TemperamentChartDlg::saveCsv);

@@ -3,10 +3,9 @@
 
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlgUi.h"
+#include "widgets/FilePrompt.h"
 
 #include <QDialog>
-
-#include <functional>
 
 /// The temperament chart of an interval list: for each degree as the lower note and each pure
 /// interval, the nearest degree above, its deviation from pure and its beats at Frequency 1, on
@@ -23,9 +22,7 @@ public:
     void setChart(const TemperamentChart &chart);
     const TemperamentChart &chart() const { return m_chart; }
 
-    /// Asks the user for a file name; empty when cancelled (parent, caption, folder, filter, as
-    /// for QFileDialog).
-    using FilePrompt = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    /// Replace the prompt of "Enregistrer CSV" (QFileDialog by default).
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }
 
     /// The text of a cell: the upper degree, the deviation in cents, the beats in Hz, a line each.

@@ -1,6 +1,5 @@
 #include "melody/MelodyDlg.h"
 
-#include "app/MainWindow.h"
 #include "melody/EnvelopeGeometry.h"
 #include "melody/MelodyDocument.h"
 #include "melody/MelodyFile.h"
@@ -11,12 +10,13 @@
 #include "melody/ScoreView.h"
 #include "melody/WaveExport.h"
 #include "synth/SampleRates.h"
-#include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
+#include "widgets/MainWindow.h"
+#include "widgets/WriteError.h"
 
 #include <QComboBox>
 #include <QDomDocument>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,13 +49,6 @@ const char *const kIllegalDegree = "illegalDegree";
 QString g6(double v)
 {
     return QString::number(v, 'g', 6);
-}
-
-QString fileDialogPrompt(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-                         bool save)
-{
-    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
-                : QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 void setBase(QWidget *widget, const QColor &colour)
@@ -94,12 +87,8 @@ MelodyDlg::MelodyDlg(MainWindow *main, const ListInterv &liste, QWidget *parent)
     : QDialog(parent), m_main(main), m_liste(liste)
 {
     m_ui.setupUi(this);
-    m_openPrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return fileDialogPrompt(p, c, d, f, false);
-    };
-    m_savePrompt = [](QWidget *p, const QString &c, const QString &d, const QString &f) {
-        return fileDialogPrompt(p, c, d, f, true);
-    };
+    m_openPrompt = openFilePrompt();
+    m_savePrompt = saveFilePrompt();
     m_ui.score->tabl = m_ui.tablNotes;
     connectWidgets();
     init();
@@ -762,47 +751,45 @@ void MelodyDlg::showFileName(const QString &path)
 
 bool MelodyDlg::loadDom(QString name)
 {
-    MelodyDocument melody;
-    switch (readMelodyFile(name, &melody)) {
-    case MelodyReadStatus::Missing:
+    const FileResult<MelodyDocument> read = MelodyFile::read(name);
+    switch (read.problem()) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         warn(tr("Erreur à l'ouverture de la liste par défaut"),
              tr("Le document XML de liste d'intervalle par défaut n'a pas pu être ouvert. Vérifiez que le "
                 "fichier <b>%1</b> existe et est placé dans le répertoire des listes d'intervalles. <br/>Sinon, "
                 "vous pouvez utiliser une liste vide ou charger un autre fichier.")
                  .arg(name));
         return false;
-    case MelodyReadStatus::Unreadable:
+    case FileProblem::Unreadable:
+    case FileProblem::NotWritten:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML de liste d'intervalle n'a pas pu être ouvert. Vérifiez que le nom est le bon "
                 "et que le document est bien placé"));
         return false;
-    case MelodyReadStatus::Malformed:
+    case FileProblem::Malformed:
+    case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return false;
-    case MelodyReadStatus::Ok:
-        break;
     }
+    showMelody(read.value());
+    return true;
+}
 
+void MelodyDlg::showMelody(const MelodyDocument &melody)
+{
     QTableWidget *notes = m_ui.tablNotes;
-    QTableWidget *env = m_ui.tablEnv;
     int lo = 0;
     int hi = 0;
     {
         const QSignalBlocker notesBlocker(notes);
-        const QSignalBlocker envBlocker(env);
+        const QSignalBlocker envBlocker(m_ui.tablEnv);
         m_ui.titreEdit->setText(melody.title);
         m_ui.auteurEdit->setText(melody.composer);
         m_ui.descriptionEdit->setPlainText(melody.description);
-
-        env->setRowCount(0);
-        env->setRowCount(melody.points.size());
-        for (int r = 0; r < melody.points.size(); ++r) {
-            const MelodyDocument::EnvelopePoint &point = melody.points[r];
-            // A point without its time is read at the note's start, as a float from no text.
-            env->setItem(r, 0, new NumericItem(g6(double(cellValue(point.time)))));
-            env->setItem(r, 1, new NumericItem(point.ampl));
-        }
+        fillEnvelope(melody.points);
         m_ui.envAjouterButton->setEnabled(true);
 
         init();
@@ -810,42 +797,10 @@ bool MelodyDlg::loadDom(QString name)
         notes->setRowCount(0);
         notes->setRowCount(melody.notes.size());
         for (int r = 0; r < melody.notes.size(); ++r) {
-            const MelodyDocument::Note &note = melody.notes[r];
-            auto *date = new NumericItem(g6(double(cellValue(note.date))));
-            if (!validParam(note.date, pDate)) {
-                date->setBackground(Qt::red);
-                date->setToolTip(tr("Date invalide. Une date est nombre flottant entre 0 et %2").arg(int(kMaxDate)));
-            }
-            notes->setItem(r, 0, date);
-            auto *duration = new NumericItem(note.dur);
-            if (!validParam(note.dur, pDur))
-                duration->setBackground(Qt::red);
-            notes->setItem(r, 3, duration);
-            auto *amplitude = new NumericItem(note.ampl);
-            if (!validParam(note.ampl, pAmpl))
-                amplitude->setBackground(Qt::red);
-            notes->setItem(r, 4, amplitude);
-
-            QSpinBox *degree = newDegreeSpin(true);
-            if (validParam(note.deg, pDeg)) {
-                {
-                    // Its row is not placed yet: a search of the table for it would cost a
-                    // pass over every row, for every note of the file.
-                    const QSignalBlocker blocker(degree);
-                    degree->setValue(note.deg.toInt());
-                }
-                showDegree(degree, degree->value());
-            } else {
-                degree->setProperty(kIllegalDegree, true);
-                setBase(degree, Qt::red);
-                degree->setToolTip(tr("Degré illégal %1 dépassant le nombre de degrés dans la liste").arg(note.deg));
-            }
-            notes->setCellWidget(r, 1, degree);
-
-            const int octave = note.oct.toInt();
+            fillNote(r, melody.notes[r]);
+            const int octave = melody.notes[r].oct.toInt();
             lo = std::min(lo, scoreOctave(octave));
             hi = std::max(hi, scoreOctave(octave));
-            notes->setCellWidget(r, 2, newOctaveSpin(true, octave));
         }
         notes->sortItems(0, Qt::AscendingOrder);
         notes->setCurrentCell(0, 0);
@@ -861,7 +816,54 @@ bool MelodyDlg::loadDom(QString name)
     refreshScore();
     m_ui.ajouterButton->setEnabled(true);
     m_modified = false;
-    return true;
+}
+
+void MelodyDlg::fillEnvelope(const QVector<MelodyDocument::EnvelopePoint> &points)
+{
+    QTableWidget *env = m_ui.tablEnv;
+    env->setRowCount(0);
+    env->setRowCount(points.size());
+    for (int r = 0; r < points.size(); ++r) {
+        // A point without its time is read at the note's start, as a float from no text.
+        env->setItem(r, 0, new NumericItem(g6(double(cellValue(points[r].time)))));
+        env->setItem(r, 1, new NumericItem(points[r].ampl));
+    }
+}
+
+void MelodyDlg::fillNote(int r, const MelodyDocument::Note &note)
+{
+    QTableWidget *notes = m_ui.tablNotes;
+    auto *date = new NumericItem(g6(double(cellValue(note.date))));
+    if (!validParam(note.date, pDate)) {
+        date->setBackground(Qt::red);
+        date->setToolTip(tr("Date invalide. Une date est nombre flottant entre 0 et %2").arg(int(kMaxDate)));
+    }
+    notes->setItem(r, 0, date);
+    auto *duration = new NumericItem(note.dur);
+    if (!validParam(note.dur, pDur))
+        duration->setBackground(Qt::red);
+    notes->setItem(r, 3, duration);
+    auto *amplitude = new NumericItem(note.ampl);
+    if (!validParam(note.ampl, pAmpl))
+        amplitude->setBackground(Qt::red);
+    notes->setItem(r, 4, amplitude);
+
+    QSpinBox *degree = newDegreeSpin(true);
+    if (validParam(note.deg, pDeg)) {
+        {
+            // Its row is not placed yet: a search of the table for it would cost a pass over
+            // every row, for every note of the file.
+            const QSignalBlocker blocker(degree);
+            degree->setValue(note.deg.toInt());
+        }
+        showDegree(degree, degree->value());
+    } else {
+        degree->setProperty(kIllegalDegree, true);
+        setBase(degree, Qt::red);
+        degree->setToolTip(tr("Degré illégal %1 dépassant le nombre de degrés dans la liste").arg(note.deg));
+    }
+    notes->setCellWidget(r, 1, degree);
+    notes->setCellWidget(r, 2, newOctaveSpin(true, note.oct.toInt()));
 }
 
 bool MelodyDlg::saveMelody()
@@ -875,7 +877,7 @@ bool MelodyDlg::saveMelody()
     if (chosen.isEmpty())
         return false;
     // Without its extension the open prompt's filter would hide the file.
-    QString name = melodyFileName(chosen);
+    QString name = MelodyFile::withExtension(chosen);
     if (!writeDom(name))
         return false;
     showFileName(name);
@@ -886,34 +888,37 @@ bool MelodyDlg::saveMelody()
 bool MelodyDlg::createDom(QDomDocument *doc)
 {
     MelodyDocument melody;
-    melody.title = m_ui.titreEdit->text();
-    melody.composer = m_ui.auteurEdit->text();
-    melody.description = m_ui.descriptionEdit->toPlainText();
+    if (!melodyOfTables(&melody))
+        return false;
+    *doc = MelodyFile::dom(melody);
+    return true;
+}
+
+bool MelodyDlg::melodyOfTables(MelodyDocument *melody)
+{
+    melody->title = m_ui.titreEdit->text();
+    melody->composer = m_ui.auteurEdit->text();
+    melody->description = m_ui.descriptionEdit->toPlainText();
     updPointEnv();
     for (const Point *point : qAsConst(enveloppe))
-        melody.points.append({g6(double(point->time)), g6(double(point->ampl))});
+        melody->points.append({g6(double(point->time)), g6(double(point->ampl))});
     if (!updateScore())
         return false;
     for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r)
-        melody.notes.append({g6(double(date(r))), QString::number(deg(r)), QString::number(oct(r)),
-                             g6(double(dur(r))), g6(double(ampl(r)))});
-    *doc = melodyDom(melody);
+        melody->notes.append({g6(double(date(r))), QString::number(deg(r)), QString::number(oct(r)),
+                              g6(double(dur(r))), g6(double(ampl(r)))});
     return true;
 }
 
 bool MelodyDlg::writeDom(QString &name)
 {
-    QDomDocument doc;
-    if (!createDom(&doc))
+    MelodyDocument melody;
+    if (!melodyOfTables(&melody))
         return false;
-    QString error;
-    if (writeMelodyFile(name, doc, &error))
+    const FileResult<> written = MelodyFile::write(name, melody);
+    if (written)
         return true;
-    QMessageBox box(QMessageBox::Critical, tr("Erreur"), tr("Impossible d'ouvrir le fichier pour écriture"),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("message"));
-    box.addButton(error, QMessageBox::AcceptRole);
-    box.exec();
+    WriteError::show(this, written.reason(), QStringLiteral("message"));
     return false;
 }
 
@@ -967,7 +972,7 @@ void MelodyDlg::done(int r)
 
 // ---- synthesis
 
-void MelodyDlg::synthNote(int row, float *buf)
+MelodyRender MelodyDlg::renderOfFields() const
 {
     MelodyRender render;
     render.tempo = tempo;
@@ -975,6 +980,15 @@ void MelodyDlg::synthNote(int row, float *buf)
     render.fEch = fEch;
     render.forme = forme;
     render.modele = modele;
+    render.duree = duree;
+    for (const Point *point : enveloppe)
+        render.enveloppe.append(*point);
+    return render;
+}
+
+void MelodyDlg::synthNote(int row, float *buf)
+{
+    const MelodyRender render = renderOfFields();
     const int d = deg(row);
     const MelodyRender::Note note{date(row), dur(row), ampl(row), d >= 0 && d < nbDeg() ? degres[d].cent : 0.0f,
                                   oct(row)};
@@ -1004,15 +1018,7 @@ void MelodyDlg::synthNotes()
     setDuration();
     updPointEnv();
 
-    MelodyRender render;
-    render.tempo = tempo;
-    render.freqRef = freqRef;
-    render.fEch = fEch;
-    render.forme = forme;
-    render.modele = modele;
-    render.duree = duree;
-    for (const Point *point : qAsConst(enveloppe))
-        render.enveloppe.append(*point);
+    MelodyRender render = renderOfFields();
     QVector<int> rows; // the table row of each note rendered
     for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r) {
         // A note without date was not checked: it does not sound.
@@ -1070,8 +1076,8 @@ void MelodyDlg::saveWave()
     const QString name = wavFileName(chosen);
     QString comment = wavComment(m_ui.tempoEdit->text(), m_ui.freqRefEdit->text(), m_ui.intervallesGroup->title(),
                                  m_ui.formeCombo->currentIndex());
-    QString reason;
-    if (writeWavFile(name, nbEchMix, float(fEch), tampon.get(), &comment, &reason))
+    const FileResult<> written = WavFile::write(name, nbEchMix, float(fEch), tampon.get(), &comment);
+    if (written)
         return;
     QMessageBox box(QMessageBox::Critical, tr("Erreur"),
                     tr("Le fichier son <b>%1</b> n'a pas pu être écrit : vérifiez que le dossier existe et accepte "
@@ -1080,6 +1086,6 @@ void MelodyDlg::saveWave()
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("message"));
     // The system's reason: a full disk is not a missing folder.
-    box.setInformativeText(reason);
+    box.setInformativeText(written.reason());
     box.exec();
 }

@@ -4,15 +4,17 @@
 #include "intervals/Interval.h"
 #include "intervals/ListInterv.h"
 #include "melody/MelodyDlgUi.h"
+#include "melody/MelodyDocument.h"
+#include "melody/MelodyRender.h"
 #include "melody/MelodyRules.h"
 #include "melody/NoteRow.h"
 #include "melody/Point.h"
+#include "widgets/FilePrompt.h"
 
 #include <QDialog>
 #include <QList>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -35,10 +37,6 @@ class MelodyDlg : public QDialog
     Q_OBJECT
 
 public:
-    /// Asks the user for a file name; empty when cancelled. The arguments are the parent window,
-    /// the caption, the starting directory and the filter, as for QFileDialog.
-    using FilePrompt = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
-
     /// main gives the current modal model (and the interval list dialog's list while one is
     /// open); liste is the list whose degrees the editor starts with. main is not owned.
     MelodyDlg(MainWindow *main, const ListInterv &liste, QWidget *parent = nullptr);
@@ -79,6 +77,9 @@ public:
     /// Writes the samples of the note of row into buf, which holds nearest(dur(row) × c) floats,
     /// c the samples per beat of the current tempo and sample rate.
     void synthNote(int row, float *buf);
+    /// A render of the fields as they were last read (tempo, reference, rate, waveform, model,
+    /// duration, envelope), without notes.
+    MelodyRender renderOfFields() const;
 
     /// Whether closing would lose work: the melody has notes, and its notes, envelope or header
     /// (what a melody file holds) changed since it was started, loaded or saved. A melody
@@ -156,6 +157,15 @@ private:
     /// The window's fixed width: its design width, or what its contents need when that is more.
     void fitWidth();
     QString cellText(int row, int column) const;
+    /// Fills the fields and the tables with a melody read from a file; the score follows.
+    void showMelody(const MelodyDocument &melody);
+    void fillEnvelope(const QVector<MelodyDocument::EnvelopePoint> &points);
+    /// Row r of the notes table from a note of a file: its cells red where the editor refuses
+    /// them.
+    void fillNote(int r, const MelodyDocument::Note &note);
+    /// The melody the tables hold, as a file keeps it; false, after the message that says why,
+    /// when the notes fail updateScore().
+    bool melodyOfTables(MelodyDocument *melody);
     /// Asks whether a modified melody may go: to a close or to another melody; informative is the
     /// question under the text. Save saves first. False when the melody must stay.
     bool mayDiscard(const QString &informative);

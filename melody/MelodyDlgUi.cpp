@@ -1,11 +1,11 @@
 #include "melody/MelodyDlgUi.h"
 
-#include "app/DecimalField.h"
 #include "melody/EnvelopeGeometry.h"
+#include "melody/NumericItem.h"
 #include "melody/ScaleView.h"
 #include "melody/ScoreView.h"
-#include "melody/NumericItem.h"
 #include "synth/SampleRates.h"
+#include "widgets/DecimalField.h"
 
 #include <QComboBox>
 #include <QDialog>

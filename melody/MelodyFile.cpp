@@ -1,11 +1,11 @@
 #include "melody/MelodyFile.h"
 
-#include "app/XmlDepth.h"
+#include "base/FileBytes.h"
+#include "base/SafeFile.h"
+#include "base/XmlDepth.h"
 
 #include "melody/MelodyRules.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -61,34 +61,27 @@ void readNotes(const QDomDocument &doc, MelodyDocument *melody)
 
 } // namespace
 
-MelodyReadStatus parseMelody(const QByteArray &xml, MelodyDocument *melody)
+FileResult<MelodyDocument> MelodyFile::parse(const QByteArray &xml)
 {
     QDomDocument doc;
     // Too deep for Qt's parser, which would overflow the stack.
     if (!XmlDepth::within(xml) || !doc.setContent(xml))
-        return MelodyReadStatus::Malformed;
-    MelodyDocument read;
-    readHeader(doc, &read);
-    readNotes(doc, &read);
-    *melody = read;
-    return MelodyReadStatus::Ok;
+        return FileResult<MelodyDocument>::failure(FileProblem::Malformed, tr("ce n'est pas une mélodie (XML)"));
+    MelodyDocument melody;
+    readHeader(doc, &melody);
+    readNotes(doc, &melody);
+    return melody;
 }
 
-MelodyReadStatus readMelodyFile(const QString &path, MelodyDocument *melody)
+FileResult<MelodyDocument> MelodyFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return MelodyReadStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return MelodyReadStatus::Unreadable;
-    const QByteArray xml = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return MelodyReadStatus::Unreadable;
-    file.close();
-    return parseMelody(xml, melody);
+    const FileResult<QByteArray> bytes = FileBytes::read(path);
+    if (!bytes)
+        return FileResult<MelodyDocument>::failure(bytes);
+    return parse(bytes.value());
 }
 
-QDomDocument melodyDom(const MelodyDocument &melody)
+QDomDocument MelodyFile::dom(const MelodyDocument &melody)
 {
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
@@ -128,28 +121,23 @@ QDomDocument melodyDom(const MelodyDocument &melody)
     return doc;
 }
 
-QString melodyFileName(const QString &name)
+QByteArray MelodyFile::serialise(const MelodyDocument &melody)
+{
+    QByteArray bytes;
+    QTextStream out(&bytes);
+    out.setCodec("UTF-8");
+    dom(melody).save(out, 2);
+    out.flush();
+    return bytes;
+}
+
+FileResult<> MelodyFile::write(const QString &path, const MelodyDocument &melody)
+{
+    return SafeFile::writeFile(path, serialise(melody));
+}
+
+QString MelodyFile::withExtension(const QString &name)
 {
     const QString extension = QStringLiteral(".mel");
     return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
-}
-
-bool writeMelodyFile(const QString &path, const QDomDocument &doc, QString *error)
-{
-    QByteArray bytes;
-    {
-        QTextStream out(&bytes);
-        out.setCodec("UTF-8");
-        doc.save(out, 2);
-    }
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile::commit() does not see a buffer it fails to flush (a full disk), and
-    // would put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
 }

@@ -1,6 +1,7 @@
 #include "melody/MelodyRender.h"
 
 #include "melody/MelodyRules.h"
+#include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 #include "synth/Nyquist.h"
 #include "synth/Sample16.h"
@@ -75,7 +76,7 @@ qint64 MelodyRender::noteLength(float dur) const
 
 float MelodyRender::frequency(const Note &note) const
 {
-    return freqRef * std::pow(2.0f, float(note.oct) + note.cents / 1200.0f);
+    return freqRef * pitch::ratioOfOctavesAndCents(note.oct, note.cents);
 }
 
 int MelodyRender::firstNoteAboveNyquist() const

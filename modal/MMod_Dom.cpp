@@ -1,16 +1,16 @@
 #include "modal/MMod_Dom.h"
 
-#include "app/DialogKeys.h"
-#include "app/MainWindow.h"
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
 #include "synth/Modmod.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/MainWindow.h"
+#include "widgets/WriteError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +45,8 @@ QVector<Mode> modesOf(const ModelDocument *document)
 MMod_Dom::MMod_Dom(MainWindow *mainWindow, QWidget *parent)
     : QDialog(parent), m_mainWindow(mainWindow)
 {
-    m_savePrompt = [](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
-        return QFileDialog::getSaveFileName(parent, title, folder, filter);
-    };
-    m_openPrompt = [](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
-        return QFileDialog::getOpenFileName(parent, title, folder, filter);
-    };
+    m_savePrompt = saveFilePrompt();
+    m_openPrompt = openFilePrompt();
 
     m_ui.setupUi(this);
     m_image.load(QStringLiteral("figures/cordeApAp.png"));
@@ -168,8 +164,10 @@ bool MMod_Dom::writeDom()
         return false;
     // Without its extension the open prompt's filter would hide the file.
     const QString name = ModelDocument::withExtension(chosen);
-    if (!m_document->save(name)) {
-        warn(QMessageBox::Critical, tr("Erreur"), tr("Le modèle n'a pas été enregistré"));
+    const FileResult<> written = m_document->write(name);
+    if (!written) {
+        // The system's reason on the button: a full disk is not a folder that cannot be written.
+        WriteError::show(this, written.reason(), QStringLiteral("message"), tr("Le modèle n'a pas été enregistré"));
         return false;
     }
     showFileName(name);
@@ -249,26 +247,28 @@ void MMod_Dom::loadDom()
     if (name.isEmpty() || !confirmReplace())
         return;
     // Read aside: a file that fails leaves the model, its table and its fields as they were.
-    auto read = std::make_unique<ModelDocument>();
-    switch (read->load(name)) {
-    case ModelDocument::NotOpened:
+    FileResult<ModelDocument> read = ModelDocument::read(name);
+    switch (read.problem()) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
+    case FileProblem::Unreadable:
+    case FileProblem::NotWritten:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être ouvert. Vérifiez que le nom est le bon et que le document "
                 "est bien placé"));
         return;
-    case ModelDocument::NotParsed:
+    case FileProblem::Malformed:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
              tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
         return;
-    case ModelDocument::BadValue:
+    case FileProblem::BadValue:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
              tr("Le modèle <b>%1</b> n'a pas été ouvert : une valeur y est illégale.<br/>%2")
-                 .arg(QFileInfo(name).fileName().toHtmlEscaped(), read->refusal().reason.toHtmlEscaped()));
+                 .arg(QFileInfo(name).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
         return;
-    case ModelDocument::Loaded:
-        break;
     }
-    m_document = std::move(read);
+    m_document = std::make_unique<ModelDocument>(std::move(read.value()));
     m_ui.addButton->setEnabled(true);
     m_ui.removeButton->setEnabled(false);
 

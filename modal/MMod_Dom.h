@@ -3,13 +3,13 @@
 
 #include "modal/DampingLaw.h"
 #include "modal/MMod_DomUi.h"
+#include "widgets/FilePrompt.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QPoint>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,10 +38,6 @@ public:
     explicit MMod_Dom(MainWindow *mainWindow, QWidget *parent = nullptr);
     ~MMod_Dom() override;
 
-    /// Asks the user for a file name; empty when cancelled. The arguments are the parent window,
-    /// the caption, the starting directory and the filter, as for QFileDialog.
-    using FilePrompt =
-        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     /// Replace the prompts of "Enregistrer" and "Ouvrir" (QFileDialog by default).
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }
     void setOpenPrompt(FilePrompt prompt) { m_openPrompt = std::move(prompt); }

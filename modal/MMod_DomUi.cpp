@@ -1,9 +1,9 @@
 #include "modal/MMod_DomUi.h"
 
-#include "app/DecimalField.h"
 #include "modal/DampingLaw.h"
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
+#include "widgets/DecimalField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

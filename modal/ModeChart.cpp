@@ -1,11 +1,13 @@
 #include "modal/ModeChart.h"
 
+#include "pitch/Pitch.h"
+
 #include <algorithm>
 #include <cmath>
 
 QPointF ModeChart::foot(float ratio)
 {
-    const double cents = 1200.0 * std::log(double(ratio)) / std::log(2.0);
+    const double cents = pitch::centsOfRatioByLn(double(ratio));
     const double octave = std::floor(cents / 1200.0);
     const double x = kLeft + (kRight - kLeft) * (cents - 1200.0 * octave) / 1200.0;
     const double y = kBottom - kLineSpacing * octave;

@@ -1,16 +1,17 @@
 #include "modal/ModelDocument.h"
 
-#include "app/XmlDepth.h"
+#include "base/FileBytes.h"
+#include "base/SafeFile.h"
+#include "base/XmlDepth.h"
 
 #include "synth/Modmod.h"
 
 #include <QDomProcessingInstruction>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -64,14 +65,21 @@ QString badMode(int column, const QString &text)
     }
 }
 
+/// A value of a file that no cell or field of the editor takes: its line and the French reason.
+struct Refusal
+{
+    int line = 0;
+    QString reason;
+};
+
 /// The first value of the model's modes and coefficients that the editor could not hold, with
 /// its line; a refusal without reason when there is none.
-ModelDocument::Refusal firstBadValue(const QDomElement &modes, const QDomElement &coefficients)
+Refusal firstBadValue(const QDomElement &modes, const QDomElement &coefficients)
 {
     const char *const names[3] = {QT_TRANSLATE_NOOP("ModelDocument", "fréquence"),
                                   QT_TRANSLATE_NOOP("ModelDocument", "amortissement"),
                                   QT_TRANSLATE_NOOP("ModelDocument", "poids")};
-    ModelDocument::Refusal refusal;
+    Refusal refusal;
     int mode = 0;
     for (QDomElement p = modes.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
         ++mode;
@@ -129,6 +137,23 @@ ModelDocument::ModelDocument()
 {
     m_dom.setContent(QString::fromLatin1(kTemplate));
     attach();
+}
+
+ModelDocument::ModelDocument(ModelDocument &&other)
+    : m_dom(std::exchange(other.m_dom, QDomDocument())),
+      m_children(std::exchange(other.m_children, QDomNodeList())),
+      m_partiels(std::exchange(other.m_partiels, {}))
+{
+}
+
+ModelDocument &ModelDocument::operator=(ModelDocument &&other)
+{
+    if (this != &other) {
+        m_dom = std::exchange(other.m_dom, QDomDocument());
+        m_children = std::exchange(other.m_children, QDomNodeList());
+        m_partiels = std::exchange(other.m_partiels, {});
+    }
+    return *this;
 }
 
 void ModelDocument::attach()
@@ -304,60 +329,46 @@ QByteArray ModelDocument::serialise()
     return bytes;
 }
 
-bool ModelDocument::save(const QString &path)
+FileResult<> ModelDocument::write(const QString &path)
 {
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile::commit() does not see a buffer it fails to flush (a full disk), and
-    // would put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = serialise();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFile::writeFile(path, serialise());
 }
 
-ModelDocument::LoadResult ModelDocument::load(const QString &path)
+FileResult<ModelDocument> ModelDocument::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return NotOpened;
-    const QByteArray xml = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return NotOpened;
-    file.close();
-    return parse(xml);
+    const FileResult<QByteArray> bytes = FileBytes::read(path);
+    if (!bytes)
+        return FileResult<ModelDocument>::failure(bytes);
+    return parse(bytes.value());
 }
 
-ModelDocument::LoadResult ModelDocument::parse(const QByteArray &xml)
+FileResult<ModelDocument> ModelDocument::parse(const QByteArray &xml)
 {
-    m_refusal = Refusal();
+    const auto notAModel = [] {
+        return FileResult<ModelDocument>::failure(FileProblem::Malformed, tr("ce n'est pas un modèle (XML)"));
+    };
     QDomDocument read;
     // Too deep for Qt's parser, which would overflow the stack.
     if (!XmlDepth::within(xml) || !read.setContent(xml))
-        return NotParsed;
+        return notAModel();
 
     QDomElement root = read.firstChildElement(kModele);
     if (root.isNull())
-        return NotParsed;
+        return notAModel();
     keepElements(root);
     const QDomElement first = root.firstChildElement();
     const QDomElement second = first.nextSiblingElement();
     if (first.tagName() != kEntete || second.tagName() != kModes)
-        return NotParsed;
+        return notAModel();
     keepElements(second, kPartiel);
     const int n = second.attribute(kNbmod).toInt();
     if (n < 0 || n > kMaxModes)
-        return NotParsed;
+        return notAModel();
     // The coefficients the editor reads: child 2 of modele, when it is amort.
     const QDomElement third = second.nextSiblingElement();
     const Refusal refusal = firstBadValue(second, third.tagName() == kAmort ? third : QDomElement());
-    if (!refusal.reason.isEmpty()) {
-        m_refusal = refusal;
-        return BadValue;
-    }
+    if (!refusal.reason.isEmpty())
+        return FileResult<ModelDocument>::failure(FileProblem::BadValue, refusal.reason, refusal.line);
 
     // The model is saved in UTF-8, so its declaration says UTF-8 whatever the file it came from
     // said: a file declared ISO-8859-1 or CP949 was otherwise saved in that encoding, each
@@ -367,9 +378,10 @@ ModelDocument::LoadResult ModelDocument::parse(const QByteArray &xml)
     if (declaration.target() == QLatin1String("xml"))
         declaration.setData(kDeclaration);
 
-    m_dom = read;
-    attach();
-    return Loaded;
+    ModelDocument model;
+    model.m_dom = read;
+    model.attach();
+    return FileResult<ModelDocument>(std::move(model));
 }
 
 Modmod *ModelDocument::createModmod(const DampingLaw *law) const

@@ -1,6 +1,7 @@
 #ifndef MODELDOCUMENT_H
 #define MODELDOCUMENT_H
 
+#include "base/FileResult.h"
 #include "modal/DampingLaw.h"
 #include "modal/Mode.h"
 
@@ -45,23 +46,6 @@ public:
     /// Columns of the editor's table, and the attribute each one sets.
     enum Column { Frequency = 0, Damping = 1, Weight = 2 };
 
-    /// Why a file was not loaded.
-    enum LoadResult {
-        Loaded,    ///< the document now holds the file
-        NotOpened, ///< the file could not be opened for reading
-        NotParsed, ///< not XML (or nested deeper than XmlDepth::kMaxDepth), or not a model: no
-                   ///< `modele` with `entete` and `modes` first, or a `nbmod` outside 0 … kMaxModes
-        BadValue,  ///< a mode or a coefficient holds a value no cell or field takes (refusal())
-    };
-
-    /// Why the last load or parse gave BadValue: the line of the first value at fault and the
-    /// French reason, "Ligne N : mode K, amortissement « -1 » : …".
-    struct Refusal
-    {
-        int line = 0;
-        QString reason;
-    };
-
     /// The largest `nbmod` a file may declare: a table of more rows would not be a model.
     static constexpr int kMaxModes = 100000;
 
@@ -69,6 +53,9 @@ public:
     ModelDocument();
     ModelDocument(const ModelDocument &) = delete;
     ModelDocument &operator=(const ModelDocument &) = delete;
+    /// The document moves whole; the one it leaves holds no model.
+    ModelDocument(ModelDocument &&other);
+    ModelDocument &operator=(ModelDocument &&other);
 
     /// The `nbmod` attribute; 0 when missing or not a number.
     int nbmod() const;
@@ -120,24 +107,26 @@ public:
     /// find them.
     QByteArray serialise();
 
-    /// Writes serialise() to path. The file is replaced only once everything was written: on
-    /// failure (false) an existing file is left as it was.
-    bool save(const QString &path);
+    /// Writes serialise() to path through SafeFile. The file is replaced only once everything was
+    /// written: on failure an existing file is left as it was, and the system's reason is given.
+    FileResult<> write(const QString &path);
 
     /// The name a save writes: name itself when it ends with ".par" (in any case), otherwise
     /// name + ".par", so that the open prompt's filter shows the file (so "barre.xml" becomes
     /// "barre.xml.par").
     static QString withExtension(const QString &name);
 
-    /// Reads path into the document (see parse); NotOpened when it cannot be read.
-    /// On failure the document is left as it was.
-    LoadResult load(const QString &path);
+    /// Reads the model at path (see parse); Missing or Unreadable when it cannot be read
+    /// (FileBytes).
+    static FileResult<ModelDocument> read(const QString &path);
 
     /// Reads a model from the bytes of a file. Comments and stray text inside `modele` and
     /// `modes`, and elements of `modes` other than `partiel`, are dropped, so that the indexes
-    /// count modes. On failure (NotParsed, BadValue) the document is left as it was.
-    LoadResult parse(const QByteArray &xml);
-    const Refusal &refusal() const { return m_refusal; }
+    /// count modes. Malformed when it is not XML (or nests deeper than XmlDepth::kMaxDepth) or
+    /// not a model: no `modele` with `entete` and `modes` first, or a `nbmod` outside
+    /// 0 … kMaxModes. BadValue when a mode or a coefficient holds a value no cell or field takes,
+    /// at the line of the first, with the French reason "Ligne N : mode K, amortissement « -1 » : …".
+    static FileResult<ModelDocument> parse(const QByteArray &xml);
 
     /// A modal bank of nbmod modes from the partiel elements (missing ones give modes of 0).
     /// With a law, the bank's damping follows it at synthesis (typeAmort 1, the law's
@@ -155,7 +144,6 @@ private:
     QDomDocument m_dom;
     QDomNodeList m_children; ///< children of `modele`
     QVector<QDomElement> m_partiels; ///< children of `modes`, in order
-    Refusal m_refusal;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "synth/AudioPlay.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 #include "synth/Generator.h"
 
 #include <QDebug>
@@ -61,6 +61,15 @@ bool AudioPlay::startOn(Generator *generator)
 bool AudioPlay::silent() const
 {
     return gen && gen->silent();
+}
+
+ToneStart AudioPlay::start(float freq, int duree, const ToneSettings &settings)
+{
+    const bool sounds = settings.waveform == WaveShape::Modal ? jouer(freq, duree, settings.model)
+                                                              : jouer(freq, duree, settings.waveform);
+    if (sounds)
+        return ToneStart::Started;
+    return silent() ? ToneStart::SilentModel : ToneStart::NoOutput;
 }
 
 QAudio::State AudioPlay::state() const

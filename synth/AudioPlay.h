@@ -1,6 +1,8 @@
 #ifndef AUDIOPLAY_H
 #define AUDIOPLAY_H
 
+#include "synth/ToneSettings.h"
+
 #include <QAudioFormat>
 #include <QAudioOutput>
 
@@ -38,6 +40,11 @@ public:
 
     /// True when the last jouer() found a modal tone silent (see Generator::silent()).
     bool silent() const;
+
+    /// Starts freq Hz with a loop of duree whole seconds in the waveform of settings, or its
+    /// model for "synthèse" (jouer()). The caller has checked that settings do not lack their
+    /// model, and made the player at their rate.
+    ToneStart start(float freq, int duree, const ToneSettings &settings);
 
     /// The state of sortie; ActiveState while the tone sounds.
     QAudio::State state() const;

@@ -1,6 +1,6 @@
 #include "synth/LecteurFichier.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 #include "synth/WavReader.h"
 
 #include <QAudioDeviceInfo>
@@ -70,8 +70,12 @@ qint16 toPcm16(float v)
 bool writePlayableCopy(const QString &path, QIODevice *into, QString *why)
 {
     WavReader reader;
-    if (!reader.open(path, why))
+    const FileResult<WavHeader> opened = reader.open(path);
+    if (!opened) {
+        if (why)
+            *why = opened.reason();
         return false;
+    }
     const WavHeader &h = reader.header();
     const int inChannels = h.channels;
     const int outChannels = inChannels <= 2 ? inChannels : 1;

@@ -7,9 +7,9 @@
 FileResult<MonoSound> MonoSound::read(const QString &path)
 {
     WavReader reader;
-    QString why;
-    if (!reader.open(path, &why))
-        return FileResult<MonoSound>::failure(FileProblem::Malformed, why);
+    const FileResult<WavHeader> opened = reader.open(path);
+    if (!opened)
+        return FileResult<MonoSound>::failure(opened);
     const qint64 frames = reader.frames();
     if (frames > kMaxFrames)
         return FileResult<MonoSound>::failure(

@@ -26,7 +26,7 @@ void plainRing(const Oscil *oscil, const float *poids, float *etat1, float *etat
 } // namespace
 
 void ringModes(const Oscil *oscil, const float *poids, float *etat1, float *etat2, int nbModes,
-               float *sortie, int n, fft::Simd simd)
+               float *sortie, int n, Simd simd)
 {
     if (n <= 0)
         return;
@@ -36,11 +36,11 @@ void ringModes(const Oscil *oscil, const float *poids, float *etat1, float *etat
     }
     const unsigned int mxcsr = _mm_getcsr();
     _mm_setcsr(mxcsr | 0x8040); // flush to zero, subnormal inputs as zero
-    switch (fft::usableSimd(simd)) {
-    case fft::Simd::Avx2:
+    switch (usableSimd(simd)) {
+    case Simd::Avx2:
         ringkernels::avx2::ringBlocks(oscil, poids, etat1, etat2, nbModes, sortie, n);
         break;
-    case fft::Simd::Sse2:
+    case Simd::Sse2:
         ringkernels::sse2::ringBlocks(oscil, poids, etat1, etat2, nbModes, sortie, n);
         break;
     default:

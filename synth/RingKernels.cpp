@@ -1,7 +1,7 @@
 // ringModes() kernel, compiled once per instruction set (ZIB_KERNEL_SET): GCC's generic vectors
 // of eight floats, two SSE registers each on the x86-64 baseline, one AVX register with AVX2,
 // where the compiler also fuses the multiply-adds. ringModes() calls a set only where
-// fft::usableSimd() returns it.
+// usableSimd() returns it.
 
 #include "synth/RingKernels.h"
 

@@ -9,7 +9,7 @@
 namespace ringkernels {
 
 /// ringModes() for nbModes >= 1 and n >= 1, eight modes per vector, on the set of the namespace;
-/// call one only where fft::usableSimd() returns its set. With SSE2 every mode steps as in the
+/// call one only where usableSimd() returns its set. With SSE2 every mode steps as in the
 /// plain path, bit for bit, and only the output's sum is taken in another order; with AVX2 the
 /// multiply-adds are fused as well, which changes the last bit of a step now and then.
 namespace sse2 {

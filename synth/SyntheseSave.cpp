@@ -1,15 +1,13 @@
 #include "synth/SyntheseSave.h"
 
-#include "base/SafeFile.h"
 #include "synth/Modmod.h"
 #include "synth/Oscil.h"
 #include "synth/Sample16.h"
 #include "synth/ShapePhase.h"
+#include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
 
-#include <QDataStream>
 #include <QString>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -20,20 +18,9 @@
 
 namespace {
 
-constexpr qint64 kHeaderBytes = 80;          // file bytes besides the comment and the samples
 constexpr int kWindowCounterMax = 32767;     // the measuring window's 16-bit counter
 constexpr int kRingChunk = 4096;             // samples rendered per call of the bank
 constexpr int kWriteChunk = 1 << 16;         // samples rendered per write to the file
-
-// A float as an unsigned 32-bit header field, truncated; NaN and negatives give 0.
-quint32 truncatedField(double v)
-{
-    if (!(v > 0.0))
-        return 0;
-    if (v >= 4294967295.0)
-        return std::numeric_limits<quint32>::max();
-    return quint32(v);
-}
 
 // A float as an int, truncated toward zero and clamped; NaN gives 0.
 int truncatedInt(float v)
@@ -47,67 +34,6 @@ int truncatedInt(float v)
     return int(v);
 }
 
-void writeTag(QDataStream *flux, const char *tag)
-{
-    flux->writeRawData(tag, 4);
-}
-
-void writeSamples(QDataStream *flux, const short *donnees, qint64 n)
-{
-    constexpr qint64 kChunk = 1 << 20;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    for (qint64 start = 0; start < n; start += kChunk) {
-        const qint64 m = std::min(kChunk, n - start);
-        flux->writeRawData(reinterpret_cast<const char *>(donnees + start), int(2 * m));
-    }
-#else
-    std::vector<qint16> bloc(std::min(kChunk, n));
-    for (qint64 start = 0; start < n; start += kChunk) {
-        const qint64 m = std::min(kChunk, n - start);
-        qToLittleEndian<qint16>(donnees + start, m, bloc.data());
-        flux->writeRawData(reinterpret_cast<const char *>(bloc.data()), int(2 * m));
-    }
-#endif
-}
-
-// Everything ecritHeadFlux writes before the samples, for n samples to follow.
-bool writeHeader(QDataStream *flux, qint64 n, float freqEch, QString *commentaire)
-{
-    if (!flux)
-        return false;
-    QString vide;
-    if (!commentaire)
-        commentaire = &vide;
-    if (commentaire->size() % 2 != 0)
-        commentaire->append(QLatin1Char(' '));
-    const QByteArray texte = commentaire->toLatin1();
-    const qint64 l = texte.size();
-    const qint64 riff = kHeaderBytes - 8 + l + 2 * n;
-    if (riff > qint64(std::numeric_limits<quint32>::max()))
-        return false;
-
-    flux->setByteOrder(QDataStream::LittleEndian);
-    writeTag(flux, "RIFF");
-    *flux << quint32(riff);
-    writeTag(flux, "WAVE");
-    writeTag(flux, "fmt ");
-    *flux << quint32(16) << quint16(1) << quint16(1);
-    *flux << truncatedField(freqEch) << truncatedField(double(freqEch) * 16 * 0.125);
-    *flux << quint16(2) << quint16(16);
-    writeTag(flux, "LIST");
-    *flux << quint32(l + 28);
-    writeTag(flux, "INFO");
-    writeTag(flux, "IART");
-    *flux << quint32(8);
-    flux->writeRawData("ZIB 0.10", 8);
-    writeTag(flux, "ICMT");
-    *flux << quint32(l);
-    flux->writeRawData(texte.constData(), int(l));
-    writeTag(flux, "data");
-    *flux << quint32(2 * n);
-    return flux->status() == QDataStream::Ok;
-}
-
 // Number of samples of a rendering, rounded half away from zero; −1 when it is not a number a
 // WAV file can hold.
 qint64 sampleCount(float duree, float freqEch)
@@ -115,7 +41,7 @@ qint64 sampleCount(float duree, float freqEch)
     const float n = std::round(duree * freqEch);
     if (!(n >= 0.0f))
         return -1;
-    if (n > float((std::numeric_limits<qint32>::max() - kHeaderBytes) / 2 - 1024))
+    if (n > float((std::numeric_limits<qint32>::max() - WavFile::kHeaderBytes) / 2 - 1024))
         return -1;
     return qint64(n);
 }
@@ -169,31 +95,6 @@ float ringInto(Modmod *modele, float gain, short *donnees, int from, int to)
 
 } // namespace
 
-bool ecritHeadFlux(QDataStream *flux, int nbEch, float freqEch, short *donnees,
-                   QString *commentaire)
-{
-    const qint64 n = donnees ? std::max(nbEch, 0) : 0;
-    if (!writeHeader(flux, n, freqEch, commentaire))
-        return false;
-    writeSamples(flux, donnees, n);
-    return flux->status() == QDataStream::Ok;
-}
-
-bool writeWavFile(const QString &fichier, int nbEch, float freqEch, short *donnees,
-                  QString *commentaire, QString *erreur)
-{
-    SafeFile file(fichier);
-    if (file.open()) {
-        QDataStream flux(&file);
-        if (ecritHeadFlux(&flux, nbEch, freqEch, donnees, commentaire) && file.commit())
-            return true;
-    }
-    if (erreur)
-        *erreur = file.errorString();
-    file.cancel();
-    return false;
-}
-
 bool syntheseSave(float freq, float duree, int forme, float freqEch, const QString *fichier, QString *erreur)
 {
     const qint64 n = sampleCount(duree, freqEch);
@@ -205,7 +106,10 @@ bool syntheseSave(float freq, float duree, int forme, float freqEch, const QStri
         QString commentaire = QStringLiteral("Fondamental Frequency : ")
                               + QString::number(double(freq), 'g', 6)
                               + QStringLiteral(" Wave Shape %1").arg(forme);
-        return writeWavFile(*fichier, int(n), freqEch, donnees.get(), &commentaire, erreur);
+        const FileResult<> written = WavFile::write(*fichier, int(n), freqEch, donnees.get(), &commentaire);
+        if (!written && erreur)
+            *erreur = written.reason();
+        return written.ok();
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -235,27 +139,20 @@ float syntheseSave(float freq, float duree, Modmod *modele, float freqEch, const
         return pic;
 
     // Past the window nothing more is decided: the samples go to the file as they are made.
-    SafeFile file(*fichier);
-    bool ok = false;
-    if (file.open()) {
-        QDataStream flux(&file);
-        if (writeHeader(&flux, n, freqEch, &commentaire)) {
-            writeSamples(&flux, head.data(), std::min<qint64>(n, fenetre));
-            std::vector<short> bloc(kWriteChunk);
-            for (qint64 start = fenetre; start < n && flux.status() == QDataStream::Ok; start += kWriteChunk) {
-                const int m = int(std::min<qint64>(kWriteChunk, n - start));
-                ringInto(modele, gain, bloc.data(), 0, m);
-                writeSamples(&flux, bloc.data(), m);
-            }
-            ok = flux.status() == QDataStream::Ok && file.commit();
+    WavWriter writer(*fichier);
+    if (writer.begin(n, freqEch, &commentaire)) {
+        bool ok = writer.append(head.data(), std::min<qint64>(n, fenetre));
+        std::vector<short> bloc(kWriteChunk);
+        for (qint64 start = fenetre; start < n && ok; start += kWriteChunk) {
+            const int m = int(std::min<qint64>(kWriteChunk, n - start));
+            ringInto(modele, gain, bloc.data(), 0, m);
+            ok = writer.append(bloc.data(), m);
         }
     }
-    if (!ok) {
-        if (erreur)
-            *erreur = file.errorString();
-        file.cancel();
-    }
+    const FileResult<> written = writer.commit();
+    if (!written && erreur)
+        *erreur = written.reason();
     if (ecrit)
-        *ecrit = ok;
+        *ecrit = written.ok();
     return pic;
 }

@@ -1,30 +1,13 @@
 #ifndef SYNTHESESAVE_H
 #define SYNTHESESAVE_H
 
-// WAV rendering: mono 16-bit PCM files with a RIFF INFO list (artist "ZIB 0.10" and a comment).
+// The tones of the main window rendered to WAV files (synth/WavFile): the periodic waveforms, and
+// the modal sound unless it saturates.
 
 #include "synth/PeakVerdict.h"
 
 class Modmod;
-class QDataStream;
 class QString;
-
-/// Writes a whole WAV file to flux, little-endian: RIFF header, "fmt " (PCM, one channel,
-/// 16 bits), a LIST INFO with IART "ZIB 0.10" and ICMT the comment, then "data" with the nbEch
-/// samples of donnees. The comment is first padded to an even length with one space, in
-/// commentaire itself; it is written one byte per character (Latin-1, others as '?').
-/// The sample rate field is freqEch truncated, the byte rate freqEch·2 truncated.
-/// Returns false, writing nothing, when the sizes do not fit the 32-bit fields (or flux is
-/// null), and false when the stream failed to take every byte.
-bool ecritHeadFlux(QDataStream *flux, int nbEch, float freqEch, short *donnees,
-                   QString *commentaire);
-
-/// ecritHeadFlux to the file named fichier, atomically: the file appears, or is replaced, only
-/// when everything was written, so a failure leaves an existing file of that name intact.
-/// Returns true when the file was written; otherwise *erreur, when given, receives the system's
-/// description of the failure (empty when the system gave none).
-bool writeWavFile(const QString &fichier, int nbEch, float freqEch, short *donnees,
-                  QString *commentaire, QString *erreur = nullptr);
 
 /// Renders round(duree·freqEch) samples of the periodic waveform forme (0 … 4) at freq Hz and
 /// writes them to fichier with the comment "Fondamental Frequency : <freq> Wave Shape <forme>".

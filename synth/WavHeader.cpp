@@ -1,6 +1,6 @@
 #include "synth/WavHeader.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
@@ -104,10 +104,3 @@ WavHeader WavHeader::read(QIODevice *device)
     return h;
 }
 
-WavHeader WavHeader::readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return WavHeader();
-    return read(&file);
-}

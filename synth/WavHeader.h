@@ -37,8 +37,6 @@ public:
     /// Reads the header of a random-access device from its start (the device must be open for
     /// reading); a sequential one gives NotRiffWave. Leaves the device's position anywhere.
     static WavHeader read(QIODevice *device);
-    /// The same for the file at path; NotRiffWave when it cannot be opened.
-    static WavHeader readFile(const QString &path);
 
     bool playable() const { return problem == None; }
     /// Bytes of one frame: one sample of each channel.

@@ -59,25 +59,22 @@ void convert(const char *from, float *into, qint64 count, const WavHeader &h)
 
 } // namespace
 
-bool WavReader::open(const QString &path, QString *why)
+FileResult<WavHeader> WavReader::open(const QString &path)
 {
     m_file.close();
     m_file.setFileName(path);
     m_next = 0;
     if (!m_file.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = tr("le fichier n'a pas pu être ouvert : %1").arg(m_file.errorString());
         m_header = WavHeader();
-        return false;
+        return FileResult<WavHeader>::failure(m_file.exists() ? FileProblem::Unreadable : FileProblem::Missing,
+                                              tr("le fichier n'a pas pu être ouvert : %1").arg(m_file.errorString()));
     }
     m_header = WavHeader::read(&m_file);
     if (!m_header.playable()) {
-        if (why)
-            *why = describe(m_header.problem);
         m_file.close();
-        return false;
+        return FileResult<WavHeader>::failure(FileProblem::Malformed, describe(m_header.problem));
     }
-    return true;
+    return m_header;
 }
 
 qint64 WavReader::read(float *into, qint64 maxFrames)

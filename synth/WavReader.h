@@ -1,6 +1,7 @@
 #ifndef WAVREADER_H
 #define WAVREADER_H
 
+#include "base/FileResult.h"
 #include "synth/WavHeader.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,10 @@ class WavReader
     Q_DECLARE_TR_FUNCTIONS(WavReader)
 
 public:
-    /// Opens path and reads its header. False, with a French sentence saying why in *why when
-    /// given, when the file cannot be opened or is not a WAV file this reader reads.
-    bool open(const QString &path, QString *why = nullptr);
+    /// Opens path and reads its header: the header, or why not in a French sentence: Missing or
+    /// Unreadable when the file cannot be opened, Malformed when it is not a WAV file this reader
+    /// reads (describe()).
+    FileResult<WavHeader> open(const QString &path);
 
     const WavHeader &header() const { return m_header; }
     /// Whole frames the file holds.

@@ -5,6 +5,7 @@
 //     cmake --build build --target makeintervallists && build/tools/makeintervallists data/interval_lists
 
 #include "intervals/IntervalListFile.h"
+#include "pitch/Pitch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,12 +23,12 @@ struct Step
 
 double cents(double ratio)
 {
-    return 1200 * std::log2(ratio);
+    return pitch::centsOfRatio(ratio);
 }
 
 double ratioOf(double cents)
 {
-    return std::exp2(cents / 1200);
+    return pitch::ratioOfCents(cents);
 }
 
 /// cents folded into [0, 1200).
@@ -98,10 +99,10 @@ bool write(const QString &folder, const char *file, const QString &title, const 
         i.desc = s.desc;
         contents.intervals << i;
     }
-    QString error;
     const QString path = QDir(folder).filePath(QLatin1String(file));
-    if (!IntervalListFile::write(path, contents, &error)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+    const FileResult<> written = IntervalListFile::write(path, contents);
+    if (!written) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(written.reason()));
         return false;
     }
     return true;
@@ -123,7 +124,7 @@ int main(int argc, char **argv)
 
     // The usual intervals, just and tempered side by side, in order of size.
     QList<Step> usual;
-    auto tempered = [](int k, const char *name) { return Step{u(name), std::exp2(k / 12.0)}; };
+    auto tempered = [](int k, const char *name) { return Step{u(name), pitch::ratioOfCents(100.0 * k)}; };
     usual << Step{u("Unisson (1/1)"), 1.0} << tempered(1, "Demi-ton tempéré")
           << Step{u("Demi-ton diatonique juste (16/15)"), 16.0 / 15} << tempered(2, "Ton tempéré")
           << Step{u("Ton majeur juste (9/8)"), 9.0 / 8} << tempered(3, "Tierce mineure tempérée")

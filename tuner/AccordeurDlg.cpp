@@ -1,36 +1,31 @@
 #include "tuner/AccordeurDlg.h"
 
-#include "app/AudioTeardown.h"
-#include "app/MainWindow.h"
+#include "base/AudioTeardown.h"
 #include "intervals/ListInterv.h"
-#include "intervals/NearestDegree.h"
 #include "tuner/Analyseur.h"
+#include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
+#include "tuner/TunerReadout.h"
 #include "tuner/VuMetre.h"
+#include "widgets/MainWindow.h"
 
 #include <QAudioInput>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QDial>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Offered first when the device lists it: the rate the autocorrelation needs to be fine enough.
 const int kFechPreferee = 44100;
-
-const int kPrecise = 3; // index of "Précise" in the method list
 
 // The deviation to a tenth of a cent, rounded half up: "+3.9", "-12.0", "±0.0".
 QString tenthsOfCent(float cents)
@@ -77,13 +72,12 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
       m_noteCible(&m_ownTarget)
 {
     setWindowTitle(tr("ZIB 0.10 - Accordeur"));
-    createWidgets();
+    m_ui.setupUi(this);
     for (const QAudioDeviceInfo &entree : entrees)
-        m_deviceBox->addItem(entree.deviceName(), QVariant::fromValue(entree));
-    layOut();
+        m_ui.deviceBox->addItem(entree.deviceName(), QVariant::fromValue(entree));
 
     const int index = defaultInputIndex(entrees);
-    m_deviceBox->setCurrentIndex(index);
+    m_ui.deviceBox->setCurrentIndex(index);
     initializeAudio(index);
     connectWidgets();
     setFixedSize(sizeHint());
@@ -97,196 +91,17 @@ AccordeurDlg::~AccordeurDlg()
     releaseInput();
 }
 
-void AccordeurDlg::createWidgets()
-{
-    m_vuMetre = new VuMetre(this);
-    m_vuMetre->setObjectName(QStringLiteral("vuMetre"));
-
-    m_boutonAnalyse = new QPushButton(tr("Analyse"), this);
-    m_boutonAnalyse->setObjectName(QStringLiteral("boutonAnalyse"));
-    m_boutonAnalyse->setToolTip(tr("Analyser le signal à l'entrée du microphone.\nLa détection ne se "
-                                   "déclenche que si le niveau du signal dépasse le niveau du bruit plancher"));
-
-    m_methodeBox = new QComboBox(this);
-    m_methodeBox->setObjectName(QStringLiteral("methodeBox"));
-    m_methodeBox->addItems({tr("Autocorrélation"), tr("Cepstre"), tr("HPS"), tr("Précise")});
-    m_methodeBox->setToolTip(tr("Algorithmes de detection : Autocorrélation (méthode temporelle), Cepstre "
-                                "et HPS (méthodes spectrales)"));
-
-    m_fenetreBox = new QComboBox(this);
-    m_fenetreBox->setObjectName(QStringLiteral("fenetreBox"));
-    m_fenetreBox->addItems({tr("Rectangulaire"), tr("Hann"), tr("Hamming"), tr("Blackman")});
-    m_fenetreBox->setToolTip(tr("Fenêtres temporelles utilisées dans les méthodes spectrales (Cpestre et "
-                                "HPS) pour minimiser les distorsions du spectre"));
-
-    m_nbPointsBox = new QComboBox(this);
-    m_nbPointsBox->setObjectName(QStringLiteral("nbPointsBox"));
-    m_nbPointsBox->addItems({QStringLiteral("512"), QStringLiteral("1024"), QStringLiteral("2048"),
-                             QStringLiteral("4096"), QStringLiteral("8192")});
-    m_nbPointsBox->setToolTip(
-        tr("Nombre d'échantillons utilisés dans l'analyse ou taille de la fenêtre temporelle.\nDans les "
-           "méthodes spectrales (cepstre et HPS), le choix des valeurs élévées augmente la résolution,\n"
-           "mais alourdit les calculs (valeurs recommandées 4048 ou plus).\nPour l'autocorrélation, ce "
-           "nombre détermine la fréquence la plus basse détectable, alors que la résolution\nne dépend "
-           "que de la fréquence d'échantillonnage (valeur recommandée 2024).\nVoir la résolution et les "
-           "fréquences Min-Max"));
-
-    m_deviceBox = new QComboBox(this);
-    m_deviceBox->setObjectName(QStringLiteral("deviceBox"));
-    m_deviceBox->setToolTip(tr("Choisir un système audio parmi ceux disponibles"));
-
-    m_fechBox = new QComboBox(this);
-    m_fechBox->setObjectName(QStringLiteral("fechBox"));
-    m_fechBox->setToolTip(
-        tr("Fréquence d'échantillonage du signal :\n- Pour l'autocorrélation, prendre des valeurs élevées "
-           "(valeurs recommandées 44100 ou plus).\n- Pour les méthodes spectrales, le choix des valeurs "
-           "élevées diminue la résolution,\nsauf si on choisit aussi un grand nombre de points."));
-
-    m_aiguille = new QDial(this);
-    m_aiguille->setObjectName(QStringLiteral("aiguille"));
-    m_aiguille->setRange(-49, 50);
-    m_aiguille->setSingleStep(1);
-    m_aiguille->setNotchesVisible(true);
-    m_aiguille->setNotchTarget(2.0);
-    m_aiguille->setFixedWidth(75);
-    m_aiguille->setEnabled(false);
-    m_aiguille->setValue(12);
-    m_aiguille->setToolTip(tr("Si la note détectée est proche de la notre cible,\nl'aiguille devient rouge "
-                              "et indique la différence en cents entre les deux valeurs"));
-
-    m_lcd = new QLCDNumber(this);
-    m_lcd->setObjectName(QStringLiteral("lcd"));
-    m_lcd->setSegmentStyle(QLCDNumber::Flat);
-    m_lcd->setDigitCount(7);
-    QPalette rouge = m_lcd->palette();
-    rouge.setColor(QPalette::WindowText, Qt::red);
-    m_lcd->setPalette(rouge);
-
-    const QString tirets = QStringLiteral("---");
-    m_labelNote = new QLabel(tirets, this);
-    m_labelNote->setObjectName(QStringLiteral("labelNote"));
-    m_labelNote->setMinimumSize(widestReadingSize());
-    m_labelEcart = new QLabel(tirets, this);
-    m_labelEcart->setObjectName(QStringLiteral("labelEcart"));
-    // The widest deviation: a pitch eleven octaves and a half from the target.
-    m_labelEcart->setMinimumWidth(m_labelEcart->fontMetrics().horizontalAdvance(QStringLiteral("-11 oct-599.9")) + 4);
-    m_labelEcart->setAlignment(Qt::AlignCenter);
-    m_labelCible = new QLabel(tirets, this);
-    m_labelCible->setObjectName(QStringLiteral("labelCible"));
-    m_labelCible->setWordWrap(true);
-    m_labelCible->setScaledContents(true);
-    m_labelCible->setAlignment(Qt::AlignCenter);
-    QFont police = m_labelCible->font();
-    police.setPointSize(12);
-    m_labelCible->setFont(police);
-    // Two lines, the widest name Frequency 2 can have (10 … 15000 Hz, octaves −1 … 9) above the
-    // widest frequency: the window does not grow when the target changes.
-    const QFontMetrics cibleMetrics(police);
-    int largeurCible = 80;
-    MusicalNote nom(0.0f, 440.0f);
-    for (int semitone = 0; semitone < 12; ++semitone) {
-        nom.freq = 8.1758f * std::pow(2.0f, semitone / 12.0f); // octave −1
-        nom.setNote();
-        nom.ecart = -49.0f;
-        nom.setNomNote();
-        largeurCible = std::max(largeurCible, cibleMetrics.horizontalAdvance(nom.nomNote) + 4);
-    }
-    largeurCible = std::max(largeurCible, cibleMetrics.horizontalAdvance(QStringLiteral("14999.9")) + 4);
-    m_labelCible->setFixedWidth(largeurCible);
-    m_labelCible->setMinimumHeight(2 * cibleMetrics.lineSpacing() + 2);
-    QPalette cible = m_labelCible->palette();
-    cible.setColor(QPalette::WindowText, Qt::red);
-    m_labelCible->setPalette(cible);
-    m_labelCible->setToolTip(tr("Note cible définie dans la fenêtre de dialogue prinipale : fréquence 2"));
-
-    m_listTargetCheck = new QCheckBox(tr("Cible : liste d'intervalles"), this);
-    m_listTargetCheck->setObjectName(QStringLiteral("listTargetCheck"));
-    m_listTargetCheck->setEnabled(false);
-    m_listTargetCheck->setToolTip(tr("Mesurer l'écart au degré le plus proche de la liste d'intervalles ouverte,\n"
-                                     "joué sur Fréquence 1, au lieu de Fréquence 2"));
-
-    m_labelResolution = new QLabel(this);
-    m_labelResolution->setObjectName(QStringLiteral("labelResolution"));
-    m_labelResolution->setFixedWidth(80);
-    m_labelMinMax = new QLabel(this);
-    m_labelMinMax->setObjectName(QStringLiteral("labelMinMax"));
-    // 80 pixels, or what the widest range takes in this font: the window does not grow later.
-    const int largeurPlage = m_labelMinMax->fontMetrics().horizontalAdvance(QStringLiteral("000 - 00000 Hz")) + 4;
-    m_labelMinMax->setFixedWidth(std::max(80, largeurPlage));
-
-    m_bruitSlider = new QSlider(Qt::Horizontal, this);
-    m_bruitSlider->setObjectName(QStringLiteral("bruitSlider"));
-    m_bruitSlider->setFixedWidth(250);
-    m_bruitSlider->setRange(0, 50);
-    m_bruitSlider->setTickPosition(QSlider::TicksAbove);
-    m_bruitSlider->setTickInterval(5);
-    m_bruitSlider->setValue(5);
-    m_bruitSlider->setToolTip(
-        tr("Déterminer le niveau minimum du signal pour le distinguer du bruit.\nL'analyse ne se déclenche "
-           "que si le niveau du signal à l'entrée du microphone dépasse le niveau du bruit.\nChoisir un "
-           "niveau élevé, en fonction du niveau du signal capté en entrée."));
-}
-
-void AccordeurDlg::layOut()
-{
-    m_paramGroup = new QGroupBox(tr("Paramètres d'Analyse"), this);
-    m_paramGroup->setObjectName(QStringLiteral("paramGroup"));
-    auto *paramForm = new QFormLayout(m_paramGroup);
-    paramForm->addRow(tr("Méthode de détection"), m_methodeBox);
-    paramForm->addRow(tr("Fenêtre"), m_fenetreBox);
-    paramForm->addRow(tr("Nombre de points"), m_nbPointsBox);
-    paramForm->addRow(tr("Résolution (cents)"), m_labelResolution);
-    paramForm->addRow(tr("Fréquences Min-Max"), m_labelMinMax);
-
-    m_entreeGroup = new QGroupBox(tr("Entrée Audio"), this);
-    m_entreeGroup->setObjectName(QStringLiteral("entreeGroup"));
-    auto *entreeForm = new QFormLayout(m_entreeGroup);
-    entreeForm->addRow(tr("Système (driver)"), m_deviceBox);
-    entreeForm->addRow(tr("Freq Ech (Hz)"), m_fechBox);
-
-    auto *bruitGroup = new QGroupBox(tr("Bruit Plancher"), this);
-    auto *bruitLayout = new QVBoxLayout(bruitGroup);
-    bruitLayout->addWidget(m_bruitSlider);
-    bruitLayout->addWidget(m_vuMetre);
-
-    auto *gauche = new QVBoxLayout;
-    gauche->addWidget(m_paramGroup);
-    gauche->addWidget(m_entreeGroup);
-    gauche->addWidget(bruitGroup);
-
-    auto *noteGroup = new QGroupBox(tr("Note Détectée"), this);
-    auto *noteLayout = new QVBoxLayout(noteGroup);
-    noteLayout->addWidget(m_lcd);
-    noteLayout->addWidget(m_labelNote, 0, Qt::AlignHCenter);
-
-    auto *accordageGroup = new QGroupBox(tr("Accordage"), this);
-    auto *accordageLayout = new QVBoxLayout(accordageGroup);
-    accordageLayout->addWidget(m_listTargetCheck);
-    accordageLayout->addWidget(m_labelCible, 0, Qt::AlignHCenter);
-    accordageLayout->addWidget(m_aiguille, 0, Qt::AlignHCenter);
-    accordageLayout->addWidget(m_labelEcart, 0, Qt::AlignHCenter);
-
-    auto *droite = new QVBoxLayout;
-    droite->addWidget(noteGroup);
-    droite->addWidget(accordageGroup);
-    droite->addWidget(m_boutonAnalyse, 0, Qt::AlignHCenter);
-
-    auto *principal = new QHBoxLayout(this);
-    principal->addLayout(gauche);
-    principal->addLayout(droite);
-}
-
 void AccordeurDlg::connectWidgets()
 {
-    connect(m_deviceBox, qOverload<int>(&QComboBox::activated), this, &AccordeurDlg::deviceChanged);
+    connect(m_ui.deviceBox, qOverload<int>(&QComboBox::activated), this, &AccordeurDlg::deviceChanged);
     // Only the user's choice: refilling the list for another device must not switch the rate.
-    connect(m_fechBox, qOverload<int>(&QComboBox::activated), this, &AccordeurDlg::fechChanged);
-    connect(m_nbPointsBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::nbPChanged);
-    connect(m_boutonAnalyse, &QPushButton::clicked, this, &AccordeurDlg::toggleSuspend);
-    connect(m_methodeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setMethode);
-    connect(m_fenetreBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setFenType);
-    connect(m_bruitSlider, &QSlider::valueChanged, this, &AccordeurDlg::setNoiseFloor);
-    connect(m_listTargetCheck, &QCheckBox::toggled, this, &AccordeurDlg::listTargetToggled);
+    connect(m_ui.fechBox, qOverload<int>(&QComboBox::activated), this, &AccordeurDlg::fechChanged);
+    connect(m_ui.nbPointsBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::nbPChanged);
+    connect(m_ui.boutonAnalyse, &QPushButton::clicked, this, &AccordeurDlg::toggleSuspend);
+    connect(m_ui.methodeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setMethode);
+    connect(m_ui.fenetreBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setFenType);
+    connect(m_ui.bruitSlider, &QSlider::valueChanged, this, &AccordeurDlg::setNoiseFloor);
+    connect(m_ui.listTargetCheck, &QCheckBox::toggled, this, &AccordeurDlg::listTargetToggled);
 }
 
 void AccordeurDlg::setNoteCible(MusicalNote *note)
@@ -299,74 +114,46 @@ void AccordeurDlg::afficheCible()
     if (targetsList()) {
         // A description is the user's free text: it is shortened to the label, whole in the tooltip.
         const QString name = m_listTargetName.isEmpty() ? QStringLiteral("---") : m_listTargetName;
-        const QString shown = m_labelCible->fontMetrics().elidedText(name, Qt::ElideRight, m_labelCible->width());
-        m_labelCible->setText(shown + QLatin1Char('\n') +
+        const QString shown = m_ui.labelCible->fontMetrics().elidedText(name, Qt::ElideRight, m_ui.labelCible->width());
+        m_ui.labelCible->setText(shown + QLatin1Char('\n') +
                               (m_listTargetFrequency > 0 ? QString::number(double(m_listTargetFrequency), 'g', 6)
                                                          : QStringLiteral("---")));
-        m_labelCible->setToolTip(name);
+        m_ui.labelCible->setToolTip(name);
         return;
     }
-    m_labelCible->setToolTip(tr("Note cible définie dans la fenêtre de dialogue prinipale : fréquence 2"));
+    m_ui.labelCible->setToolTip(tr("Note cible définie dans la fenêtre de dialogue prinipale : fréquence 2"));
     if (!m_noteCible) {
-        m_labelCible->setText(QStringLiteral("---"));
+        m_ui.labelCible->setText(QStringLiteral("---"));
         return;
     }
     m_noteCible->setNomNote();
-    m_labelCible->setText(m_noteCible->nomNote + QLatin1Char('\n') +
+    m_ui.labelCible->setText(m_noteCible->nomNote + QLatin1Char('\n') +
                           QString::number(double(m_noteCible->freq), 'g', 6));
 }
 
 void AccordeurDlg::calculPrecision()
 {
-    const int fech = m_analyseur->fech;
-    const int n = m_analyseur->nbPoints;
-    float r = 0.0f;
-    switch (m_methodeBox->currentIndex()) {
-    case 0: {
-        if (fech <= 0) {
-            m_labelResolution->setText(QStringLiteral("---"));
-            return;
-        }
-        const float cible = m_noteCible ? m_noteCible->freq : 0.0f;
-        r = 1200.0f * std::log(cible / float(fech) + 1.0f) / 0.6931472f;
-        break;
-    }
-    case 1:
-    case 2:
-        if (fech <= 0 || n <= 0) {
-            m_labelResolution->setText(QStringLiteral("---"));
-            return;
-        }
-        r = float(fech) / float(n);
-        break;
-    case kPrecise:
-        r = 0.1f;
-        break;
-    default:
-        break;
-    }
-    m_labelResolution->setText(std::isfinite(r) ? QString::number(double(r), 'f', 1) : QStringLiteral("---"));
+    const float r = tunerResolution(m_ui.methodeBox->currentIndex(), m_analyseur->fech, m_analyseur->nbPoints,
+                                    m_noteCible ? m_noteCible->freq : 0.0f);
+    m_ui.labelResolution->setText(std::isfinite(r) ? QString::number(double(r), 'f', 1) : QStringLiteral("---"));
 }
 
 void AccordeurDlg::calcMinMaxFreq()
 {
-    const int fech = m_analyseur->fech;
-    const int n = m_analyseur->nbPoints;
-    if (fech <= 0 || n <= 0) {
-        m_labelMinMax->setText(QStringLiteral("---"));
+    double lowest = 0;
+    double highest = 0;
+    if (!detectableRange(m_ui.methodeBox->currentIndex(), m_analyseur->fech, m_analyseur->nbPoints, &lowest, &highest)) {
+        m_ui.labelMinMax->setText(QStringLiteral("---"));
         return;
     }
-    const bool periods = precise();
-    const double lowest = periods ? PreciseDetector::lowestFrequency(n, fech) : double(fech) / n;
-    const double highest = periods ? PreciseDetector::highestFrequency(n, fech) : fech * 0.5;
-    m_labelMinMax->setText(QString::number(lowest, 'f', 0) + QStringLiteral(" - ") +
+    m_ui.labelMinMax->setText(QString::number(lowest, 'f', 0) + QStringLiteral(" - ") +
                            QString::number(highest, 'f', 0) + QStringLiteral(" Hz"));
 }
 
 void AccordeurDlg::refreshDisplay()
 {
-    m_vuMetre->setLevel(m_analyseur->level);
-    m_vuMetre->update();
+    m_ui.vuMetre->setLevel(m_analyseur->level);
+    m_ui.vuMetre->update();
 }
 
 void AccordeurDlg::notified()
@@ -397,9 +184,9 @@ void AccordeurDlg::toggleSuspend()
             return;
         }
         m_capturing = true;
-        m_boutonAnalyse->setText(tr("Stop"));
-        m_paramGroup->setEnabled(false);
-        m_entreeGroup->setEnabled(false);
+        m_ui.boutonAnalyse->setText(tr("Stop"));
+        m_ui.paramGroup->setEnabled(false);
+        m_ui.entreeGroup->setEnabled(false);
         break;
     case QAudio::ActiveState:
         qDebug() << "status: Active, stop()";
@@ -427,14 +214,14 @@ void AccordeurDlg::stopCapture()
 void AccordeurDlg::showCaptureStopped()
 {
     m_capturing = false;
-    m_boutonAnalyse->setText(tr("Analyse"));
-    m_paramGroup->setEnabled(true);
-    m_entreeGroup->setEnabled(true);
+    m_ui.boutonAnalyse->setText(tr("Analyse"));
+    m_ui.paramGroup->setEnabled(true);
+    m_ui.entreeGroup->setEnabled(true);
 }
 
 void AccordeurDlg::showInputUnavailable()
 {
-    m_labelNote->setText(tr("<font color=red>Pas d'entrée audio</font>"));
+    m_ui.labelNote->setText(tr("<font color=red>Pas d'entrée audio</font>"));
 }
 
 void AccordeurDlg::stateChanged(QAudio::State state)
@@ -466,23 +253,23 @@ void AccordeurDlg::deviceChanged(int index)
 
 void AccordeurDlg::fechChanged(int index)
 {
-    configureInput(m_fechBox->itemText(index).toInt());
+    configureInput(m_ui.fechBox->itemText(index).toInt());
 }
 
 void AccordeurDlg::initializeAudio(int index)
 {
-    m_device = index >= 0 && index < m_deviceBox->count()
-                   ? m_deviceBox->itemData(index).value<QAudioDeviceInfo>()
+    m_device = index >= 0 && index < m_ui.deviceBox->count()
+                   ? m_ui.deviceBox->itemData(index).value<QAudioDeviceInfo>()
                    : QAudioDeviceInfo();
-    m_fechBox->clear();
+    m_ui.fechBox->clear();
     const QList<int> rates = m_device.supportedSampleRates();
     for (int rate : rates) {
         qDebug() << "fech" << rate;
-        m_fechBox->addItem(QString::number(rate));
+        m_ui.fechBox->addItem(QString::number(rate));
     }
-    const int preferee = m_fechBox->findText(QString::number(kFechPreferee));
-    m_fechBox->setCurrentIndex(preferee >= 0 ? preferee : 0);
-    configureInput(m_fechBox->currentText().toInt());
+    const int preferee = m_ui.fechBox->findText(QString::number(kFechPreferee));
+    m_ui.fechBox->setCurrentIndex(preferee >= 0 ? preferee : 0);
+    configureInput(m_ui.fechBox->currentText().toInt());
 }
 
 void AccordeurDlg::configureInput(int rate)
@@ -512,12 +299,12 @@ void AccordeurDlg::configureInput(int rate)
     connect(m_analyseur, &Analyseur::update, this, &AccordeurDlg::refreshDisplay);
     connect(m_analyseur, &Analyseur::analysee, this, &AccordeurDlg::setFreq);
     connect(m_analyseur, &Analyseur::belowNoiseFloor, this, &AccordeurDlg::holdReading);
-    m_analyseur->nbPoints = m_nbPointsBox->currentText().toInt();
+    m_analyseur->nbPoints = m_ui.nbPointsBox->currentText().toInt();
     // The nearest format may have another rate: the pitch is measured at the rate captured.
     m_analyseur->fech = m_format.sampleRate() > 0 ? m_format.sampleRate() : 0;
-    m_analyseur->methode = m_methodeBox->currentIndex();
-    m_analyseur->fenType = m_fenetreBox->currentIndex();
-    m_analyseur->minLevel = float(m_bruitSlider->value()) / 50.0f;
+    m_analyseur->methode = m_ui.methodeBox->currentIndex();
+    m_analyseur->fenType = m_ui.fenetreBox->currentIndex();
+    m_analyseur->minLevel = float(m_ui.bruitSlider->value()) / 50.0f;
 
     calculPrecision();
     calcMinMaxFreq();
@@ -585,11 +372,11 @@ void AccordeurDlg::setFreq()
     }
     m_preciseReading = precise() && f > 0.0f;
     m_readingHeld = false;
-    m_lcd->display(double(f));
+    m_ui.lcd->display(double(f));
     m_noteDetectee.freq = f;
     m_noteDetectee.setNote();
     m_noteDetectee.setNomNote();
-    m_labelNote->setText(m_noteDetectee.nomNote.isEmpty() ? QStringLiteral("---")
+    m_ui.labelNote->setText(m_noteDetectee.nomNote.isEmpty() ? QStringLiteral("---")
                                                           : noteMarkup(m_noteDetectee, precise(), false));
     if (targetsList())
         updateListTarget();
@@ -598,15 +385,15 @@ void AccordeurDlg::setFreq()
 
 bool AccordeurDlg::targetsList() const
 {
-    return m_listTargetCheck->isChecked() && m_listTargetCheck->isEnabled() && m_mainWindow &&
+    return m_ui.listTargetCheck->isChecked() && m_ui.listTargetCheck->isEnabled() && m_mainWindow &&
            m_mainWindow->intervalList();
 }
 
 void AccordeurDlg::setIntervalListOpen(bool open)
 {
     if (!open)
-        m_listTargetCheck->setChecked(false);
-    m_listTargetCheck->setEnabled(open);
+        m_ui.listTargetCheck->setChecked(false);
+    m_ui.listTargetCheck->setEnabled(open);
     afficheCible();
 }
 
@@ -622,16 +409,10 @@ void AccordeurDlg::listTargetToggled()
 
 void AccordeurDlg::updateListTarget()
 {
-    const ListInterv *list = m_mainWindow->intervalList();
-    const NearestDegree nearest = NearestDegree::find(*list, m_mainWindow->frequency1(), m_noteDetectee.freq);
-    if (nearest.index < 0) {
-        m_listTargetName.clear();
-        m_listTargetFrequency = 0.0f;
-    } else {
-        const Interval &degree = list->liste.at(nearest.index);
-        m_listTargetName = degree.desc.isEmpty() ? QString::number(double(degree.cent), 'g', 6) : degree.desc;
-        m_listTargetFrequency = float(nearest.frequency);
-    }
+    const ListTarget target =
+        ListTarget::nearest(*m_mainWindow->intervalList(), m_mainWindow->frequency1(), m_noteDetectee.freq);
+    m_listTargetName = target.name;
+    m_listTargetFrequency = target.frequency;
     afficheCible();
 }
 
@@ -647,7 +428,7 @@ void AccordeurDlg::holdReading()
     if (!m_preciseReading || !precise())
         return;
     m_readingHeld = true;
-    m_labelNote->setText(noteMarkup(m_noteDetectee, true, true));
+    m_ui.labelNote->setText(noteMarkup(m_noteDetectee, true, true));
 }
 
 QString AccordeurDlg::noteMarkup(const MusicalNote &note, bool tenths, bool held)
@@ -659,51 +440,7 @@ QString AccordeurDlg::noteMarkup(const MusicalNote &note, bool tenths, bool held
         withoutCents.setNomNote();
         name = withoutCents.nomNote + tenthsOfCent(note.ecart);
     }
-    return readingMarkup(name, held);
-}
-
-QString AccordeurDlg::readingMarkup(const QString &name, bool held)
-{
-    if (!held)
-        return QStringLiteral("<font size=5>") + name + QStringLiteral("</font>");
-    return QStringLiteral("<font size=5 color=#808080>") + name + QStringLiteral("</font> <font color=#808080>") +
-           tr("(figée)") + QStringLiteral("</font>");
-}
-
-QSize AccordeurDlg::widestReadingSize()
-{
-    // A reading made of the widest of each part, in the label's font: the note's name and sign
-    // among the twelve of "Précise" (octaves 0 … 8, 25 to about 5500 Hz), the widest digit for the
-    // octave and the cents, the widest sign of the deviation. No reading is wider.
-    const QFontMetrics metrics(m_labelNote->font());
-    const auto widest = [&metrics](const QStringList &candidates) {
-        QString best;
-        for (const QString &c : candidates)
-            if (best.isEmpty() || metrics.horizontalAdvance(c) > metrics.horizontalAdvance(best))
-                best = c;
-        return best;
-    };
-    QStringList names;
-    MusicalNote note(0.0f, 440.0f);
-    for (int semitone = 0; semitone < 12; ++semitone) {
-        note.freq = 261.6256f * std::pow(2.0f, semitone / 12.0f);
-        note.setNote();
-        note.ecart = 0.0f;
-        note.setNomNote();
-        names << note.nomNote.left(note.nomNote.size() - 1); // without the octave
-    }
-    QStringList digits;
-    for (char d = '0'; d <= '9'; ++d)
-        digits << QString(QLatin1Char(d));
-    const QString digit = widest(digits);
-    const QString sign = widest({QStringLiteral("+"), QStringLiteral("-"), QString(QChar(0x00B1))});
-    const QString name = widest(names) + digit + sign + digit + digit + QLatin1Char('.') + digit;
-    m_labelNote->setText(readingMarkup(name, true));
-    // The widths were compared in the label's own size, the reading is drawn larger: a character
-    // more covers what the hinting of the larger size adds.
-    const QSize size(m_labelNote->sizeHint().width() + metrics.averageCharWidth(), m_labelNote->sizeHint().height());
-    m_labelNote->setText(QStringLiteral("---"));
-    return size;
+    return AccordeurDlgUi::readingMarkup(name, held);
 }
 
 void AccordeurDlg::ecartCible()
@@ -711,26 +448,19 @@ void AccordeurDlg::ecartCible()
     const float cible = targetFrequency();
     if (cible == 0.0f) {
         if (targetsList())
-            m_labelEcart->setText(QStringLiteral("---"));
+            m_ui.labelEcart->setText(QStringLiteral("---"));
         return;
     }
-    const float detectee = m_noteDetectee.freq;
-    const float c = 1200.0f * std::log2(detectee / cible);
-    // No pitch, or a target that is no frequency: no deviation to show.
-    if (!(detectee > 0.0f) || !(cible > 0.0f) || !std::isfinite(c)) {
-        m_labelEcart->setText(QStringLiteral("---"));
+    const TargetDeviation deviation = TargetDeviation::between(m_noteDetectee.freq, cible);
+    if (!deviation.valid) {
+        m_ui.labelEcart->setText(QStringLiteral("---"));
         setNeedleColour(palette().color(QPalette::Button));
         return;
     }
-    const float o = c / 1200.0f;
-    const int oct = int(std::floor(o + 0.5f));
-    const float r = c - 1200.0f * float(oct);
-    m_labelEcart->setText(QString::number(oct) + QStringLiteral(" oct") +
-                          (r > 0 ? QStringLiteral("+") : QString()) + QString::number(double(r), 'f', 1));
-    if (oct == 0 && c >= -50.0f && c <= 50.0f) {
+    m_ui.labelEcart->setText(deviation.text());
+    if (deviation.onNeedle()) {
         // "Précise" moves the needle by tenths of a cent.
-        const float scale = precise() ? 10.0f : 1.0f;
-        m_aiguille->setValue(int(std::floor(scale * c + 0.5f)));
+        m_ui.aiguille->setValue(deviation.needle(precise() ? 10.0f : 1.0f));
         setNeedleColour(Qt::red);
     } else {
         setNeedleColour(palette().color(QPalette::Button));
@@ -739,34 +469,34 @@ void AccordeurDlg::ecartCible()
 
 bool AccordeurDlg::precise() const
 {
-    return m_methodeBox->currentIndex() == kPrecise;
+    return m_ui.methodeBox->currentIndex() == PitchMethod::Precise;
 }
 
 void AccordeurDlg::scaleNeedle()
 {
     const int scale = precise() ? 10 : 1;
-    if (m_aiguille->maximum() == 50 * scale)
+    if (m_ui.aiguille->maximum() == 50 * scale)
         return;
-    const int value = m_aiguille->value();
+    const int value = m_ui.aiguille->value();
     // Tenths to cents rounds half up, as the deviation does.
     const int shown = scale == 10 ? 10 * value : int(std::floor(value / 10.0 + 0.5));
-    m_aiguille->setRange(-49 * scale, 50 * scale);
-    m_aiguille->setSingleStep(scale);
+    m_ui.aiguille->setRange(-49 * scale, 50 * scale);
+    m_ui.aiguille->setSingleStep(scale);
     // The dial spaces its notches by its steps: scaled alike, they stay where they were.
-    m_aiguille->setPageStep(10 * scale);
-    m_aiguille->setValue(shown);
+    m_ui.aiguille->setPageStep(10 * scale);
+    m_ui.aiguille->setValue(shown);
 }
 
 void AccordeurDlg::setNeedleColour(const QColor &colour)
 {
-    QPalette p = m_aiguille->palette();
+    QPalette p = m_ui.aiguille->palette();
     p.setColor(QPalette::Button, colour);
-    m_aiguille->setPalette(p);
+    m_ui.aiguille->setPalette(p);
 }
 
 void AccordeurDlg::setNoiseFloor(int v)
 {
     m_analyseur->minLevel = float(v) / 50.0f;
-    m_vuMetre->setNoiseFloor(v / 50.0);
-    m_vuMetre->update();
+    m_ui.vuMetre->setNoiseFloor(v / 50.0);
+    m_ui.vuMetre->update();
 }

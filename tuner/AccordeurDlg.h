@@ -1,7 +1,8 @@
 #ifndef ACCORDEURDLG_H
 #define ACCORDEURDLG_H
 
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
+#include "tuner/AccordeurDlgUi.h"
 
 #include <QAudio>
 #include <QAudioDeviceInfo>
@@ -10,18 +11,9 @@
 #include <QList>
 
 class QAudioInput;
-class QCheckBox;
-class QComboBox;
-class QDial;
-class QGroupBox;
-class QLabel;
-class QLCDNumber;
-class QPushButton;
-class QSlider;
 
 class Analyseur;
 class MainWindow;
-class VuMetre;
 
 /// The tuner window: captures an audio input into an Analyseur, shows the detected frequency,
 /// its note and its deviation from a target note on a needle, and the input level on a VuMetre.
@@ -108,8 +100,6 @@ private slots:
     void listTargetToggled();
 
 private:
-    void createWidgets();
-    void layOut();
     void connectWidgets();
     /// Builds the format, the analyser and the audio input of the current device at rate Hz.
     void configureInput(int rate);
@@ -126,34 +116,13 @@ private:
     /// The note label's text for note: its name with whole cents, or with tenths of a cent,
     /// greyed and marked when held.
     static QString noteMarkup(const MusicalNote &note, bool tenths, bool held);
-    static QString readingMarkup(const QString &name, bool held);
     /// The frequency the deviation is measured against: the list's nearest degree when it is the
     /// target, otherwise the target note's; 0 without a target.
     float targetFrequency() const;
     /// Finds the list's degree nearest to the detected pitch.
     void updateListTarget();
-    /// Size of the widest reading of "Précise", held, in the label's font: the label keeps it
-    /// from the start, so a reading never widens the fixed-size window.
-    QSize widestReadingSize();
 
-    VuMetre *m_vuMetre = nullptr;
-    QPushButton *m_boutonAnalyse = nullptr;
-    QComboBox *m_methodeBox = nullptr;
-    QComboBox *m_fenetreBox = nullptr;
-    QComboBox *m_nbPointsBox = nullptr;
-    QComboBox *m_deviceBox = nullptr;
-    QComboBox *m_fechBox = nullptr;
-    QDial *m_aiguille = nullptr;
-    QLabel *m_labelNote = nullptr;
-    QLabel *m_labelEcart = nullptr;
-    QLabel *m_labelCible = nullptr;
-    QCheckBox *m_listTargetCheck = nullptr;
-    QLabel *m_labelResolution = nullptr;
-    QLabel *m_labelMinMax = nullptr;
-    QLCDNumber *m_lcd = nullptr;
-    QSlider *m_bruitSlider = nullptr;
-    QGroupBox *m_paramGroup = nullptr;
-    QGroupBox *m_entreeGroup = nullptr;
+    AccordeurDlgUi m_ui;
     QAudioDeviceInfo m_device;
     Analyseur *m_analyseur = nullptr;
     QAudioFormat m_format;

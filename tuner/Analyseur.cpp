@@ -63,9 +63,9 @@ void Analyseur::start()
     // A new stream starts at a frame.
     m_readOffset = 0;
     const int n = analysisLength();
-    if (methode == 1 || methode == 2)
+    if (methode == PitchMethod::Cepstrum || methode == PitchMethod::Hps)
         m_detecteur.initAnalyseSpectrale(n, fenType, methode);
-    else if (methode == 3)
+    else if (methode == PitchMethod::Precise)
         m_precise.prepare(n);
     qDebug() << "start, nbfreq " << n / 2;
     if (isOpen())
@@ -208,18 +208,18 @@ void Analyseur::analyse()
     qDebug() << "methode" << methode;
     const int n = analysisLength();
     switch (methode) {
-    case 0:
+    case PitchMethod::Autocorrelation:
         freq = Detecteur::autocorrelation(m_samples.get(), n, fech);
         break;
-    case 1:
-        m_detecteur.initAnalyseSpectrale(n, fenType, 1);
+    case PitchMethod::Cepstrum:
+        m_detecteur.initAnalyseSpectrale(n, fenType, PitchMethod::Cepstrum);
         freq = m_detecteur.analyseSceptre(m_samples.get(), fech);
         break;
-    case 2:
-        m_detecteur.initAnalyseSpectrale(n, fenType, 2);
+    case PitchMethod::Hps:
+        m_detecteur.initAnalyseSpectrale(n, fenType, PitchMethod::Hps);
         freq = m_detecteur.analyseHPS(m_samples.get(), fech);
         break;
-    case 3:
+    case PitchMethod::Precise:
         m_precise.prepare(n);
         freq = m_precise.estimate(m_samples.get(), fech);
         break;

@@ -2,6 +2,7 @@
 #define ANALYSEUR_H
 
 #include "tuner/Detecteur.h"
+#include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
 
 #include <QAudioFormat>
@@ -62,7 +63,7 @@ public:
     // Set by the owner while stopped.
     int nbPoints = 1024;  ///< N, analysis length in samples: 512, 1024, 2048, 4096 or 8192
     int fech = 44100;     ///< sample rate in Hz
-    int methode = 0;      ///< 0 autocorrelation, 1 cepstrum, 2 harmonic sum, 3 "Précise"; another value: no detection
+    int methode = PitchMethod::Autocorrelation; ///< PitchMethod::Code; another value: no detection
     int fenType = 0;      ///< window of the spectral methods 1 and 2: 0 rectangular, 1 Hann, 2 Hamming, 3 Blackman
     float minLevel = 0.1f; ///< noise floor, fraction of full scale 0 … 1
 

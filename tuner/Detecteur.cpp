@@ -1,6 +1,7 @@
 #include "tuner/Detecteur.h"
 
 #include "tuner/LagProducts.h"
+#include "tuner/PitchMethod.h"
 
 #include <QDebug>
 
@@ -42,11 +43,11 @@ bool Detecteur::initAnalyseSpectrale(int nbPoints, int fenType, int methode)
     fenetre();
     m_fftOut.resize(n);
     m_spectre.resize(n / 2);
-    if (methode == 1) {
+    if (methode == PitchMethod::Cepstrum) {
         m_logSpectre.resize(n / 2);
         m_sceptre.resize(n / 2);
         m_fftSceptre.reset(new fft::RealFft<double>(n / 2));
-    } else if (methode == 2) {
+    } else if (methode == PitchMethod::Hps) {
         m_hps.resize(n / 2);
     }
     m_fft.reset(new fft::RealFft<double>(n));
@@ -71,7 +72,8 @@ void Detecteur::release()
 
 bool Detecteur::prepared(int methode) const
 {
-    if (!m_fft || (methode == 1 && !m_fftSceptre) || (methode == 2 && m_hps.size() == 0)) {
+    if (!m_fft || (methode == PitchMethod::Cepstrum && !m_fftSceptre) ||
+        (methode == PitchMethod::Hps && m_hps.size() == 0)) {
         qWarning() << "Detecteur : analyse spectrale non préparée pour la méthode" << methode;
         return false;
     }
@@ -125,7 +127,7 @@ void Detecteur::calcSpectre(const qint16 *samples)
         p[k] = f[k] * f[k] + f[half + k] * f[half + k];
 }
 
-float Detecteur::autocorrelation(const qint16 *samples, int nbPoints, int fech, fft::Simd simd)
+float Detecteur::autocorrelation(const qint16 *samples, int nbPoints, int fech, Simd simd)
 {
     // No rate, no samples: no period.
     if (fech <= 0 || nbPoints <= 0 || !samples)

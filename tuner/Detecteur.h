@@ -1,8 +1,8 @@
 #ifndef DETECTEUR_H
 #define DETECTEUR_H
 
+#include "base/Simd.h"
 #include "fft/RealFft.h"
-#include "fft/Simd.h"
 #include "fft/Table.h"
 
 #include <QtGlobal>
@@ -12,11 +12,11 @@
 /// The tuner's three pitch detectors with their windows, power spectrum, work arrays and
 /// transforms. Owned by Analyseur, which calls, on its buffer `samples` of nbPoints signed 16-bit
 /// samples at fech Hz:
-///   methode 0: freq = detecteur.autocorrelation(samples, nbPoints, fech);
-///   methode 1: detecteur.initAnalyseSpectrale(nbPoints, fenType, 1);
-///              freq = detecteur.analyseSceptre(samples, fech);
-///   methode 2: detecteur.initAnalyseSpectrale(nbPoints, fenType, 2);
-///              freq = detecteur.analyseHPS(samples, fech);
+///   PitchMethod::Autocorrelation: freq = detecteur.autocorrelation(samples, nbPoints, fech);
+///   PitchMethod::Cepstrum: detecteur.initAnalyseSpectrale(nbPoints, fenType, PitchMethod::Cepstrum);
+///                          freq = detecteur.analyseSceptre(samples, fech);
+///   PitchMethod::Hps: detecteur.initAnalyseSpectrale(nbPoints, fenType, PitchMethod::Hps);
+///                     freq = detecteur.analyseHPS(samples, fech);
 /// and release() when capture stops. Every detector returns the fundamental in Hz, or 0 Hz for
 /// "no pitch" when its input is degenerate (never an infinity or a NaN).
 ///
@@ -57,7 +57,7 @@ public:
     /// Lag 0 is no period: the search starts at lag 1 at least (sample rates below 5000 Hz).
     /// 0 Hz when no lag has a positive sum or fech <= 0.
     static float autocorrelation(const qint16 *samples, int nbPoints, int fech,
-                                 fft::Simd simd = fft::Simd::Best);
+                                 Simd simd = Simd::Best);
 
     /// Period by the cepstrum: the N/2-point transform of ln(spectre) weighted by every second
     /// window coefficient; the quefrency q in floor(fech/2000) … N/4 − 1 with the largest power

@@ -16,16 +16,16 @@ qint64 plainLagProduct(const qint16 *x, int n, int lag)
 
 } // namespace
 
-void lagProducts(const qint16 *x, int n, int minLag, int maxLag, qint64 *sums, fft::Simd simd)
+void lagProducts(const qint16 *x, int n, int minLag, int maxLag, qint64 *sums, Simd simd)
 {
     // Lags from n on have no product.
     const int lastLag = std::min(maxLag, n - 1);
     void (*fourLags)(const std::int16_t *, int, int, long long *) = nullptr;
-    switch (fft::usableSimd(simd)) {
-    case fft::Simd::Avx2:
+    switch (usableSimd(simd)) {
+    case Simd::Avx2:
         fourLags = lagkernels::avx2::fourLags;
         break;
-    case fft::Simd::Sse2:
+    case Simd::Sse2:
         fourLags = lagkernels::sse2::fourLags;
         break;
     default:

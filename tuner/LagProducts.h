@@ -1,7 +1,7 @@
 #ifndef LAGPRODUCTS_H
 #define LAGPRODUCTS_H
 
-#include "fft/Simd.h"
+#include "base/Simd.h"
 
 #include <QtGlobal>
 
@@ -12,6 +12,6 @@
 /// 0 <= minLag <= maxLag; n >= 0. The vector kernels (16 samples per step with AVX2) give the same
 /// integers as the plain loop of Simd::None.
 void lagProducts(const qint16 *x, int n, int minLag, int maxLag, qint64 *sums,
-                 fft::Simd simd = fft::Simd::Best);
+                 Simd simd = Simd::Best);
 
 #endif

@@ -1,6 +1,6 @@
 // lagProducts() kernel, compiled once per instruction set (ZIB_KERNEL_SET): SSE2, the x86-64
 // baseline, eight 16-bit samples per vector; AVX2, sixteen. lagProducts() calls a set only where
-// fft::usableSimd() returns it.
+// usableSimd() returns it.
 
 #include "tuner/LagProductsKernels.h"
 

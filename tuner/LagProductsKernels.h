@@ -9,7 +9,7 @@
 namespace lagkernels {
 
 /// sums[j] = sum of x[i]·x[i + lag + j] over i < n − lag − j (0 when that is empty), j = 0 … 3,
-/// on the set of the namespace; call one only where fft::usableSimd() returns its set.
+/// on the set of the namespace; call one only where usableSimd() returns its set.
 namespace sse2 {
 void fourLags(const std::int16_t *x, int n, int lag, long long sums[4]);
 }

@@ -1,5 +1,7 @@
 #include "tuner/PreciseDetector.h"
 
+#include "pitch/Pitch.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -296,7 +298,7 @@ double PreciseDetector::refine(double f, int fech)
         return f;
     const double refined = omega * fech / (2.0 * kPi * harmonic);
     // Half a semitone from the period: not the same partial.
-    if (!(std::fabs(std::log2(refined / f)) < 1.0 / 24.0))
+    if (!(std::fabs(pitch::octavesOfRatio(refined / f)) < 1.0 / 24.0))
         return f;
     m_measuredHarmonic = harmonic;
     return refined;

@@ -4,9 +4,9 @@
 
 #include "TestSounds.h"
 
-#include "analysis/Cents.h"
 #include "analysis/ModalAnalysis.h"
 #include "modal/ModelDocument.h"
+#include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SyntheseSave.h"
@@ -42,7 +42,7 @@ const MeasuredMode *nearest(const ModalReport &r, double frequency)
     for (const MeasuredMode &m : r.modes)
         if (!best || std::fabs(m.frequency - frequency) < std::fabs(best->frequency - frequency))
             best = &m;
-    return best && std::fabs(centsFrom(frequency, best->frequency)) < 10 ? best : nullptr;
+    return best && std::fabs(pitch::centsBetween(frequency, best->frequency)) < 10 ? best : nullptr;
 }
 
 // Eight modes over five octaves, dampings 0.5 … 50 s⁻¹, amplitudes over 40 dB, noise 40 dB below
@@ -68,7 +68,7 @@ void TestModalAnalysis::generatedStrike()
         // above 0.03 cent cannot be held to 0.1 cent.
         if (m->frequencyDeviation > 0.03 / 1731.2 * c.frequency)
             continue;
-        QVERIFY2(std::fabs(centsFrom(c.frequency, m->frequency)) < 0.1, qPrintable(QString::number(c.frequency)));
+        QVERIFY2(std::fabs(pitch::centsBetween(c.frequency, m->frequency)) < 0.1, qPrintable(QString::number(c.frequency)));
         QVERIFY2(std::fabs(m->damping / c.damping - 1) < 0.05, qPrintable(QString::number(c.frequency)));
         QVERIFY(std::fabs(20 * std::log10(m->amplitude / c.amplitude)) < 1);
     }
@@ -119,8 +119,9 @@ void TestModalAnalysis::shippedModelsRoundTrip()
 {
     QFETCH(QString, file);
     QFETCH(double, fundamental);
-    ModelDocument model;
-    QCOMPARE(model.load(QStringLiteral("synth_param/") + file), ModelDocument::Loaded);
+    const FileResult<ModelDocument> read = ModelDocument::read(QStringLiteral("synth_param/") + file);
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    const ModelDocument &model = read.value();
     const int count = model.nbmod();
     float *freq = new float[std::size_t(count)], *amort = new float[std::size_t(count)], *poids = new float[std::size_t(count)];
     double largest = 0;
@@ -150,7 +151,7 @@ void TestModalAnalysis::shippedModelsRoundTrip()
         if (!m && QTest::currentDataTag() != QLatin1String("corde pincée"))
             QEXPECT_FAIL("", "some modes of the round trip are not yet found (the weak ones of three models)", Abort);
         QVERIFY2(m, qPrintable(QString("mode %1 not found").arg(i)));
-        QVERIFY2(std::fabs(centsFrom(f, m->frequency)) < 0.1, qPrintable(QString("mode %1: %2 Hz").arg(i).arg(m->frequency)));
+        QVERIFY2(std::fabs(pitch::centsBetween(f, m->frequency)) < 0.1, qPrintable(QString("mode %1: %2 Hz").arg(i).arg(m->frequency)));
         QVERIFY2(std::fabs(m->damping / mode.amort - 1) < 0.05, qPrintable(QString("mode %1: %2 s⁻¹").arg(i).arg(m->damping)));
     }
     // Weights: the strongest measured is ±1; the model's, divided by its largest, match in size.
@@ -174,8 +175,8 @@ void TestModalAnalysis::barTuning()
     }
     ModalAnalysis::deviationsFrom(r, TargetSeries::marimba().ratios);
     QCOMPARE(r.modes[0].centsTarget, 0.0);
-    QVERIFY(std::fabs(r.modes[1].centsTarget - centsFrom(800, 790)) < 1e-9 && r.modes[1].centsTarget < 0);
-    QVERIFY(std::fabs(r.modes[2].centsTarget - centsFrom(2000, 2030)) < 1e-9 && r.modes[2].centsTarget > 0);
+    QVERIFY(std::fabs(r.modes[1].centsTarget - pitch::centsBetween(800, 790)) < 1e-9 && r.modes[1].centsTarget < 0);
+    QVERIFY(std::fabs(r.modes[2].centsTarget - pitch::centsBetween(2000, 2030)) < 1e-9 && r.modes[2].centsTarget > 0);
     QVERIFY(std::isnan(r.modes[3].centsTarget));
 }
 

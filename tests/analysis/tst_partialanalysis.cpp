@@ -3,8 +3,8 @@
 
 #include "TestSounds.h"
 
-#include "analysis/Cents.h"
 #include "analysis/PartialAnalysis.h"
+#include "pitch/Pitch.h"
 
 #include <QtTest>
 
@@ -54,7 +54,7 @@ void TestPartialAnalysis::stiffStrings()
                                                       {0, long(s.samples.size())});
     QVERIFY2(std::fabs(r.b / b - 1) < bTolerance, qPrintable(QString("B %1").arg(r.b)));
     QVERIFY(r.bDeviation > 0 && r.bDeviation < 0.05 * b);
-    QVERIFY(std::fabs(centsFrom(s.components[0].frequency, r.fundamental)) < 0.1);
+    QVERIFY(std::fabs(pitch::centsBetween(s.components[0].frequency, r.fundamental)) < 0.1);
     int strong = 0;
     for (const Partial &p : r.partials) {
         QVERIFY(p.number >= 1 && p.number <= int(s.components.size()));
@@ -62,7 +62,7 @@ void TestPartialAnalysis::stiffStrings()
         if (20 * std::log10(std::fabs(truth.amplitude / s.components[0].amplitude)) < -20)
             continue;
         ++strong;
-        QVERIFY2(std::fabs(centsFrom(truth.frequency, p.frequency)) < 0.1, qPrintable(QString("partial %1").arg(p.number)));
+        QVERIFY2(std::fabs(pitch::centsBetween(truth.frequency, p.frequency)) < 0.1, qPrintable(QString("partial %1").arg(p.number)));
         // Decays to 5 % for the partials within 10 dB of the strongest; the weaker ones' decays
         // are not yet held to it.
         if (p.number <= 3)
@@ -129,11 +129,11 @@ void TestPartialAnalysis::targetSeries()
     }
     PartialAnalysis::deviationsFrom(r, TargetSeries::marimba());
     QCOMPARE(r.partials[0].centsTarget, 0.0);
-    QVERIFY(std::fabs(r.partials[1].centsTarget - centsFrom(400, 390)) < 1e-9);
-    QVERIFY(std::fabs(r.partials[2].centsTarget - centsFrom(1000, 300)) < 1e-9);
+    QVERIFY(std::fabs(r.partials[1].centsTarget - pitch::centsBetween(400, 390)) < 1e-9);
+    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(1000, 300)) < 1e-9);
     QVERIFY(std::isnan(r.partials[3].centsTarget));
     PartialAnalysis::deviationsFrom(r, TargetSeries::stiffString());
-    QVERIFY(std::fabs(r.partials[2].centsTarget - centsFrom(300 * std::sqrt(1.009 / 1.001), 300)) < 1e-9);
+    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(300 * std::sqrt(1.009 / 1.001), 300)) < 1e-9);
     PartialAnalysis::deviationsFrom(r, TargetSeries::harmonic());
     QVERIFY(std::fabs(r.partials[3].centsTarget) < 1e-9);
 }

@@ -3,11 +3,11 @@
 // waveform picture and the volume label.
 
 #include "app/Diapason.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/Modmod.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 #include "tests/support/FailedWrite.h"
-#include "tests/support/SansServeur.h"
+#include "tests/support/NoSoundServer.h"
 #include "tests/support/WavReaders.h"
 
 #include <QtTest>
@@ -21,30 +21,30 @@
 
 namespace {
 
-struct Fenetre
+struct Window
 {
     Diapason w;
-    QTemporaryDir dossier;
-    QString reponse;        // what the save and open prompts answer
+    QTemporaryDir folder;
+    QString answer;        // what the save and open prompts answer
     QStringList questions;  // caption|directory|filter of each prompt
     Messages messages{&w};
 
-    Fenetre()
+    Window()
     {
         const auto demande = [this](QWidget *, const QString &titre, const QString &dir, const QString &filtre) {
             questions << titre + QLatin1Char('|') + dir + QLatin1Char('|') + filtre;
-            return reponse;
+            return answer;
         };
         w.setSavePrompt(demande);
         w.setOpenPrompt(demande);
         w.show();
     }
 
-    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
-    void cliquer(const char *bouton) { QTest::mouseClick(enfant<QPushButton>(&w, bouton), Qt::LeftButton); }
-    void choisirForme(int i) { enfant<QComboBox>(&w, "formeCombo")->setCurrentIndex(i); }
-    void volume(int db) { enfant<QSlider>(&w, "volumeSlider")->setValue(db); }
-    void duree(const QString &texte) { enfant<QLineEdit>(&w, "dureeEdit")->setText(texte); }
+    QString path(const QString &nom) const { return folder.filePath(nom); }
+    void click(const char *bouton) { QTest::mouseClick(child<QPushButton>(&w, bouton), Qt::LeftButton); }
+    void chooseWaveform(int i) { child<QComboBox>(&w, "formeCombo")->setCurrentIndex(i); }
+    void setVolume(int db) { child<QSlider>(&w, "volumeSlider")->setValue(db); }
+    void duration(const QString &texte) { child<QLineEdit>(&w, "dureeEdit")->setText(texte); }
 };
 
 } // namespace
@@ -53,17 +53,17 @@ class TestActions : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_sansServeur;
+    QTemporaryDir m_noServerConfig;
 
 private slots:
     void initTestCase()
     {
         // These cases never reach a sound device: no server is needed, and none is used, so that
         // nothing of theirs reaches the captures of the sound tests running beside them.
-        QVERIFY(zibtest::sansServeurDeSon(m_sansServeur));
+        QVERIFY(zibtest::withoutSoundServer(m_noServerConfig));
     }
 
-    void extensionWav_data()
+    void wavExtension_data()
     {
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("ecrit");
@@ -73,31 +73,31 @@ private slots:
         QTest::newRow("other extension") << "la.txt" << "la.txt.wav";
     }
 
-    void extensionWav()
+    void wavExtension()
     {
         QFETCH(QString, tape);
         QFETCH(QString, ecrit);
-        Fenetre f;
-        f.reponse = f.chemin(tape);
-        f.cliquer("sauv1Button");
-        QVERIFY(QFile::exists(f.chemin(ecrit)));
-        QCOMPARE(QDir(f.dossier.path()).entryList(QDir::Files).size(), 1);
-        QVERIFY(f.messages.textes.isEmpty());
+        Window f;
+        f.answer = f.path(tape);
+        f.click("sauv1Button");
+        QVERIFY(QFile::exists(f.path(ecrit)));
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files).size(), 1);
+        QVERIFY(f.messages.texts.isEmpty());
     }
 
-    void questionsPosees()
+    void promptsAsked()
     {
-        Fenetre f;
-        f.cliquer("sauv1Button");
-        f.cliquer("sauv2Button");
+        Window f;
+        f.click("sauv1Button");
+        f.click("sauv2Button");
         QCOMPARE(f.questions, (QStringList{QStringLiteral("Sauvegarder fichier|./|*.wav"),
                                            QStringLiteral("Sauvegarder fichier|./sounds/|*.wav")}));
         // Cancelled: nothing written, nothing said.
-        QVERIFY(QDir(f.dossier.path()).entryList(QDir::Files).isEmpty());
-        QVERIFY(f.messages.textes.isEmpty());
+        QVERIFY(QDir(f.folder.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(f.messages.texts.isEmpty());
     }
 
-    void fichierRelu_data()
+    void fileReadBack_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<int>("forme");
@@ -115,7 +115,7 @@ private slots:
     }
 
     // The duration is passed unrounded; the comment names the frequency that was rendered.
-    void fichierRelu()
+    void fileReadBack()
     {
         QFETCH(QString, bouton);
         QFETCH(int, forme);
@@ -125,31 +125,31 @@ private slots:
         QFETCH(int, fe);
         QFETCH(int, echantillons);
         QFETCH(QString, frequence);
-        Fenetre f;
-        f.choisirForme(forme);
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(fechIndex);
-        f.duree(duree);
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
-        f.reponse = f.chemin(QStringLiteral("son.wav"));
-        f.cliquer(qPrintable(bouton));
-        zibtest::checkWavWithReaders(f.reponse, fe, echantillons,
+        Window f;
+        f.chooseWaveform(forme);
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(fechIndex);
+        f.duration(duree);
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        f.answer = f.path(QStringLiteral("son.wav"));
+        f.click(qPrintable(bouton));
+        zibtest::checkWavWithReaders(f.answer, fe, echantillons,
                                      QStringLiteral("Fondamental Frequency : %1 Wave Shape %2").arg(frequence).arg(forme));
     }
 
-    void modeleManquant()
+    void missingModel()
     {
-        Fenetre f;
-        f.choisirForme(5);
-        f.reponse = f.chemin(QStringLiteral("x.wav"));
-        f.cliquer("sauv1Button");
-        f.cliquer("sauv2Button");
+        Window f;
+        f.chooseWaveform(5);
+        f.answer = f.path(QStringLiteral("x.wav"));
+        f.click("sauv1Button");
+        f.click("sauv2Button");
         const QString texte = QString::fromUtf8("Choisir d'abord un modele de synthèse");
-        QCOMPARE(f.messages.textes, (QStringList{texte, texte}));
+        QCOMPARE(f.messages.texts, (QStringList{texte, texte}));
         QVERIFY(f.questions.isEmpty());
-        QVERIFY(!QFile::exists(f.reponse));
+        QVERIFY(!QFile::exists(f.answer));
     }
 
-    void volumeModal_data()
+    void modalVolume_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<int>("db");
@@ -169,26 +169,26 @@ private slots:
 
     // One undamped mode of ratio 1 rings with amplitude 1: a rendering at v dB peaks at about
     // 25000·10^(v/20).
-    void volumeModal()
+    void modalVolume()
     {
         QFETCH(QString, bouton);
         QFETCH(int, db);
         QFETCH(QString, message);
         QFETCH(bool, ecrit);
-        const auto modele = zibtest::modeUnique();
-        Fenetre f;
+        const auto modele = zibtest::singleMode();
+        Window f;
         f.w.setModele(modele.get());
-        f.choisirForme(5);
-        f.volume(db);
-        f.reponse = f.chemin(QStringLiteral("modal.wav"));
-        f.cliquer(qPrintable(bouton));
-        QCOMPARE(f.messages.textes, message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(QFile::exists(f.reponse), ecrit);
+        f.chooseWaveform(5);
+        f.setVolume(db);
+        f.answer = f.path(QStringLiteral("modal.wav"));
+        f.click(qPrintable(bouton));
+        QCOMPARE(f.messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(QFile::exists(f.answer), ecrit);
         if (ecrit)
-            zibtest::checkWavWithReaders(f.reponse, 44100, 44100, QStringLiteral("Frequence Fondamentale : 440"));
+            zibtest::checkWavWithReaders(f.answer, 44100, 44100, QStringLiteral("Frequence Fondamentale : 440"));
     }
 
-    void ecritureImpossible_data()
+    void impossibleWrite_data()
     {
         QTest::addColumn<int>("forme");
         QTest::newRow("sine") << 0;
@@ -196,16 +196,16 @@ private slots:
     }
 
     // A name in a folder that does not exist: the user is told, and nothing passes for success.
-    void ecritureImpossible()
+    void impossibleWrite()
     {
         QFETCH(int, forme);
-        const auto modele = zibtest::modeUnique();
-        Fenetre f;
+        const auto modele = zibtest::singleMode();
+        Window f;
         f.w.setModele(modele.get());
-        f.choisirForme(forme);
-        f.reponse = f.chemin(QStringLiteral("absent/son.wav"));
-        f.cliquer("sauv1Button");
-        QCOMPARE(f.messages.textes, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
+        f.chooseWaveform(forme);
+        f.answer = f.path(QStringLiteral("absent/son.wav"));
+        f.click("sauv1Button");
+        QCOMPARE(f.messages.texts, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
     }
 
     void failedWrites_data() { zibtest::addFailedWriteRows(); }
@@ -216,26 +216,26 @@ private slots:
     void failedWrites()
     {
         QFETCH(bool, large);
-        const auto modele = zibtest::modeUnique();
+        const auto modele = zibtest::singleMode();
         for (const auto &save : {std::make_pair("sauv1Button", 0), std::make_pair("sauv2Button", 5)}) {
-            Fenetre f;
+            Window f;
             f.w.setModele(modele.get());
-            f.choisirForme(save.second);
-            f.duree(large ? QStringLiteral("1.5") : QStringLiteral("0.02"));
+            f.chooseWaveform(save.second);
+            f.duration(large ? QStringLiteral("1.5") : QStringLiteral("0.02"));
             zibtest::checkFailedWrite(QStringLiteral("son.wav"), [&](const QString &path) {
-                f.reponse = path;
-                const int before = f.messages.textes.size();
-                f.cliquer(save.first);
-                return f.messages.textes.size() == before;
+                f.answer = path;
+                const int before = f.messages.texts.size();
+                f.click(save.first);
+                return f.messages.texts.size() == before;
             });
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(f.messages.textes, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
+            QCOMPARE(f.messages.texts, QStringList{QString::fromUtf8("Impossible d'ouvrir le fichier pour écriture")});
             QVERIFY2(!f.messages.details.first().isEmpty(), save.first);
         }
     }
 
-    void etiquetteVolume_data()
+    void volumeLabel_data()
     {
         QTest::addColumn<int>("db");
         QTest::addColumn<QString>("texte");
@@ -246,24 +246,24 @@ private slots:
         QTest::newRow("7") << 7 << "  7 dB";
     }
 
-    void etiquetteVolume()
+    void volumeLabel()
     {
         QFETCH(int, db);
         QFETCH(QString, texte);
-        Fenetre f;
-        f.choisirForme(5);
-        f.volume(1);
-        f.volume(db);
-        QCOMPARE(enfant<QLabel>(&f.w, "dbLabel")->text(), texte);
+        Window f;
+        f.chooseWaveform(5);
+        f.setVolume(1);
+        f.setVolume(db);
+        QCOMPARE(child<QLabel>(&f.w, "dbLabel")->text(), texte);
     }
 
-    void imageDeLOnde()
+    void waveformPicture()
     {
-        Fenetre f;
-        auto *label = enfant<QLabel>(&f.w, "ondeLabel");
+        Window f;
+        auto *label = child<QLabel>(&f.w, "ondeLabel");
         const char *images[6] = {"sine", "triangle", "parabola", "square", "ramp", "synthmod"};
         for (int i : {3, 5, 0, 1, 4, 2}) {
-            f.choisirForme(i);
+            f.chooseWaveform(i);
             const QImage attendue(QStringLiteral("figures/%1.png").arg(QLatin1String(images[i])));
             QVERIFY2(!attendue.isNull(), images[i]);
             QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
@@ -271,7 +271,7 @@ private slots:
         }
     }
 
-    void refusAvantDeJouer_data()
+    void refusalsBeforePlaying_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<QString>("freq1");
@@ -294,7 +294,7 @@ private slots:
 
     // Refused before any sound: the message, the duration reset only for the loop message, and the
     // button still offering to play.
-    void refusAvantDeJouer()
+    void refusalsBeforePlaying()
     {
         QFETCH(QString, bouton);
         QFETCH(QString, freq1);
@@ -303,16 +303,16 @@ private slots:
         QFETCH(int, forme);
         QFETCH(QString, message);
         QFETCH(QString, dureeApres);
-        Fenetre f;
-        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
-        f.duree(duree);
-        f.choisirForme(forme);
-        auto *b = enfant<QPushButton>(&f.w, qPrintable(bouton));
+        Window f;
+        child<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        f.duration(duree);
+        f.chooseWaveform(forme);
+        auto *b = child<QPushButton>(&f.w, qPrintable(bouton));
         const QString texte = b->text();
-        f.cliquer(qPrintable(bouton));
-        QCOMPARE(f.messages.textes, QStringList{message});
-        QCOMPARE(enfant<QLineEdit>(&f.w, "dureeEdit")->text(), dureeApres);
+        f.click(qPrintable(bouton));
+        QCOMPARE(f.messages.texts, QStringList{message});
+        QCOMPARE(child<QLineEdit>(&f.w, "dureeEdit")->text(), dureeApres);
         QCOMPARE(b->text(), texte);
     }
 
@@ -351,20 +351,20 @@ private slots:
         QFETCH(QString, decimal);
         QFETCH(int, shape);
         QFETCH(QString, message);
-        const auto modele = zibtest::modeUnique();
-        Fenetre f;
+        const auto modele = zibtest::singleMode();
+        Window f;
         f.w.setModele(modele.get());
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(rateIndex);
-        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
-        f.choisirForme(shape);
-        f.reponse = f.chemin(QStringLiteral("aigu.wav"));
-        auto *b = enfant<QPushButton>(&f.w, qPrintable(button));
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(rateIndex);
+        child<QLineEdit>(&f.w, "freq1Edit")->setText(freq1);
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(decimal);
+        f.chooseWaveform(shape);
+        f.answer = f.path(QStringLiteral("aigu.wav"));
+        auto *b = child<QPushButton>(&f.w, qPrintable(button));
         const QString playText = b->text();
-        f.cliquer(qPrintable(button));
-        QCOMPARE(f.messages.textes, QStringList{message});
+        f.click(qPrintable(button));
+        QCOMPARE(f.messages.texts, QStringList{message});
         QVERIFY(f.questions.isEmpty());
-        QVERIFY(!QFile::exists(f.reponse));
+        QVERIFY(!QFile::exists(f.answer));
         QCOMPARE(b->text(), playText);
         QVERIFY(f.w.findChildren<QAudioOutput *>().isEmpty());
     }
@@ -372,13 +372,13 @@ private slots:
     // Just under half the sample rate, the file is written.
     void justUnderHalfTheSampleRate()
     {
-        Fenetre f;
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
-        enfant<QLineEdit>(&f.w, "freq1Edit")->setText(QStringLiteral("11000"));
-        f.reponse = f.chemin(QStringLiteral("aigu.wav"));
-        f.cliquer("sauv1Button");
-        QVERIFY(f.messages.textes.isEmpty());
-        zibtest::checkWavWithReaders(f.reponse, 22050, 22050, QStringLiteral("Fondamental Frequency : 11000 Wave Shape 0"));
+        Window f;
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
+        child<QLineEdit>(&f.w, "freq1Edit")->setText(QStringLiteral("11000"));
+        f.answer = f.path(QStringLiteral("aigu.wav"));
+        f.click("sauv1Button");
+        QVERIFY(f.messages.texts.isEmpty());
+        zibtest::checkWavWithReaders(f.answer, 22050, 22050, QStringLiteral("Fondamental Frequency : 11000 Wave Shape 0"));
     }
 
     void zeroDurationSave_data()
@@ -396,23 +396,23 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, duration);
-        Fenetre f;
-        auto *field = enfant<QLineEdit>(&f.w, "dureeEdit");
+        Window f;
+        auto *field = child<QLineEdit>(&f.w, "dureeEdit");
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, duration);
         QCOMPARE(field->text(), duration);
-        f.reponse = f.chemin(QStringLiteral("vide.wav"));
-        f.cliquer(qPrintable(button));
-        QCOMPARE(f.messages.textes,
+        f.answer = f.path(QStringLiteral("vide.wav"));
+        f.click(qPrintable(button));
+        QCOMPARE(f.messages.texts,
                  QStringList{QString::fromUtf8("Pour enregistrer ce son, choisir une durée supérieure ou égale à 0.01 seconde")});
         QVERIFY(f.questions.isEmpty());
-        QVERIFY(!QFile::exists(f.reponse));
+        QVERIFY(!QFile::exists(f.answer));
         QCOMPARE(field->text(), duration);
     }
 
-    void sansServeur_data()
+    void withoutServer_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<int>("forme");
@@ -422,27 +422,27 @@ private slots:
     }
 
     // No sound server here: the user is told, the button still offers to play, no player is left.
-    void sansServeur()
+    void withoutServer()
     {
         QFETCH(QString, bouton);
         QFETCH(int, forme);
-        const auto modele = zibtest::modeUnique();
-        Fenetre f;
+        const auto modele = zibtest::singleMode();
+        Window f;
         f.w.setModele(modele.get());
-        f.choisirForme(forme);
-        auto *b = enfant<QPushButton>(&f.w, qPrintable(bouton));
+        f.chooseWaveform(forme);
+        auto *b = child<QPushButton>(&f.w, qPrintable(bouton));
         const QString texte = b->text();
         QElapsedTimer chrono;
         chrono.start();
-        f.cliquer(qPrintable(bouton));
+        f.click(qPrintable(bouton));
         QVERIFY(chrono.elapsed() < 2000);
-        QCOMPARE(f.messages.textes,
+        QCOMPARE(f.messages.texts,
                  QStringList{QString::fromUtf8("Impossible de jouer ce son : la sortie audio n'est pas disponible")});
         QCOMPARE(b->text(), texte);
         QVERIFY(f.w.findChildren<QAudioOutput *>().isEmpty());
     }
 
-    void ouvrirUnFichier_data()
+    void openAFile_data()
     {
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<QStringList>("messages");
@@ -452,27 +452,27 @@ private slots:
         QTest::newRow("missing file") << "absent.wav" << QStringList{QString::fromUtf8("Problème de lecture du fichier audio")} << true;
     }
 
-    void ouvrirUnFichier()
+    void openAFile()
     {
         QFETCH(QString, reponse);
         QFETCH(QStringList, messages);
         QFETCH(bool, stopActif);
-        Fenetre f;
-        QFile texte(f.chemin(QStringLiteral("texte.wav")));
+        Window f;
+        QFile texte(f.path(QStringLiteral("texte.wav")));
         QVERIFY(texte.open(QIODevice::WriteOnly));
         texte.write("pas un son, juste du texte assez long pour passer pour un en-tete");
         texte.close();
-        f.reponse = reponse.isEmpty() ? QString() : f.chemin(reponse);
-        f.cliquer("ouvrirButton");
+        f.answer = reponse.isEmpty() ? QString() : f.path(reponse);
+        f.click("ouvrirButton");
         QCOMPARE(f.questions, QStringList{QStringLiteral("Choisir un fichier|./sounds/|Fichier (*.wav)")});
-        QCOMPARE(f.messages.textes, messages);
-        QCOMPARE(enfant<QPushButton>(&f.w, "stopButton")->isEnabled(), stopActif);
+        QCOMPARE(f.messages.texts, messages);
+        QCOMPARE(child<QPushButton>(&f.w, "stopButton")->isEnabled(), stopActif);
     }
 
-    void frequenceDEchantillonnage()
+    void sampleRate()
     {
-        Fenetre f;
-        auto *combo = enfant<QComboBox>(&f.w, "fechCombo");
+        Window f;
+        auto *combo = child<QComboBox>(&f.w, "fechCombo");
         const int attendues[4] = {22050, 32000, 44100, 48000};
         for (int i = 0; i < 4; ++i) {
             combo->setCurrentIndex(i);

@@ -12,12 +12,12 @@
 
 namespace {
 
-using Textes = QMap<QPair<QString, QString>, QString>; // (context, source) → translation
+using Texts = QMap<QPair<QString, QString>, QString>; // (context, source) → translation
 
 /// The finished translations of a .ts file; unfinished entries map to an empty string.
-Textes lireCatalogue(const QString &chemin)
+Texts readCatalogue(const QString &chemin)
 {
-    Textes textes;
+    Texts textes;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(chemin));
@@ -40,7 +40,7 @@ Textes lireCatalogue(const QString &chemin)
 
 /// The main window's title and first note button under the program's catalogues, as found in
 /// the working directory.
-QString titre()
+QString windowTitle()
 {
     Catalogues catalogues;
     Diapason w;
@@ -55,45 +55,49 @@ class TestCatalogues : public QObject
     Q_OBJECT
 
 private slots:
-    void francaisGagne()
+    void frenchWins()
     {
         QVERIFY2(QFile::exists(QStringLiteral("zib_en.qm")) && QFile::exists(QStringLiteral("zib_fa.qm")),
                  "the catalogues are missing from the run folder");
-        QCOMPARE(titre(), QString::fromUtf8("ZIB - Diapason Numérique v0.10|Do"));
+        QCOMPARE(windowTitle(), QString::fromUtf8("ZIB - Diapason Numérique v0.10|Do"));
     }
 
     // Without zib_fa.qm beside it, the program speaks English; without either, its French sources.
-    void anglaisSansLeFrancais()
+    void englishWithoutTheFrench()
     {
         QTemporaryDir dossier;
         QVERIFY(QFile::copy(QStringLiteral("zib_en.qm"), dossier.filePath(QStringLiteral("zib_en.qm"))));
         const QString ici = QDir::currentPath();
         QDir::setCurrent(dossier.path());
-        const QString anglais = titre();
+        const QString anglais = windowTitle();
         QFile::remove(QStringLiteral("zib_en.qm"));
-        const QString sansCatalogue = titre();
+        const QString sansCatalogue = windowTitle();
         QDir::setCurrent(ici);
         QCOMPARE(anglais, QStringLiteral("ZIB - Digital Tuning Fork v0.10|C"));
         QCOMPARE(sansCatalogue, QString::fromUtf8("ZIB - Diapason Numérique v0.10|Do"));
     }
 
-    void toutTexteEstTraduit()
+    void everyTextIsTranslated()
     {
         QTemporaryDir dossier;
         const QString extrait = dossier.filePath(QStringLiteral("extrait.ts"));
         QStringList args = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                             QStringLiteral("-I"), QStringLiteral(ZIB_SOURCE_DIR)};
-        for (const char *d : {"app", "synth", "modal", "tuner", "fft", "intervals", "melody"}) {
-            const QString chemin = QStringLiteral(ZIB_SOURCE_DIR "/") + QLatin1String(d);
-            if (QFileInfo::exists(chemin))
-                args << chemin;
+        // Every folder of the program's sources, as scripts/update-catalogues reads them.
+        const QDir top(QStringLiteral(ZIB_SOURCE_DIR));
+        const QStringList others = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("tools"),
+                                    QStringLiteral("data")};
+        for (const QString &d : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (!others.contains(d) && !d.startsWith(QLatin1String("build")) &&
+                QFileInfo::exists(top.filePath(d + QStringLiteral("/CMakeLists.txt"))))
+                args << top.filePath(d);
         }
         args << QStringLiteral("-ts") << extrait;
         QCOMPARE(QProcess::execute(QStringLiteral(ZIB_LUPDATE), args), 0);
 
-        const Textes sources = lireCatalogue(extrait);
-        const Textes anglais = lireCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_en.ts"));
-        const Textes francais = lireCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_fa.ts"));
+        const Texts sources = readCatalogue(extrait);
+        const Texts anglais = readCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_en.ts"));
+        const Texts francais = readCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_fa.ts"));
         QVERIFY(sources.size() > 50);
         QStringList manquants;
         for (auto it = sources.cbegin(); it != sources.cend(); ++it) {

@@ -2,15 +2,15 @@
 // turning the dial and the octave, and reading every control back.
 
 #include "app/Diapason.h"
-#include "app/DecimalField.h"
-#include "app/DecimalValidator.h"
-#include "app/MusicalNote.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
 #include "melody/MelodyDlg.h"
 #include "modal/MMod_Dom.h"
-#include "FenetreTest.h"
+#include "pitch/MusicalNote.h"
+#include "widgets/DecimalField.h"
+#include "widgets/DecimalValidator.h"
+#include "MainWindowTest.h"
 #include "tests/support/TextFit.h"
 
 #include <QtTest>
@@ -35,30 +35,30 @@
 namespace {
 
 /// The controls of one main window, by the names the window gives them.
-struct Fenetre
+struct Window
 {
     Diapason w;
-    QLineEdit *freq1 = enfant<QLineEdit>(&w, "freq1Edit");
-    QLabel *statut = enfant<QLabel>(&w, "statusLabel");
-    QButtonGroup *notes = enfant<QButtonGroup>(&w, "notesGroup");
-    QSpinBox *la4 = enfant<QSpinBox>(&w, "la4Spin");
-    QComboBox *alteration = enfant<QComboBox>(&w, "alterCombo");
-    QSpinBox *octave = enfant<QSpinBox>(&w, "octaveSpin");
-    QDial *dial = enfant<QDial>(&w, "correctionDial");
-    QLineEdit *cents = enfant<QLineEdit>(&w, "centsEdit");
-    QLineEdit *decimal = enfant<QLineEdit>(&w, "decimalEdit");
-    QLineEdit *unites = enfant<QLineEdit>(&w, "unitesEdit");
-    QComboBox *unitesCombo = enfant<QComboBox>(&w, "unitesCombo");
-    QLineEdit *fraction = enfant<QLineEdit>(&w, "fractionEdit");
-    QLineEdit *freq2 = enfant<QLineEdit>(&w, "freq2Edit");
-    QComboBox *forme = enfant<QComboBox>(&w, "formeCombo");
-    QPushButton *parametres = enfant<QPushButton>(&w, "parametresButton");
-    QGroupBox *volume = enfant<QGroupBox>(&w, "volumeGroup");
+    QLineEdit *freq1 = child<QLineEdit>(&w, "freq1Edit");
+    QLabel *status = child<QLabel>(&w, "statusLabel");
+    QButtonGroup *notes = child<QButtonGroup>(&w, "notesGroup");
+    QSpinBox *la4 = child<QSpinBox>(&w, "la4Spin");
+    QComboBox *alteration = child<QComboBox>(&w, "alterCombo");
+    QSpinBox *octave = child<QSpinBox>(&w, "octaveSpin");
+    QDial *dial = child<QDial>(&w, "correctionDial");
+    QLineEdit *cents = child<QLineEdit>(&w, "centsEdit");
+    QLineEdit *decimal = child<QLineEdit>(&w, "decimalEdit");
+    QLineEdit *units = child<QLineEdit>(&w, "unitesEdit");
+    QComboBox *unitsCombo = child<QComboBox>(&w, "unitesCombo");
+    QLineEdit *fraction = child<QLineEdit>(&w, "fractionEdit");
+    QLineEdit *freq2 = child<QLineEdit>(&w, "freq2Edit");
+    QComboBox *waveform = child<QComboBox>(&w, "formeCombo");
+    QPushButton *parameters = child<QPushButton>(&w, "parametresButton");
+    QGroupBox *volume = child<QGroupBox>(&w, "volumeGroup");
 
-    Fenetre() { w.show(); }
+    Window() { w.show(); }
 
     /// Pastes a new Frequency 1 over the whole field: one edit, no intermediate values.
-    void collerFreq1(const QString &texte)
+    void pasteFreq1(const QString &texte)
     {
         QGuiApplication::clipboard()->setText(texte);
         freq1->setFocus();
@@ -68,7 +68,7 @@ struct Fenetre
     }
 
     /// Replaces the Frequency 1 text keystroke by keystroke: every intermediate value is computed.
-    void taperFreq1(const QString &texte)
+    void typeFreq1(const QString &texte)
     {
         freq1->setFocus();
         freq1->selectAll();
@@ -77,7 +77,7 @@ struct Fenetre
     }
 
     /// Replaces a field's text keystroke by keystroke.
-    static void taper(QLineEdit *champ, const QString &texte)
+    static void typeInto(QLineEdit *champ, const QString &texte)
     {
         champ->setFocus();
         champ->selectAll();
@@ -85,9 +85,9 @@ struct Fenetre
         QTest::keyClicks(champ, texte);
     }
 
-    bool fractionGrise() const { return fraction->palette().color(QPalette::Base) == QColor(205, 205, 193); }
+    bool fractionIsGrey() const { return fraction->palette().color(QPalette::Base) == QColor(205, 205, 193); }
 
-    void presserNote(int id) { QTest::mouseClick(notes->button(id), Qt::LeftButton); }
+    void pressNote(int id) { QTest::mouseClick(notes->button(id), Qt::LeftButton); }
 };
 
 /// The questions of the tool windows with unsaved work, answered in turn as they open: each
@@ -123,13 +123,13 @@ public:
     }
 };
 
-class EnregistreurUrl : public QObject
+class UrlRecorder : public QObject
 {
     Q_OBJECT
 public:
     QList<QUrl> urls;
 public slots:
-    void ouvrir(const QUrl &url) { urls << url; }
+    void open(const QUrl &url) { urls << url; }
 };
 
 } // namespace
@@ -139,41 +139,41 @@ class TestDiapason : public QObject
     Q_OBJECT
 
 private slots:
-    void etatInitial();
-    void controlesDuTableau_data();
-    void controlesDuTableau();
-    void disposition();
+    void initialState();
+    void boardControls_data();
+    void boardControls();
+    void layout();
 
-    void notesPressees_data();
-    void notesPressees();
-    void respellingDoBemol();
-    void diapasonLa4();
-    void frequenceTapee_data();
-    void frequenceTapee();
-    void frappe445();
-    void bornesDeFrequence1_data();
-    void bornesDeFrequence1();
-    void octaveHorsBornesPuisRetour_data();
-    void octaveHorsBornesPuisRetour();
+    void notesPressed_data();
+    void notesPressed();
+    void respellingCFlat();
+    void pitchOfA4();
+    void typedFrequency_data();
+    void typedFrequency();
+    void typing445();
+    void frequency1Bounds_data();
+    void frequency1Bounds();
+    void octaveOutOfBoundsThenBack_data();
+    void octaveOutOfBoundsThenBack();
     void dialRetunesFrequency1();
-    void correctionRefusee();
-    void frequence2HorsBornes();
-    void clignotement();
-    void syntheseActiveParametres();
-    void aide();
-    void echapNeFermePas();
+    void correctionRefused();
+    void frequency2OutOfBounds();
+    void blinking();
+    void synthesisEnablesParameters();
+    void help();
+    void escapeDoesNotClose();
     void closingAsksTheToolWindows_data();
     void closingAsksTheToolWindows();
 
-    void intervalleEnUnites_data();
-    void intervalleEnUnites();
-    void intervalleDecimal_data();
-    void intervalleDecimal();
-    void changementDUnite();
-    void fractionTapee_data();
-    void fractionTapee();
-    void saisiesIlisiblesIgnorees();
-    void intervalleDUneListe();
+    void intervalInUnits_data();
+    void intervalInUnits();
+    void decimalInterval_data();
+    void decimalInterval();
+    void unitChange();
+    void typedFraction_data();
+    void typedFraction();
+    void unreadableInputsIgnored();
+    void intervalOfAList();
 
     void textsFitAtEveryFontSize_data();
     void textsFitAtEveryFontSize();
@@ -192,9 +192,9 @@ private slots:
     void writtenTextIsNoRefusal();
 };
 
-void TestDiapason::etatInitial()
+void TestDiapason::initialState()
 {
-    Fenetre f;
+    Window f;
     QCOMPARE(f.w.windowTitle(), utf8("ZIB - Diapason Numérique v0.10"));
     QCOMPARE(f.w.minimumSize(), f.w.maximumSize());
     QCOMPARE(f.freq1->text(), QStringLiteral("440"));
@@ -205,7 +205,7 @@ void TestDiapason::etatInitial()
     QCOMPARE(f.dial->value(), 0);
     QCOMPARE(f.cents->text(), QStringLiteral("0"));
     QCOMPARE(f.freq2->text(), QStringLiteral("440.0:La 4"));
-    QVERIFY(f.statut->text().isEmpty());
+    QVERIFY(f.status->text().isEmpty());
     QCOMPARE(f.w.targetNote()->freq, 440.f);
     QCOMPARE(f.w.targetNote()->note, 6);
     QVERIFY(f.w.targetNote()->nomNote.isEmpty());
@@ -213,18 +213,18 @@ void TestDiapason::etatInitial()
     QCOMPARE(idNote, 6);
     QCOMPARE(octnew, 4);
 
-    auto *jouer1 = enfant<QPushButton>(&f.w, "jouer1Button");
+    auto *jouer1 = child<QPushButton>(&f.w, "jouer1Button");
     QVERIFY(jouer1->isDefault());
-    QVERIFY(!f.parametres->isEnabled());
+    QVERIFY(!f.parameters->isEnabled());
     QVERIFY(!f.volume->isEnabled());
-    QVERIFY(!enfant<QPushButton>(&f.w, "stopButton")->isEnabled());
-    QVERIFY(!enfant<QCheckBox>(&f.w, "boucleCheck")->isChecked());
-    QCOMPARE(enfant<QComboBox>(&f.w, "fechCombo")->currentText(), QStringLiteral("44100"));
-    QCOMPARE(f.forme->count(), 6);
-    QCOMPARE(f.forme->itemText(5), utf8("synthèse"));
+    QVERIFY(!child<QPushButton>(&f.w, "stopButton")->isEnabled());
+    QVERIFY(!child<QCheckBox>(&f.w, "boucleCheck")->isChecked());
+    QCOMPARE(child<QComboBox>(&f.w, "fechCombo")->currentText(), QStringLiteral("44100"));
+    QCOMPARE(f.waveform->count(), 6);
+    QCOMPARE(f.waveform->itemText(5), utf8("synthèse"));
 }
 
-void TestDiapason::controlesDuTableau_data()
+void TestDiapason::boardControls_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("texte");
@@ -259,12 +259,12 @@ void TestDiapason::controlesDuTableau_data()
     QTest::newRow("stop") << "stopButton" << "&Stop" << "";
 }
 
-void TestDiapason::controlesDuTableau()
+void TestDiapason::boardControls()
 {
     QFETCH(QString, nom);
     QFETCH(QString, texte);
     QFETCH(QString, bulle);
-    Fenetre f;
+    Window f;
     QWidget *c = f.w.findChild<QWidget *>(nom);
     QVERIFY2(c, qPrintable(nom));
     QCOMPARE(c->toolTip(), bulle);
@@ -282,9 +282,9 @@ void TestDiapason::controlesDuTableau()
     QCOMPARE(lu, texte);
 }
 
-void TestDiapason::disposition()
+void TestDiapason::layout()
 {
-    Fenetre f;
+    Window f;
     QCOMPARE(f.la4->minimum(), 430);
     QCOMPARE(f.la4->maximum(), 450);
     QCOMPARE(f.octave->minimum(), -2);
@@ -298,13 +298,13 @@ void TestDiapason::disposition()
     QVERIFY(f.freq2->isReadOnly());
     QVERIFY(f.freq2->width() >= 82);
     QCOMPARE(f.freq2->palette().color(QPalette::Text), QColor(Qt::red));
-    QCOMPARE(enfant<QLineEdit>(&f.w, "fractionEdit")->inputMask(), QStringLiteral("000009/d00000"));
-    auto *slider = enfant<QSlider>(&f.w, "volumeSlider");
+    QCOMPARE(child<QLineEdit>(&f.w, "fractionEdit")->inputMask(), QStringLiteral("000009/d00000"));
+    auto *slider = child<QSlider>(&f.w, "volumeSlider");
     QCOMPARE(slider->minimum(), -50);
     QCOMPARE(slider->maximum(), 50);
     QCOMPARE(slider->tickInterval(), 20);
-    QCOMPARE(enfant<QLabel>(&f.w, "ondeLabel")->size(), QSize(90, 40));
-    QVERIFY(!enfant<QLabel>(&f.w, "ondeLabel")->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(child<QLabel>(&f.w, "ondeLabel")->size(), QSize(90, 40));
+    QVERIFY(!child<QLabel>(&f.w, "ondeLabel")->pixmap(Qt::ReturnByValue).isNull());
 
     const QStringList notes = {"Do", utf8("Ré"), "Mi", "Fa", "Sol", "La", "Si"};
     for (int id = 1; id <= 7; ++id)
@@ -322,12 +322,12 @@ void TestDiapason::disposition()
     s = QStringLiteral("0.000001");
     QCOMPARE(f.decimal->validator()->validate(s, pos), QValidator::Acceptable);
     s = QStringLiteral("-20000");
-    QCOMPARE(enfant<QLineEdit>(&f.w, "unitesEdit")->validator()->validate(s, pos), QValidator::Acceptable);
+    QCOMPARE(child<QLineEdit>(&f.w, "unitesEdit")->validator()->validate(s, pos), QValidator::Acceptable);
     s = QStringLiteral("0.001");
-    QVERIFY(enfant<QLineEdit>(&f.w, "dureeEdit")->validator()->validate(s, pos) != QValidator::Acceptable);
+    QVERIFY(child<QLineEdit>(&f.w, "dureeEdit")->validator()->validate(s, pos) != QValidator::Acceptable);
 }
 
-void TestDiapason::notesPressees_data()
+void TestDiapason::notesPressed_data()
 {
     QTest::addColumn<bool>("alterationDabord");
     QTest::addColumn<int>("note");
@@ -350,7 +350,7 @@ void TestDiapason::notesPressees_data()
     QTest::newRow("bémol, then Do: Si3") << true << 1 << 0 << "246.942" << utf8("246.9:Si♮3") << 7 << 1 << 3;
 }
 
-void TestDiapason::notesPressees()
+void TestDiapason::notesPressed()
 {
     QFETCH(bool, alterationDabord);
     QFETCH(int, note);
@@ -360,12 +360,12 @@ void TestDiapason::notesPressees()
     QFETCH(int, noteCochee);
     QFETCH(int, alterFinale);
     QFETCH(int, octaveFinale);
-    Fenetre f;
+    Window f;
     if (alterationDabord) {
         f.alteration->setCurrentIndex(alterIndex);
-        f.presserNote(note);
+        f.pressNote(note);
     } else {
-        f.presserNote(note);
+        f.pressNote(note);
         f.alteration->setCurrentIndex(alterIndex);
     }
     QCOMPARE(f.freq1->text(), freq1Texte);
@@ -375,7 +375,7 @@ void TestDiapason::notesPressees()
     QCOMPARE(f.octave->value(), octaveFinale);
     QCOMPARE(f.dial->value(), 0);
     QCOMPARE(f.cents->text(), QStringLiteral("0"));
-    QVERIFY(f.statut->text().isEmpty());
+    QVERIFY(f.status->text().isEmpty());
     QCOMPARE(QString::number(freq1, 'g', 6), freq1Texte);
     QCOMPARE(idNote, noteCochee);
     QCOMPARE(octnew, octaveFinale);
@@ -384,9 +384,9 @@ void TestDiapason::notesPressees()
 // A flat chosen first stays for the next note pressed: "Do" then lands on Si natural, octave 3,
 // and its button is the one left checked.
 // A new A4 fires nothing by itself; the next note press and the naming of Frequency 2 use it.
-void TestDiapason::diapasonLa4()
+void TestDiapason::pitchOfA4()
 {
-    Fenetre f;
+    Window f;
     const QString freq2 = f.freq2->text();
     f.la4->setFocus();
     f.la4->selectAll();
@@ -395,22 +395,22 @@ void TestDiapason::diapasonLa4()
     QCOMPARE(f.freq1->text(), QStringLiteral("440"));
     QCOMPARE(f.freq2->text(), freq2);
 
-    f.presserNote(6);
+    f.pressNote(6);
     QCOMPARE(f.freq1->text(), QStringLiteral("442"));
     QCOMPARE(f.freq2->text(), utf8("442:La♮4"));
-    f.presserNote(1);
+    f.pressNote(1);
     QCOMPARE(f.freq1->text(), QStringLiteral("262.815"));
     QCOMPARE(f.freq2->text(), utf8("262.8:Do♮4"));
-    Fenetre::taper(f.freq1, QStringLiteral("440"));
+    Window::typeInto(f.freq1, QStringLiteral("440"));
     QCOMPARE(f.freq2->text(), utf8("440:La♮4-8"));
 }
 
-void TestDiapason::respellingDoBemol()
+void TestDiapason::respellingCFlat()
 {
-    Fenetre f;
+    Window f;
     f.alteration->setCurrentIndex(0);
     QCOMPARE(f.freq1->text(), QStringLiteral("415.305"));
-    f.presserNote(1);
+    f.pressNote(1);
     QCOMPARE(f.freq1->text(), QStringLiteral("246.942"));
     QCOMPARE(f.notes->checkedId(), 7);
     QCOMPARE(f.alteration->currentIndex(), 1);
@@ -421,7 +421,7 @@ void TestDiapason::respellingDoBemol()
     QCOMPARE(alter, 0.f);
 }
 
-void TestDiapason::frequenceTapee_data()
+void TestDiapason::typedFrequency_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("note");
@@ -442,7 +442,7 @@ void TestDiapason::frequenceTapee_data()
     QTest::newRow("15000") << "15000" << 7 << 0 << 9 << 10 << "10" << utf8("1.5e+04:Si♭9+10");
 }
 
-void TestDiapason::frequenceTapee()
+void TestDiapason::typedFrequency()
 {
     QFETCH(QString, texte);
     QFETCH(int, note);
@@ -451,24 +451,24 @@ void TestDiapason::frequenceTapee()
     QFETCH(int, dial);
     QFETCH(QString, cents);
     QFETCH(QString, freq2);
-    Fenetre f;
-    f.collerFreq1(texte);
+    Window f;
+    f.pasteFreq1(texte);
     QCOMPARE(f.notes->checkedId(), note);
     QCOMPARE(f.alteration->currentIndex(), alter);
     QCOMPARE(f.octave->value(), octave);
     QCOMPARE(f.dial->value(), dial);
     QCOMPARE(f.cents->text(), cents);
     QCOMPARE(f.freq2->text(), freq2);
-    QVERIFY(f.statut->text().isEmpty());
+    QVERIFY(f.status->text().isEmpty());
     QCOMPARE(freq1, texte.toDouble());
     QCOMPARE(f.w.targetNote()->freq, texte.toFloat());
 }
 
 // From 440, the user selects the last digit and types 5: the dial moves from 0 to 20 and the
 // cents display shows the dial's whole cents.
-void TestDiapason::frappe445()
+void TestDiapason::typing445()
 {
-    Fenetre f;
+    Window f;
     f.freq1->setFocus();
     f.freq1->setCursorPosition(3);
     QTest::keyClick(f.freq1, Qt::Key_Left, Qt::ShiftModifier);
@@ -484,7 +484,7 @@ void TestDiapason::frappe445()
     QCOMPARE(f.freq2->text(), utf8("445:La♮4+20"));
 }
 
-void TestDiapason::bornesDeFrequence1_data()
+void TestDiapason::frequency1Bounds_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("refusee");
@@ -498,17 +498,17 @@ void TestDiapason::bornesDeFrequence1_data()
     QTest::newRow("15000 accepted") << "15000" << false << true;
 }
 
-void TestDiapason::bornesDeFrequence1()
+void TestDiapason::frequency1Bounds()
 {
     QFETCH(QString, texte);
     QFETCH(bool, refusee);
     QFETCH(bool, recalculee);
-    Fenetre f;
-    f.presserNote(5); // a known state to compare against: Sol4
+    Window f;
+    f.pressNote(5); // a known state to compare against: Sol4
     const QString freq2Avant = f.freq2->text();
-    f.collerFreq1(texte);
-    QCOMPARE(f.statut->text().contains(utf8("Fréquence non permise")), refusee);
-    QCOMPARE(f.statut->text().isEmpty(), !refusee);
+    f.pasteFreq1(texte);
+    QCOMPARE(f.status->text().contains(utf8("Fréquence non permise")), refusee);
+    QCOMPARE(f.status->text().isEmpty(), !refusee);
     QCOMPARE(f.freq2->text() != freq2Avant, recalculee);
     if (!recalculee) {
         QCOMPARE(f.notes->checkedId(), 5);
@@ -516,7 +516,7 @@ void TestDiapason::bornesDeFrequence1()
     }
 }
 
-void TestDiapason::octaveHorsBornesPuisRetour_data()
+void TestDiapason::octaveOutOfBoundsThenBack_data()
 {
     QTest::addColumn<int>("note");
     QTest::addColumn<int>("octaveRefusee");
@@ -527,30 +527,30 @@ void TestDiapason::octaveHorsBornesPuisRetour_data()
     QTest::newRow("Si10") << 7 << 10 << "31608.5" << "493.883";
 }
 
-void TestDiapason::octaveHorsBornesPuisRetour()
+void TestDiapason::octaveOutOfBoundsThenBack()
 {
     QFETCH(int, note);
     QFETCH(int, octaveRefusee);
     QFETCH(QString, texteRefuse);
     QFETCH(QString, texteRetour);
-    Fenetre f;
-    f.presserNote(note);
+    Window f;
+    f.pressNote(note);
     const QString freq2Valide = f.freq2->text();
     f.octave->setValue(octaveRefusee);
     QCOMPARE(f.freq1->text(), texteRefuse);
-    QVERIFY(f.statut->text().contains(utf8("Fréquence non permise")));
+    QVERIFY(f.status->text().contains(utf8("Fréquence non permise")));
     QCOMPARE(f.freq2->text(), freq2Valide);
     QCOMPARE(octnew, octaveRefusee);
 
     f.octave->setValue(4);
     QCOMPARE(f.freq1->text(), texteRetour);
-    QVERIFY(f.statut->text().isEmpty());
+    QVERIFY(f.status->text().isEmpty());
     QCOMPARE(f.freq2->text(), freq2Valide);
 }
 
 void TestDiapason::dialRetunesFrequency1()
 {
-    Fenetre f;
+    Window f;
     for (int k = 0; k < 20; ++k)
         f.dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.dial->value(), 20);
@@ -565,70 +565,70 @@ void TestDiapason::dialRetunesFrequency1()
     QCOMPARE(f.cents->text(), QStringLiteral("-5"));
 }
 
-void TestDiapason::correctionRefusee()
+void TestDiapason::correctionRefused()
 {
-    Fenetre f;
+    Window f;
     f.dial->setValue(12);
     const QString freq1Avant = f.freq1->text();
     const float correctionAvant = cornew;
     Messages messages(&f.w);
     QVERIFY(QMetaObject::invokeMethod(&f.w, "correction", Q_ARG(QString, QStringLiteral("60"))));
-    QCOMPARE(messages.textes, QStringList{QStringLiteral("La correction en cent ne doit pas depasser 49 cents")});
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("La correction en cent ne doit pas depasser 49 cents")});
     QCOMPARE(f.freq1->text(), freq1Avant);
     QCOMPARE(f.cents->text(), QString::number(correctionAvant, 'g', 6));
     QCOMPARE(f.dial->value(), 12);
     QCOMPARE(cornew, correctionAvant);
 }
 
-void TestDiapason::frequence2HorsBornes()
+void TestDiapason::frequency2OutOfBounds()
 {
-    Fenetre f;
+    Window f;
     f.decimal->setText(QStringLiteral("40"));
-    f.taperFreq1(QStringLiteral("400"));
-    QVERIFY(f.statut->text().contains(utf8("Fréquence 2 non permise")));
+    f.typeFreq1(QStringLiteral("400"));
+    QVERIFY(f.status->text().contains(utf8("Fréquence 2 non permise")));
     // The rest of the recomputation still takes place.
     QCOMPARE(f.freq2->text(), utf8("1.6e+04:Si♮9+21"));
 }
 
-void TestDiapason::clignotement()
+void TestDiapason::blinking()
 {
-    Fenetre f;
-    f.taperFreq1(QStringLiteral("9"));
-    QVERIFY(f.statut->text().contains(utf8("Fréquence non permise")));
-    QVERIFY(f.statut->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(f.statut->isHidden(), 1500);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.statut->isHidden(), 1500);
-    f.taperFreq1(QStringLiteral("440"));
-    QVERIFY(f.statut->text().isEmpty());
+    Window f;
+    f.typeFreq1(QStringLiteral("9"));
+    QVERIFY(f.status->text().contains(utf8("Fréquence non permise")));
+    QVERIFY(f.status->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f.status->isHidden(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.status->isHidden(), 1500);
+    f.typeFreq1(QStringLiteral("440"));
+    QVERIFY(f.status->text().isEmpty());
     QTest::qWait(700);
-    QVERIFY(!f.statut->isHidden()); // blinking stopped
+    QVERIFY(!f.status->isHidden()); // blinking stopped
 }
 
-void TestDiapason::syntheseActiveParametres()
+void TestDiapason::synthesisEnablesParameters()
 {
-    Fenetre f;
+    Window f;
     for (int i : {5, 2, 5, 0}) {
-        f.forme->setCurrentIndex(i);
-        QCOMPARE(f.parametres->isEnabled(), i == 5);
+        f.waveform->setCurrentIndex(i);
+        QCOMPARE(f.parameters->isEnabled(), i == 5);
         QCOMPARE(f.volume->isEnabled(), i == 5);
     }
 }
 
-void TestDiapason::aide()
+void TestDiapason::help()
 {
-    EnregistreurUrl enregistreur;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &enregistreur, "ouvrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &enregistreur, "ouvrir");
-    Fenetre f;
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    Window f;
     Messages messages(&f.w);
-    auto *aide = enfant<QPushButton>(&f.w, "aideButton");
+    auto *aide = child<QPushButton>(&f.w, "aideButton");
 
     QTest::mouseClick(aide, Qt::LeftButton);
-    QCOMPARE(enregistreur.urls.size(), 1);
-    QVERIFY(enregistreur.urls[0].isLocalFile());
-    QVERIFY(enregistreur.urls[0].toLocalFile().endsWith(QLatin1String("/doc/index.html")));
-    QVERIFY(QFile::exists(enregistreur.urls[0].toLocalFile()));
-    QVERIFY(messages.textes.isEmpty());
+    QCOMPARE(recorder.urls.size(), 1);
+    QVERIFY(recorder.urls[0].isLocalFile());
+    QVERIFY(recorder.urls[0].toLocalFile().endsWith(QLatin1String("/doc/index.html")));
+    QVERIFY(QFile::exists(recorder.urls[0].toLocalFile()));
+    QVERIFY(messages.texts.isEmpty());
 
     // Without the help page beside the program: the user is told where it should be, and no web
     // page stands in for it.
@@ -637,24 +637,24 @@ void TestDiapason::aide()
     QDir::setCurrent(ailleurs.path());
     QTest::mouseClick(aide, Qt::LeftButton);
     QDir::setCurrent(ici);
-    QCOMPARE(enregistreur.urls.size(), 1);
-    QCOMPARE(messages.textes.size(), 1);
-    QVERIFY(messages.textes[0].startsWith(utf8("La page d'aide est introuvable")));
-    QVERIFY(messages.textes[0].contains(QDir::toNativeSeparators(QDir(ailleurs.path()).absoluteFilePath("doc/index.html"))));
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.texts[0].startsWith(utf8("La page d'aide est introuvable")));
+    QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(QDir(ailleurs.path()).absoluteFilePath("doc/index.html"))));
 
     // No program to show it: the user is told where the page is, to open it by hand.
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QTest::mouseClick(aide, Qt::LeftButton);
-    QCOMPARE(messages.textes.size(), 2);
-    QVERIFY(messages.textes[1].startsWith(utf8("Aucun navigateur n'a pu afficher l'aide")));
-    QVERIFY(messages.textes[1].contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("doc/index.html"))));
+    QCOMPARE(messages.texts.size(), 2);
+    QVERIFY(messages.texts[1].startsWith(utf8("Aucun navigateur n'a pu afficher l'aide")));
+    QVERIFY(messages.texts[1].contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("doc/index.html"))));
 }
 
 // Escape would close the main window, and with it the program.
-void TestDiapason::echapNeFermePas()
+void TestDiapason::escapeDoesNotClose()
 {
-    Fenetre f;
+    Window f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.w));
     QTest::keyClick(&f.w, Qt::Key_Escape);
     QVERIFY(f.w.isVisible());
@@ -704,33 +704,33 @@ void TestDiapason::closingAsksTheToolWindows()
     const auto savePrompt = [&dir](QWidget *, const QString &, const QString &, const QString &) {
         return dir.filePath(QStringLiteral("sauve"));
     };
-    Fenetre f;
-    QTest::mouseClick(enfant<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    Window f;
+    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
     auto *list = f.w.findChild<IntervDlg *>(QStringLiteral("intervDlg"));
     QVERIFY(list && list->isVisible());
     list->setSavePrompt(savePrompt);
-    QTest::mouseClick(enfant<QPushButton>(list, "melodieButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(list, "melodieButton"), Qt::LeftButton);
     QPointer<MelodyDlg> melody = list->findChild<MelodyDlg *>();
     QVERIFY(melody && melody->isVisible());
     melody->setSavePrompt(savePrompt);
-    f.forme->setCurrentIndex(5);
-    QTest::mouseClick(f.parametres, Qt::LeftButton);
+    f.waveform->setCurrentIndex(5);
+    QTest::mouseClick(f.parameters, Qt::LeftButton);
     auto *model = f.w.findChild<MMod_Dom *>(QStringLiteral("modelEditor"));
     QVERIFY(model && model->isVisible());
     model->setSavePrompt(savePrompt);
 
     if (modified.contains(QLatin1String("list"))) {
-        QTest::keyClicks(enfant<QLineEdit>(list, "intervalEdit"), QStringLiteral("550"));
-        QTest::mouseClick(enfant<QPushButton>(list, "ajouterButton"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(list, "intervalEdit"), QStringLiteral("550"));
+        QTest::mouseClick(child<QPushButton>(list, "ajouterButton"), Qt::LeftButton);
         QCOMPARE(list->liste().liste.size(), 25);
     }
     if (modified.contains(QLatin1String("melody"))) {
-        QTest::mouseClick(enfant<QPushButton>(melody, "nouveauButton"), Qt::LeftButton);
-        QTest::mouseClick(enfant<QPushButton>(melody, "ajouterButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(melody, "nouveauButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(melody, "ajouterButton"), Qt::LeftButton);
     }
     if (modified.contains(QLatin1String("model"))) {
-        QTest::mouseClick(enfant<QPushButton>(model, "creerButton"), Qt::LeftButton);
-        QTest::keyClicks(enfant<QLineEdit>(model, "titreEdit"), QStringLiteral(" bis"));
+        QTest::mouseClick(child<QPushButton>(model, "creerButton"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(model, "titreEdit"), QStringLiteral(" bis"));
     }
 
     Questions questions;
@@ -751,7 +751,7 @@ void TestDiapason::closingAsksTheToolWindows()
     QCOMPARE(model->isModified(), modified.contains(QLatin1String("model")));
 }
 
-void TestDiapason::intervalleEnUnites_data()
+void TestDiapason::intervalInUnits_data()
 {
     QTest::addColumn<int>("unite");
     QTest::addColumn<QString>("texte");
@@ -768,24 +768,24 @@ void TestDiapason::intervalleEnUnites_data()
     QTest::newRow("900 cents") << 0 << "900" << "1.68179" << "2669/1587" << utf8("740:Fa♯5");
 }
 
-void TestDiapason::intervalleEnUnites()
+void TestDiapason::intervalInUnits()
 {
     QFETCH(int, unite);
     QFETCH(QString, texte);
     QFETCH(QString, decimal);
     QFETCH(QString, fraction);
     QFETCH(QString, freq2);
-    Fenetre f;
-    f.unitesCombo->setCurrentIndex(unite);
-    Fenetre::taper(f.unites, texte);
-    QCOMPARE(f.unites->text(), texte);
+    Window f;
+    f.unitsCombo->setCurrentIndex(unite);
+    Window::typeInto(f.units, texte);
+    QCOMPARE(f.units->text(), texte);
     QCOMPARE(f.decimal->text(), decimal);
     QCOMPARE(f.fraction->text(), fraction);
-    QVERIFY(f.fractionGrise());
+    QVERIFY(f.fractionIsGrey());
     QCOMPARE(f.freq2->text(), freq2);
 }
 
-void TestDiapason::intervalleDecimal_data()
+void TestDiapason::decimalInterval_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("cents");
@@ -801,41 +801,41 @@ void TestDiapason::intervalleDecimal_data()
     QTest::newRow("24.000011") << "24.000011" << "5501.96" << "24/1" << utf8("1.056e+04:Mi♮9+2");
 }
 
-void TestDiapason::intervalleDecimal()
+void TestDiapason::decimalInterval()
 {
     QFETCH(QString, texte);
     QFETCH(QString, cents);
     QFETCH(QString, fraction);
     QFETCH(QString, freq2);
-    Fenetre f;
-    Fenetre::taper(f.decimal, texte);
-    QCOMPARE(f.unites->text(), cents);
+    Window f;
+    Window::typeInto(f.decimal, texte);
+    QCOMPARE(f.units->text(), cents);
     QCOMPARE(f.fraction->text(), fraction);
-    QVERIFY(f.fractionGrise());
+    QVERIFY(f.fractionIsGrey());
     QCOMPARE(f.freq2->text(), freq2);
 }
 
-void TestDiapason::changementDUnite()
+void TestDiapason::unitChange()
 {
-    Fenetre f;
-    Fenetre::taper(f.decimal, QStringLiteral("1.5"));
+    Window f;
+    Window::typeInto(f.decimal, QStringLiteral("1.5"));
     const QString freq2 = f.freq2->text();
     const QStringList attendus = {QStringLiteral("176.091"), QStringLiteral("29.9213"), QStringLiteral("701.955")};
     for (int i = 0; i < 3; ++i) {
-        f.unitesCombo->setCurrentIndex((i + 1) % 3);
-        QCOMPARE(f.unites->text(), attendus[i]);
+        f.unitsCombo->setCurrentIndex((i + 1) % 3);
+        QCOMPARE(f.units->text(), attendus[i]);
         QCOMPARE(f.decimal->text(), QStringLiteral("1.5"));
         QCOMPARE(f.freq2->text(), freq2);
     }
 
-    Fenetre::taper(f.decimal, QStringLiteral("2"));
-    f.unitesCombo->setCurrentIndex(1);
-    QCOMPARE(f.unites->text(), QStringLiteral("301.03"));
-    f.unitesCombo->setCurrentIndex(0);
-    QCOMPARE(f.unites->text(), QStringLiteral("1200"));
+    Window::typeInto(f.decimal, QStringLiteral("2"));
+    f.unitsCombo->setCurrentIndex(1);
+    QCOMPARE(f.units->text(), QStringLiteral("301.03"));
+    f.unitsCombo->setCurrentIndex(0);
+    QCOMPARE(f.units->text(), QStringLiteral("1200"));
 }
 
-void TestDiapason::fractionTapee_data()
+void TestDiapason::typedFraction_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("decimal");
@@ -846,37 +846,37 @@ void TestDiapason::fractionTapee_data()
     QTest::newRow("six digits each side") << "999999/999998" << "1" << "0.00173124" << utf8("440:La♮4");
 }
 
-void TestDiapason::fractionTapee()
+void TestDiapason::typedFraction()
 {
     QFETCH(QString, texte);
     QFETCH(QString, decimal);
     QFETCH(QString, cents);
     QFETCH(QString, freq2);
-    Fenetre f;
-    Fenetre::taper(f.fraction, texte);
+    Window f;
+    Window::typeInto(f.fraction, texte);
     QCOMPARE(f.fraction->text(), texte);
     QCOMPARE(f.decimal->text(), decimal);
-    QCOMPARE(f.unites->text(), cents);
-    QVERIFY(!f.fractionGrise());
+    QCOMPARE(f.units->text(), cents);
+    QVERIFY(!f.fractionIsGrey());
     QCOMPARE(f.freq2->text(), freq2);
 }
 
 // Text that cannot be a ratio leaves the interval and Frequency 2 as they were; a fraction with a
 // zero part says why.
-void TestDiapason::saisiesIlisiblesIgnorees()
+void TestDiapason::unreadableInputsIgnored()
 {
-    Fenetre f;
-    Fenetre::taper(f.decimal, QStringLiteral("1.5"));
+    Window f;
+    Window::typeInto(f.decimal, QStringLiteral("1.5"));
     const auto etat = [&f] {
-        return QStringList{f.unites->text(), f.fraction->text(), f.freq2->text(), QString::number(freq1)};
+        return QStringList{f.units->text(), f.fraction->text(), f.freq2->text(), QString::number(freq1)};
     };
     const QStringList avant = etat();
 
-    Fenetre::taper(f.decimal, QString()); // empty
+    Window::typeInto(f.decimal, QString()); // empty
     QCOMPARE(etat(), avant);
-    Fenetre::taper(f.decimal, QStringLiteral("."));
+    Window::typeInto(f.decimal, QStringLiteral("."));
     QCOMPARE(etat().mid(2), avant.mid(2));
-    Fenetre::taper(f.decimal, QStringLiteral("1.5"));
+    Window::typeInto(f.decimal, QStringLiteral("1.5"));
 
     // The field's mask keeps the bar: a lone numerator reads "3/". A zero part says why in the
     // status label; a fraction still being typed says nothing, and takes back a refusal of the
@@ -893,16 +893,16 @@ void TestDiapason::saisiesIlisiblesIgnorees()
         QTest::keyClicks(f.fraction, QString::fromLatin1(c.first));
         QCOMPARE(f.decimal->text(), QStringLiteral("1.5"));
         QCOMPARE(f.freq2->text(), avant[2]);
-        QVERIFY2(c.second.isEmpty() ? f.statut->text().isEmpty() : f.statut->text().contains(c.second),
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.first), f.statut->text())));
+        QVERIFY2(c.second.isEmpty() ? f.status->text().isEmpty() : f.status->text().contains(c.second),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.first), f.status->text())));
     }
     // The next good fraction takes the refusal back.
-    Fenetre::taper(f.fraction, QStringLiteral("5/4"));
+    Window::typeInto(f.fraction, QStringLiteral("5/4"));
     QCOMPARE(f.decimal->text(), QStringLiteral("1.25"));
-    QVERIFY(f.statut->text().isEmpty());
+    QVERIFY(f.status->text().isEmpty());
 }
 
-void TestDiapason::intervalleDUneListe()
+void TestDiapason::intervalOfAList()
 {
     const int bornes[8] = {200, 400, 500, 700, 900, 1100, 1200, 1250};
     ListInterv liste;
@@ -912,17 +912,17 @@ void TestDiapason::intervalleDUneListe()
         i.frac = c.second;
         liste.addInterv(&i, bornes);
     }
-    Fenetre f;
+    Window f;
     f.w.deg2interv(liste, 1);
-    QCOMPARE(f.unites->text(), QStringLiteral("701.955"));
+    QCOMPARE(f.units->text(), QStringLiteral("701.955"));
     QCOMPARE(f.decimal->text(), QStringLiteral("1.5"));
     QCOMPARE(f.fraction->text(), QStringLiteral("3/2"));
-    QVERIFY(f.fractionGrise());
+    QVERIFY(f.fractionIsGrey());
     QCOMPARE(f.freq2->text(), utf8("660:Mi♮5+2"));
 
-    f.unitesCombo->setCurrentIndex(1);
+    f.unitsCombo->setCurrentIndex(1);
     f.w.deg2interv(liste, 0);
-    QCOMPARE(f.unites->text(), QStringLiteral("96.9101"));
+    QCOMPARE(f.units->text(), QStringLiteral("96.9101"));
     QCOMPARE(f.fraction->text(), QStringLiteral("5/4"));
 
     for (int horsListe : {-1, 2}) {
@@ -951,7 +951,7 @@ void TestDiapason::textsFitAtEveryFontSize()
 {
     QFETCH(int, points);
     const zibtest::ApplicationFontSize fontSize(points);
-    Fenetre f;
+    Window f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.w));
     const auto whole = [&f](const char *state) {
         const QStringList cut = zibtest::cutTexts(&f.w);
@@ -959,56 +959,56 @@ void TestDiapason::textsFitAtEveryFontSize()
     };
     QVERIFY(whole("at start"));
 
-    f.collerFreq1(QStringLiteral("12345.6"));
+    f.pasteFreq1(QStringLiteral("12345.6"));
     QCOMPARE(f.freq2->text(), utf8("1.235e+04:Sol♮9-28"));
     QVERIFY(whole("12345.6 Hz"));
 
     // The cents display at its widest: a deviation that rounds beyond the dial's last notch.
-    f.collerFreq1(frequencyWithDeviation(0, -49.4));
-    f.collerFreq1(frequencyWithDeviation(0, -49.99));
+    f.pasteFreq1(frequencyWithDeviation(0, -49.4));
+    f.pasteFreq1(frequencyWithDeviation(0, -49.99));
     QCOMPARE(f.cents->text(), QStringLiteral("-49.99"));
     QVERIFY(whole("-49.99 cents"));
 
     // Frequency 2 at both ends of what it can reach, refused in the status label.
-    Fenetre::taper(f.decimal, QStringLiteral("0.000001"));
-    f.collerFreq1(QStringLiteral("12.345"));
+    Window::typeInto(f.decimal, QStringLiteral("0.000001"));
+    f.pasteFreq1(QStringLiteral("12.345"));
     QVERIFY(f.freq2->text().startsWith(QLatin1String("1.234e-05:")));
-    QVERIFY(f.statut->text().contains(utf8("Fréquence 2 non permise")));
+    QVERIFY(f.status->text().contains(utf8("Fréquence 2 non permise")));
     QVERIFY(whole("Frequency 2 at 1.2e-05 Hz"));
-    Fenetre::taper(f.decimal, QStringLiteral("120"));
-    f.collerFreq1(QStringLiteral("14999.999"));
+    Window::typeInto(f.decimal, QStringLiteral("120"));
+    f.pasteFreq1(QStringLiteral("14999.999"));
     QVERIFY(f.freq2->text().startsWith(QLatin1String("1.8e+06:")));
     QVERIFY(whole("Frequency 2 at 1.8e+06 Hz"));
 
-    Fenetre::taper(f.fraction, QStringLiteral("1/0"));
-    QVERIFY(f.statut->text().contains(utf8("Fraction : dénominateur nul")));
+    Window::typeInto(f.fraction, QStringLiteral("1/0"));
+    QVERIFY(f.status->text().contains(utf8("Fraction : dénominateur nul")));
     QVERIFY(whole("a fraction refused"));
-    Fenetre::taper(f.fraction, QStringLiteral("0/1"));
-    QVERIFY(f.statut->text().contains(utf8("Fraction : numérateur nul")));
+    Window::typeInto(f.fraction, QStringLiteral("0/1"));
+    QVERIFY(f.status->text().contains(utf8("Fraction : numérateur nul")));
     QVERIFY(whole("a fraction refused"));
 
-    f.taperFreq1(QStringLiteral("15999.999"));
-    QVERIFY(f.statut->text().contains(utf8("Fréquence non permise")));
-    Fenetre::taper(f.unites, QStringLiteral("-19999.999"));
-    Fenetre::taper(f.decimal, QStringLiteral("119.999999"));
-    Fenetre::taper(f.fraction, QStringLiteral("999999/999999"));
-    Fenetre::taper(enfant<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("119.99"));
-    f.forme->setCurrentIndex(5);
-    enfant<QSlider>(&f.w, "volumeSlider")->setValue(-50);
-    QCOMPARE(enfant<QLabel>(&f.w, "dbLabel")->text(), QStringLiteral("-50 dB"));
+    f.typeFreq1(QStringLiteral("15999.999"));
+    QVERIFY(f.status->text().contains(utf8("Fréquence non permise")));
+    Window::typeInto(f.units, QStringLiteral("-19999.999"));
+    Window::typeInto(f.decimal, QStringLiteral("119.999999"));
+    Window::typeInto(f.fraction, QStringLiteral("999999/999999"));
+    Window::typeInto(child<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("119.99"));
+    f.waveform->setCurrentIndex(5);
+    child<QSlider>(&f.w, "volumeSlider")->setValue(-50);
+    QCOMPARE(child<QLabel>(&f.w, "dbLabel")->text(), QStringLiteral("-50 dB"));
     QVERIFY(whole("widest fields"));
 
     // The buttons' other texts: a tone playing, a file stopped.
     for (const char *name : {"jouer1Button", "jouer2Button"})
-        enfant<QPushButton>(&f.w, name)->setText(QStringLiteral("&Stop"));
-    enfant<QPushButton>(&f.w, "stopButton")->setText(QStringLiteral("&Continuer"));
+        child<QPushButton>(&f.w, name)->setText(QStringLiteral("&Stop"));
+    child<QPushButton>(&f.w, "stopButton")->setText(QStringLiteral("&Continuer"));
     QVERIFY(whole("buttons"));
     QCOMPARE(f.w.size(), f.w.minimumSize()); // the window did not grow to make room
 }
 
 void TestDiapason::nothingMovesWhileTheStatusBlinks()
 {
-    Fenetre f;
+    Window f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.w));
     const auto before = zibtest::geometries(&f.w);
     const auto unmoved = [&] {
@@ -1016,20 +1016,20 @@ void TestDiapason::nothingMovesWhileTheStatusBlinks()
         return moved.isEmpty() ? true : (qWarning("moved: %s", qPrintable(moved.join(QLatin1String(", ")))), false);
     };
     for (const char *refused : {"9", "15000.5"}) {
-        f.taperFreq1(QString::fromLatin1(refused));
-        QVERIFY(!f.statut->text().isEmpty());
+        f.typeFreq1(QString::fromLatin1(refused));
+        QVERIFY(!f.status->text().isEmpty());
         QVERIFY(unmoved());
-        QTRY_VERIFY_WITH_TIMEOUT(f.statut->isHidden(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(f.status->isHidden(), 1500);
         QVERIFY(unmoved());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.statut->isHidden(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.status->isHidden(), 1500);
         QVERIFY(unmoved());
     }
-    Fenetre::taper(f.decimal, QStringLiteral("100"));
-    f.taperFreq1(QStringLiteral("440"));
-    QVERIFY(f.statut->text().contains(utf8("Fréquence 2 non permise")));
+    Window::typeInto(f.decimal, QStringLiteral("100"));
+    f.typeFreq1(QStringLiteral("440"));
+    QVERIFY(f.status->text().contains(utf8("Fréquence 2 non permise")));
     QVERIFY(unmoved());
-    Fenetre::taper(f.decimal, QStringLiteral("1"));
-    QVERIFY(f.statut->text().isEmpty());
+    Window::typeInto(f.decimal, QStringLiteral("1"));
+    QVERIFY(f.status->text().isEmpty());
     QVERIFY(unmoved());
 }
 
@@ -1054,8 +1054,8 @@ void TestDiapason::typedFrequencyStaysAsTyped_data()
 void TestDiapason::typedFrequencyStaysAsTyped()
 {
     QFETCH(QString, texte);
-    Fenetre f;
-    f.collerFreq1(texte);
+    Window f;
+    f.pasteFreq1(texte);
     QCOMPARE(f.freq1->text(), texte);
     QCOMPARE(freq1, texte.toDouble());
     QCOMPARE(f.w.targetNote()->freq, texte.toFloat());
@@ -1067,7 +1067,7 @@ void TestDiapason::typedFrequencyStaysAsTyped()
 // moved by the respelling of the note controls.
 void TestDiapason::noTypedFrequencyMoves()
 {
-    Fenetre f;
+    Window f;
     QStringList moved;
     for (int step = 0; 20.0 + 0.037 * step <= 2000.0; ++step) {
         const QString text = QString::number(20.0 + 0.037 * step, 'f', 3);
@@ -1101,14 +1101,14 @@ void TestDiapason::typedKeyByKey()
     QFETCH(int, dial);
     QFETCH(QString, cents);
     QFETCH(int, octave);
-    Fenetre f;
-    f.taperFreq1(texte);
+    Window f;
+    f.typeFreq1(texte);
     QCOMPARE(f.freq1->text(), texte);
     QCOMPARE(freq1, texte.toDouble());
     QCOMPARE(f.dial->value(), dial);
     QCOMPARE(f.cents->text(), cents);
     QCOMPARE(f.octave->value(), octave);
-    QVERIFY(f.statut->text().isEmpty());
+    QVERIFY(f.status->text().isEmpty());
 }
 
 void TestDiapason::notePressUsesTheDialsCorrection_data()
@@ -1128,22 +1128,22 @@ void TestDiapason::notePressUsesTheDialsCorrection_data()
 void TestDiapason::notePressUsesTheDialsCorrection()
 {
     QFETCH(QList<int>, avant);
-    Fenetre f;
+    Window f;
     for (int pressed : avant) {
         if (pressed < 1 || pressed > 7)
             f.octave->setValue(pressed);
         else
-            f.presserNote(pressed);
+            f.pressNote(pressed);
     }
     f.octave->setValue(4);
     QCOMPARE(f.dial->value(), 0);
-    f.presserNote(1);
+    f.pressNote(1);
     QCOMPARE(f.freq1->text(), QStringLiteral("261.626"));
-    f.presserNote(6);
+    f.pressNote(6);
     QCOMPARE(f.freq1->text(), QStringLiteral("440"));
     f.alteration->setCurrentIndex(0);
     QCOMPARE(f.freq1->text(), QStringLiteral("415.305"));
-    f.presserNote(7);
+    f.pressNote(7);
     QCOMPARE(f.freq1->text(), QStringLiteral("466.164"));
     QCOMPARE(f.cents->text(), QStringLiteral("0"));
 }
@@ -1178,12 +1178,12 @@ void TestDiapason::outOfRangeTextCannotBeTyped()
     QFETCH(QString, frappe);
     QFETCH(QString, reste);
     QToolTip::hideText();
-    Fenetre f;
+    Window f;
     // The user types into the active window: its activation would hide a tip shown before.
     QVERIFY(QTest::qWaitForWindowActive(&f.w));
-    auto *e = enfant<QLineEdit>(&f.w, qPrintable(champ));
+    auto *e = child<QLineEdit>(&f.w, qPrintable(champ));
     const QColor base = e->palette().color(QPalette::Base);
-    Fenetre::taper(e, frappe);
+    Window::typeInto(e, frappe);
     QCOMPARE(e->text(), reste);
     QTRY_COMPARE_WITH_TIMEOUT(e->palette().color(QPalette::Base), DecimalField::kFlashColour, 200);
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1000);
@@ -1218,12 +1218,12 @@ void TestDiapason::decimalCommaIsAPoint()
     QFETCH(QString, held);
     QFETCH(QString, freq2);
     QToolTip::hideText();
-    Fenetre f;
+    Window f;
     // The user types into the active window: its activation would hide a tip shown before.
     QVERIFY(QTest::qWaitForWindowActive(&f.w));
-    auto *e = enfant<QLineEdit>(&f.w, qPrintable(field));
+    auto *e = child<QLineEdit>(&f.w, qPrintable(field));
     const QColor base = e->palette().color(QPalette::Base);
-    Fenetre::taper(e, typed);
+    Window::typeInto(e, typed);
     QCOMPARE(e->text(), held);
     QCOMPARE(f.freq2->text(), freq2);
     if (field == QLatin1String("freq1Edit"))
@@ -1241,14 +1241,14 @@ void TestDiapason::decimalCommaIsAPoint()
 void TestDiapason::writtenTextIsNoRefusal()
 {
     QToolTip::hideText();
-    Fenetre f;
+    Window f;
     QVERIFY(QTest::qWaitForWindowActive(&f.w));
     const QColor freq1Base = f.freq1->palette().color(QPalette::Base);
     const QColor decimalBase = f.decimal->palette().color(QPalette::Base);
-    f.presserNote(7);
+    f.pressNote(7);
     f.octave->setValue(10);
     QCOMPARE(f.freq1->text(), QStringLiteral("31608.5"));
-    Fenetre::taper(f.unites, QStringLiteral("-20000"));
+    Window::typeInto(f.units, QStringLiteral("-20000"));
     QString written = f.decimal->text();
     int pos = 0;
     QCOMPARE(f.decimal->validator()->validate(written, pos), QValidator::Invalid); // 9.61244e-06

@@ -6,7 +6,7 @@
 #include "synth/AudioPlay.h"
 #include "synth/LecteurFichier.h"
 #include "synth/SyntheseSave.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
@@ -31,12 +31,12 @@ namespace {
 constexpr int kCapture = 48000;
 
 /// What the server plays during the next durationMs.
-ToneMeasurement ecouter(int durationMs = 600)
+ToneMeasurement listen(int durationMs = 600)
 {
     return listenTone(kCapture, durationMs);
 }
 
-bool silence(int durationMs = 400)
+bool isSilent(int durationMs = 400)
 {
     return isSilence(listenTone(kCapture, durationMs));
 }
@@ -46,30 +46,30 @@ double cents(double f, double reference)
     return 1200 * std::log2(f / reference);
 }
 
-QString decrire(const ToneMeasurement &m)
+QString describe(const ToneMeasurement &m)
 {
     return describeTone(m, kCapture);
 }
 
-struct Fenetre
+struct Window
 {
     Diapason w;
-    QString reponse;
+    QString answer;
 
-    Fenetre()
+    Window()
     {
-        w.setOpenPrompt([this](QWidget *, const QString &, const QString &, const QString &) { return reponse; });
+        w.setOpenPrompt([this](QWidget *, const QString &, const QString &, const QString &) { return answer; });
         w.show();
     }
 
-    QPushButton *bouton(const char *nom) { return enfant<QPushButton>(&w, nom); }
-    void cliquer(const char *nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    QList<AudioPlay *> joueurs() { return w.findChildren<AudioPlay *>(); }
+    QPushButton *button(const char *nom) { return child<QPushButton>(&w, nom); }
+    void click(const char *nom) { QTest::mouseClick(button(nom), Qt::LeftButton); }
+    QList<AudioPlay *> players() { return w.findChildren<AudioPlay *>(); }
 };
 
 } // namespace
 
-class TestJouer : public QObject
+class TestTones : public QObject
 {
     Q_OBJECT
 
@@ -84,73 +84,73 @@ private slots:
     }
 
     // "Jouer Freq 1" sounds at 440 Hz, follows the dial while it sounds, and stops on the next press.
-    void frequence1SuitLeDial()
+    void frequency1FollowsTheDial()
     {
-        Fenetre f;
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
-        const ToneMeasurement la = ecouter();
-        QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(decrire(la)));
+        Window f;
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
+        const ToneMeasurement la = listen();
+        QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(describe(la)));
 
-        auto *dial = enfant<QDial>(&f.w, "correctionDial");
+        auto *dial = child<QDial>(&f.w, "correctionDial");
         for (int k = 0; k < 20; ++k)
             dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(enfant<QLineEdit>(&f.w, "freq1Edit")->text(), QStringLiteral("445.113"));
+        QCOMPARE(child<QLineEdit>(&f.w, "freq1Edit")->text(), QStringLiteral("445.113"));
         QTest::qWait(150);
-        const ToneMeasurement haut = ecouter();
-        QVERIFY2(haut.valid, qPrintable(decrire(haut)));
-        QVERIFY2(std::fabs(cents(haut.frequency, la.frequency) - 20) < 1, qPrintable(decrire(haut)));
+        const ToneMeasurement haut = listen();
+        QVERIFY2(haut.valid, qPrintable(describe(haut)));
+        QVERIFY2(std::fabs(cents(haut.frequency, la.frequency) - 20) < 1, qPrintable(describe(haut)));
 
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
-        QVERIFY(silence());
+        QVERIFY(isSilent());
     }
 
     // At 22050 Hz, Frequency 1 at 11000 Hz sounds. Turned up by the dial past 11025 Hz, half the
     // rate, it would sound as another, lower tone: it stops there, and says why.
     void dialStopsTheToneAtHalfTheSampleRate()
     {
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
-        enfant<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
-        auto *freq1 = enfant<QLineEdit>(&f.w, "freq1Edit");
+        child<QComboBox>(&f.w, "fechCombo")->setCurrentIndex(0);
+        auto *freq1 = child<QLineEdit>(&f.w, "freq1Edit");
         freq1->setFocus();
         freq1->selectAll();
         QTest::keyClicks(freq1, QStringLiteral("11000"));
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
         // So near the server's own band edge its resampling weakens the tone: heard, not measured.
-        QVERIFY(!silence());
+        QVERIFY(!isSilent());
 
-        auto *dial = enfant<QDial>(&f.w, "correctionDial");
+        auto *dial = child<QDial>(&f.w, "correctionDial");
         for (int k = 0; k < 3; ++k)
             dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QVERIFY(freq1->text().toDouble() < 11025);
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("&Stop"));
-        QVERIFY(messages.textes.isEmpty());
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
+        QVERIFY(messages.texts.isEmpty());
         dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QTRY_COMPARE(messages.textes.size(), 1);
+        QTRY_COMPARE(messages.texts.size(), 1);
         QVERIFY(freq1->text().toDouble() >= 11025);
-        QCOMPARE(messages.textes[0], QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage "
+        QCOMPARE(messages.texts[0], QString::fromUtf8("Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage "
                                                        "de 22050 Hz : elle doit rester sous 11025 Hz")
                                          .arg(freq1->text()));
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
-        QVERIFY(silence());
-        QTRY_VERIFY(f.joueurs().isEmpty());
+        QVERIFY(isSilent());
+        QTRY_VERIFY(f.players().isEmpty());
     }
 
     // Two tones together at 0.49 each stay below full scale; the one left keeps 0.49.
-    void deuxFrequencesEnsemble()
+    void twoFrequenciesTogether()
     {
-        Fenetre f;
-        enfant<QLineEdit>(&f.w, "decimalEdit")->setText(QStringLiteral("1.5"));
-        f.cliquer("jouer1Button");
-        f.cliquer("jouer2Button");
-        QCOMPARE(f.bouton("jouer2Button")->text(), QStringLiteral("&Stop"));
-        QCOMPARE(f.joueurs().size(), 2);
-        for (AudioPlay *j : f.joueurs())
+        Window f;
+        child<QLineEdit>(&f.w, "decimalEdit")->setText(QStringLiteral("1.5"));
+        f.click("jouer1Button");
+        f.click("jouer2Button");
+        QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("&Stop"));
+        QCOMPARE(f.players().size(), 2);
+        for (AudioPlay *j : f.players())
             QCOMPARE(j->amplitude, 0.49f);
         QTest::qWait(150);
         AudioRecorder enregistreur;
@@ -158,20 +158,20 @@ private slots:
         const int pic = peakLevel(ensemble, 0, ensemble.size());
         QVERIFY2(pic > 20000 && pic < 32700, qPrintable(QString::number(pic)));
 
-        f.cliquer("jouer1Button");
-        QCOMPARE(f.bouton("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
         QTest::qWait(150);
-        QTRY_COMPARE(f.joueurs().size(), 1);
-        QCOMPARE(f.joueurs().first()->amplitude, 0.49f);
-        const ToneMeasurement quinte = ecouter();
-        QVERIFY2(quinte.valid && std::fabs(quinte.frequency - 660) < 2, qPrintable(decrire(quinte)));
-        QVERIFY2(std::fabs(quinte.amplitude - 0.49 * 32767) < 0.06 * 32767, qPrintable(decrire(quinte)));
-        f.cliquer("jouer2Button");
-        QCOMPARE(f.bouton("jouer2Button")->text(), QStringLiteral("Jouer Freq &2"));
+        QTRY_COMPARE(f.players().size(), 1);
+        QCOMPARE(f.players().first()->amplitude, 0.49f);
+        const ToneMeasurement quinte = listen();
+        QVERIFY2(quinte.valid && std::fabs(quinte.frequency - 660) < 2, qPrintable(describe(quinte)));
+        QVERIFY2(std::fabs(quinte.amplitude - 0.49 * 32767) < 0.06 * 32767, qPrintable(describe(quinte)));
+        f.click("jouer2Button");
+        QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("Jouer Freq &2"));
     }
 
     // A sounding tone stops on its button whatever the fields hold: the checks are for starting.
-    void leTonSArreteToujours_data()
+    void theToneAlwaysStops_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<QString>("champ");
@@ -190,23 +190,23 @@ private slots:
         }
     }
 
-    void leTonSArreteToujours()
+    void theToneAlwaysStops()
     {
         QFETCH(QString, bouton);
         QFETCH(QString, champ);
         QFETCH(QString, texte);
         QFETCH(int, forme);
         QFETCH(bool, refuseDeJouer);
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
-        auto *b = f.bouton(qPrintable(bouton));
+        auto *b = f.button(qPrintable(bouton));
         const QString jouer = b->text();
-        f.cliquer(qPrintable(bouton));
+        f.click(qPrintable(bouton));
         QCOMPARE(b->text(), QStringLiteral("&Stop"));
-        QVERIFY2(ecouter(300).valid, "no tone");
+        QVERIFY2(listen(300).valid, "no tone");
 
         if (!champ.isEmpty()) {
-            auto *e = enfant<QLineEdit>(&f.w, qPrintable(champ));
+            auto *e = child<QLineEdit>(&f.w, qPrintable(champ));
             e->setFocus();
             e->selectAll();
             QTest::keyClick(e, Qt::Key_Backspace);
@@ -214,51 +214,51 @@ private slots:
             QCOMPARE(e->text(), texte);
         }
         if (forme)
-            enfant<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(forme);
-        f.cliquer(qPrintable(bouton));
+            child<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(forme);
+        f.click(qPrintable(bouton));
         QCOMPARE(b->text(), jouer);
-        QVERIFY2(messages.textes.isEmpty(), qPrintable(messages.textes.join(QLatin1Char('|'))));
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
         QTest::qWait(150);
-        QVERIFY(silence());
-        QTRY_VERIFY(f.joueurs().isEmpty());
+        QVERIFY(isSilent());
+        QTRY_VERIFY(f.players().isEmpty());
 
         // Pressed again, it starts only when the fields allow it, and says why not.
-        f.cliquer(qPrintable(bouton));
+        f.click(qPrintable(bouton));
         if (refuseDeJouer) {
-            QTRY_COMPARE(messages.textes.size(), 1);
+            QTRY_COMPARE(messages.texts.size(), 1);
             QCOMPARE(b->text(), jouer);
         } else {
             QCOMPARE(b->text(), QStringLiteral("&Stop"));
-            f.cliquer(qPrintable(bouton));
+            f.click(qPrintable(bouton));
             QCOMPARE(b->text(), jouer);
         }
     }
 
     // "Ouvrir" plays a WAV file; "Stop" and "Continuer" toggle it.
-    void fichierStopContinuer()
+    void fileStopResume()
     {
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("la330.wav"));
         QVERIFY(syntheseSave(330.f, 4.f, 0, 44100.f, &fichier));
-        Fenetre f;
-        f.reponse = fichier;
-        f.cliquer("ouvrirButton");
-        auto *stop = f.bouton("stopButton");
+        Window f;
+        f.answer = fichier;
+        f.click("ouvrirButton");
+        auto *stop = f.button("stopButton");
         QVERIFY(stop->isEnabled());
         QCOMPARE(stop->text(), QStringLiteral("&Stop"));
-        const ToneMeasurement joue = ecouter();
-        QVERIFY2(joue.valid && std::fabs(joue.frequency - 330) < 2, qPrintable(decrire(joue)));
+        const ToneMeasurement joue = listen();
+        QVERIFY2(joue.valid && std::fabs(joue.frequency - 330) < 2, qPrintable(describe(joue)));
 
-        f.cliquer("stopButton");
+        f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
         QTest::qWait(200);
-        QVERIFY(silence());
+        QVERIFY(isSilent());
 
-        f.cliquer("stopButton");
+        f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Stop"));
-        const ToneMeasurement repris = ecouter();
-        QVERIFY2(repris.valid && std::fabs(repris.frequency - 330) < 2, qPrintable(decrire(repris)));
-        f.cliquer("stopButton");
+        const ToneMeasurement repris = listen();
+        QVERIFY2(repris.valid && std::fabs(repris.frequency - 330) < 2, qPrintable(describe(repris)));
+        f.click("stopButton");
         QCOMPARE(stop->text(), QStringLiteral("&Continuer"));
     }
 
@@ -283,7 +283,7 @@ private slots:
         const QString cut = write(QStringLiteral("coupe.wav"), whole.left(whole.size() / 3));
         const QString empty = write(QStringLiteral("vide.wav"), QByteArray());
 
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
         zibtest::Watchdog watchdog(30, "opening one file after another");
         const struct { QString path; bool plays; } steps[] = {
@@ -291,23 +291,23 @@ private slots:
         };
         int refused = 0;
         for (const auto &step : steps) {
-            f.reponse = step.path;
-            f.cliquer("ouvrirButton");
+            f.answer = step.path;
+            f.click("ouvrirButton");
             if (!step.plays) {
                 ++refused;
-                QTRY_COMPARE(messages.textes.size(), refused);
-                QCOMPARE(messages.textes.last(), utf8("Problème de lecture du fichier audio"));
+                QTRY_COMPARE(messages.texts.size(), refused);
+                QCOMPARE(messages.texts.last(), utf8("Problème de lecture du fichier audio"));
                 QVERIFY(!messages.details.last().isEmpty());
             }
             QTest::qWait(250);
         }
-        QCOMPARE(messages.textes.size(), refused);
-        const ToneMeasurement joue = ecouter();
-        QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(decrire(joue)));
-        f.cliquer("stopButton");
-        QCOMPARE(f.bouton("stopButton")->text(), QStringLiteral("&Continuer"));
+        QCOMPARE(messages.texts.size(), refused);
+        const ToneMeasurement joue = listen();
+        QVERIFY2(joue.valid && std::fabs(joue.frequency - 440) < 2, qPrintable(describe(joue)));
+        f.click("stopButton");
+        QCOMPARE(f.button("stopButton")->text(), QStringLiteral("&Continuer"));
     }
 };
 
-QTEST_MAIN(TestJouer)
+QTEST_MAIN(TestTones)
 #include "tst_jouer.moc"

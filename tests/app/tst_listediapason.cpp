@@ -5,7 +5,7 @@
 
 #include "app/Diapason.h"
 #include "intervals/IntervDlg.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 
 #include <QtTest>
 #include <QButtonGroup>
@@ -20,25 +20,25 @@
 
 namespace {
 
-struct Fenetre
+struct Window
 {
     Diapason w;
 
-    Fenetre() { w.show(); }
+    Window() { w.show(); }
 
-    QLineEdit *champ(const char *nom) { return enfant<QLineEdit>(&w, nom); }
-    QList<IntervDlg *> dialogues() { return w.findChildren<IntervDlg *>(); }
-    IntervDlg *ouvrir()
+    QLineEdit *field(const char *nom) { return child<QLineEdit>(&w, nom); }
+    QList<IntervDlg *> dialogs() { return w.findChildren<IntervDlg *>(); }
+    IntervDlg *openList()
     {
-        QTest::mouseClick(enfant<QPushButton>(&w, "listeButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&w, "listeButton"), Qt::LeftButton);
         IntervDlg *d = w.findChild<IntervDlg *>(QStringLiteral("intervDlg"));
-        for (IntervDlg *x : dialogues())
+        for (IntervDlg *x : dialogs())
             if (x->isVisible())
                 d = x;
         return d;
     }
     /// Clicks the item of row r under category k of the dialog's tree.
-    void cliquer(IntervDlg *d, int k, int r)
+    void clickRow(IntervDlg *d, int k, int r)
     {
         QTreeView *tree = d->treeView();
         tree->expandAll();
@@ -51,97 +51,97 @@ struct Fenetre
 
 } // namespace
 
-class TestListeDiapason : public QObject
+class TestListFromMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
 
-    void ouvreLaListeParDefaut()
+    void opensTheDefaultList()
     {
-        Fenetre f;
+        Window f;
         QVERIFY(!f.w.intervalList());
-        QTest::keyClicks(f.champ("unitesEdit"), QStringLiteral("12"));
-        IntervDlg *d = f.ouvrir();
+        QTest::keyClicks(f.field("unitesEdit"), QStringLiteral("12"));
+        IntervDlg *d = f.openList();
         QVERIFY(d && d->isVisible() && !d->isModal());
         QCOMPARE(d->windowTitle(), QString::fromUtf8("ZIB - Edition de liste d'intervalles"));
         QCOMPARE(d->liste().liste.size(), 24);
         QCOMPARE(f.w.intervalList(), &d->liste());
-        QCOMPARE(enfant<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("012"));
+        QCOMPARE(child<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("012"));
         for (const char *nom : {"jouerListeButton", "melodieButton", "ajouterButton"})
-            QVERIFY2(enfant<QPushButton>(d, nom)->isEnabled(), nom);
+            QVERIFY2(child<QPushButton>(d, nom)->isEnabled(), nom);
 
         // A second press while it is open leaves one dialog.
-        f.ouvrir();
-        QCOMPARE(f.dialogues().size(), 1);
+        f.openList();
+        QCOMPARE(f.dialogs().size(), 1);
     }
 
     // The just fifth, position 14, is row 1 of "Sol-La [700;900[" (category 4).
-    void clicDansLArbre()
+    void clickInTheTree()
     {
-        Fenetre f;
-        IntervDlg *d = f.ouvrir();
-        const QString avant = f.champ("freq2Edit")->text();
-        f.cliquer(d, 4, -1); // a category changes nothing
-        QCOMPARE(f.champ("freq2Edit")->text(), avant);
-        QCOMPARE(f.champ("decimalEdit")->text(), QStringLiteral("1"));
+        Window f;
+        IntervDlg *d = f.openList();
+        const QString avant = f.field("freq2Edit")->text();
+        f.clickRow(d, 4, -1); // a category changes nothing
+        QCOMPARE(f.field("freq2Edit")->text(), avant);
+        QCOMPARE(f.field("decimalEdit")->text(), QStringLiteral("1"));
 
-        f.cliquer(d, 4, 1);
-        QCOMPARE(f.champ("unitesEdit")->text(), QStringLiteral("701.955"));
-        QCOMPARE(f.champ("decimalEdit")->text(), QStringLiteral("1.5"));
-        QCOMPARE(f.champ("fractionEdit")->text(), QStringLiteral("3/2"));
-        QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("660:")), qPrintable(f.champ("freq2Edit")->text()));
-        QCOMPARE(enfant<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("701.955"));
-        QVERIFY(enfant<QPushButton>(d, "supprimerButton")->isEnabled());
+        f.clickRow(d, 4, 1);
+        QCOMPARE(f.field("unitesEdit")->text(), QStringLiteral("701.955"));
+        QCOMPARE(f.field("decimalEdit")->text(), QStringLiteral("1.5"));
+        QCOMPARE(f.field("fractionEdit")->text(), QStringLiteral("3/2"));
+        QVERIFY2(f.field("freq2Edit")->text().startsWith(QStringLiteral("660:")), qPrintable(f.field("freq2Edit")->text()));
+        QCOMPARE(child<QLineEdit>(d, "intervalEdit")->text(), QStringLiteral("701.955"));
+        QVERIFY(child<QPushButton>(d, "supprimerButton")->isEnabled());
 
-        f.cliquer(d, 4, 0); // the tempered fifth
-        QCOMPARE(f.champ("decimalEdit")->text(), QStringLiteral("1.49831"));
-        QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("659.3:")), qPrintable(f.champ("freq2Edit")->text()));
+        f.clickRow(d, 4, 0); // the tempered fifth
+        QCOMPARE(f.field("decimalEdit")->text(), QStringLiteral("1.49831"));
+        QVERIFY2(f.field("freq2Edit")->text().startsWith(QStringLiteral("659.3:")), qPrintable(f.field("freq2Edit")->text()));
     }
 
-    void leChampDuDialogueSuit()
+    void theDialogsFieldFollows()
     {
-        Fenetre f;
-        IntervDlg *d = f.ouvrir();
-        QLineEdit *cents = enfant<QLineEdit>(d, "intervalEdit");
-        f.champ("unitesEdit")->clear();
-        QTest::keyClicks(f.champ("unitesEdit"), QStringLiteral("702"));
+        Window f;
+        IntervDlg *d = f.openList();
+        QLineEdit *cents = child<QLineEdit>(d, "intervalEdit");
+        f.field("unitesEdit")->clear();
+        QTest::keyClicks(f.field("unitesEdit"), QStringLiteral("702"));
         QCOMPARE(cents->text(), QStringLiteral("702"));
-        f.champ("decimalEdit")->clear();
-        QTest::keyClicks(f.champ("decimalEdit"), QStringLiteral("1.25"));
+        f.field("decimalEdit")->clear();
+        QTest::keyClicks(f.field("decimalEdit"), QStringLiteral("1.25"));
         QCOMPARE(cents->text(), QStringLiteral("386.314"));
-        QLineEdit *fraction = f.champ("fractionEdit");
+        QLineEdit *fraction = f.field("fractionEdit");
         fraction->selectAll();
         QTest::keyClicks(fraction, QStringLiteral("4/3"));
-        QCOMPARE(cents->text(), f.champ("unitesEdit")->text());
+        QCOMPARE(cents->text(), f.field("unitesEdit")->text());
         QCOMPARE(cents->text(), QStringLiteral("498.045"));
     }
 
     // Closed, it only hides; the next press opens a new one on the default list again.
     // Frequency 1 set from outside recomputes as a typed one: Frequency 2, the note, the octave.
-    void frequence1Posee()
+    void frequency1Set()
     {
-        Fenetre f;
-        QTest::keyClicks(f.champ("decimalEdit"), QStringLiteral(".5"));
+        Window f;
+        QTest::keyClicks(f.field("decimalEdit"), QStringLiteral(".5"));
         f.w.setFrequency1(261.6255653);
-        QCOMPARE(f.champ("freq1Edit")->text(), QStringLiteral("261.626"));
+        QCOMPARE(f.field("freq1Edit")->text(), QStringLiteral("261.626"));
         QCOMPARE(f.w.frequency1(), 261.626f);
-        QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("392.4:")), qPrintable(f.champ("freq2Edit")->text()));
-        QCOMPARE(enfant<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 1); // Do
-        QCOMPARE(enfant<QSpinBox>(&f.w, "octaveSpin")->value(), 4);
-        QCOMPARE(enfant<QLabel>(&f.w, "statusLabel")->text(), QString());
+        QVERIFY2(f.field("freq2Edit")->text().startsWith(QStringLiteral("392.4:")), qPrintable(f.field("freq2Edit")->text()));
+        QCOMPARE(child<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 1); // Do
+        QCOMPARE(child<QSpinBox>(&f.w, "octaveSpin")->value(), 4);
+        QCOMPARE(child<QLabel>(&f.w, "statusLabel")->text(), QString());
 
         // Refused as a typed 5 Hz is: shown, reported, nothing recomputed.
         f.w.setFrequency1(5);
-        QCOMPARE(f.champ("freq1Edit")->text(), QStringLiteral("5"));
-        QVERIFY(enfant<QLabel>(&f.w, "statusLabel")->text().contains(QString::fromUtf8("Fréquence non permise")));
-        QVERIFY(f.champ("freq2Edit")->text().startsWith(QStringLiteral("392.4:")));
+        QCOMPARE(f.field("freq1Edit")->text(), QStringLiteral("5"));
+        QVERIFY(child<QLabel>(&f.w, "statusLabel")->text().contains(QString::fromUtf8("Fréquence non permise")));
+        QVERIFY(f.field("freq2Edit")->text().startsWith(QStringLiteral("392.4:")));
     }
 
     // "Importer…" a mapping with A4 = 415 Hz on key 69: the tempered list's degree 0, C4, is
     // 246.76 Hz in the main window, a Si3 for its La 4 at 440 Hz.
-    void clavierImporte()
+    void keyboardImported()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("baroque.kbm"));
@@ -149,33 +149,33 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("! baroque.kbm\n12\n0\n127\n60\n69\n415.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
         file.close();
-        Fenetre f;
-        IntervDlg *d = f.ouvrir();
+        Window f;
+        IntervDlg *d = f.openList();
         QVERIFY(d->loadDom(QStringLiteral("interval_lists/temperament_egal_12.int")));
         d->setOpenPrompt([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
-        QTest::mouseClick(enfant<QPushButton>(d, "importerButton"), Qt::LeftButton);
-        QCOMPARE(f.champ("freq1Edit")->text(), QStringLiteral("246.76"));
-        QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("246.8:")), qPrintable(f.champ("freq2Edit")->text()));
-        QCOMPARE(enfant<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 7);
-        QCOMPARE(enfant<QSpinBox>(&f.w, "octaveSpin")->value(), 3);
+        QTest::mouseClick(child<QPushButton>(d, "importerButton"), Qt::LeftButton);
+        QCOMPARE(f.field("freq1Edit")->text(), QStringLiteral("246.76"));
+        QVERIFY2(f.field("freq2Edit")->text().startsWith(QStringLiteral("246.8:")), qPrintable(f.field("freq2Edit")->text()));
+        QCOMPARE(child<QButtonGroup>(&f.w, "notesGroup")->checkedId(), 7);
+        QCOMPARE(child<QSpinBox>(&f.w, "octaveSpin")->value(), 3);
 
         // The list then plays over it: a click on the fifth, Sol, gives 369.7 Hz.
-        f.cliquer(d, 4, 0);
-        QVERIFY2(f.champ("freq2Edit")->text().startsWith(QStringLiteral("369.7:")), qPrintable(f.champ("freq2Edit")->text()));
+        f.clickRow(d, 4, 0);
+        QVERIFY2(f.field("freq2Edit")->text().startsWith(QStringLiteral("369.7:")), qPrintable(f.field("freq2Edit")->text()));
     }
 
-    void fermePuisRouvre()
+    void closeThenReopen()
     {
-        Fenetre f;
+        Window f;
         Messages messages(&f.w);
-        IntervDlg *d = f.ouvrir();
-        QTest::mouseClick(enfant<QPushButton>(d, "nouveauButton"), Qt::LeftButton);
+        IntervDlg *d = f.openList();
+        QTest::mouseClick(child<QPushButton>(d, "nouveauButton"), Qt::LeftButton);
         QCOMPARE(d->liste().liste.size(), 0);
-        QTest::mouseClick(enfant<QPushButton>(d, "fermerButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(d, "fermerButton"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QVERIFY(!f.w.intervalList());
         QPointer<IntervDlg> closed = d;
-        IntervDlg *e = f.ouvrir();
+        IntervDlg *e = f.openList();
         // The closed dialog, hidden, goes when the new one comes.
         QVERIFY(!closed);
         QVERIFY(e && e->isVisible());
@@ -184,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListeDiapason)
+QTEST_MAIN(TestListFromMainWindow)
 #include "tst_listediapason.moc"

@@ -8,9 +8,9 @@
 
 #include "app/Diapason.h"
 #include "synth/SyntheseSave.h"
-#include "tests/support/Banques.h"
-#include "tests/support/Enfant.h"
-#include "tests/support/SansServeur.h"
+#include "tests/support/Banks.h"
+#include "tests/support/Child.h"
+#include "tests/support/NoSoundServer.h"
 
 #include <QtTest>
 
@@ -70,7 +70,7 @@ private:
 
 void click(QWidget *parent, const char *name)
 {
-    QTest::mouseClick(enfant<QPushButton>(parent, name), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
 }
 
 } // namespace
@@ -104,13 +104,13 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, waveform);
-        const auto model = zibtest::modeUnique();
+        const auto model = zibtest::singleMode();
         Diapason w;
         w.setModele(model.get());
         w.show();
         Boxes boxes;
-        enfant<QComboBox>(&w, "formeCombo")->setCurrentIndex(waveform);
-        auto *play = enfant<QPushButton>(&w, qPrintable(button));
+        child<QComboBox>(&w, "formeCombo")->setCurrentIndex(waveform);
+        auto *play = child<QPushButton>(&w, qPrintable(button));
         const QString text = play->text();
         for (int attempt = 0; attempt < 2; ++attempt) {
             boxes.start();
@@ -132,7 +132,7 @@ private slots:
         w.show();
         Boxes boxes;
         for (const bool loop : {false, true}) {
-            enfant<QCheckBox>(&w, "boucleCheck")->setChecked(loop);
+            child<QCheckBox>(&w, "boucleCheck")->setChecked(loop);
             boxes.start();
             click(&w, "ouvrirButton");
             QCOMPARE(boxes.texts, QStringList{QString::fromUtf8("Problème de lecture du fichier audio")});
@@ -150,11 +150,11 @@ private slots:
         Diapason w;
         w.show();
         // Steps of 10 ms: the first tone is asked for at once.
-        enfant<QLineEdit>(&w, "dureeEdit")->setText(QStringLiteral("0.01"));
+        child<QLineEdit>(&w, "dureeEdit")->setText(QStringLiteral("0.01"));
         click(&w, "listeButton");
         auto *list = w.findChild<QDialog *>(QStringLiteral("intervDlg"));
         QVERIFY(list && list->isVisible());
-        auto *play = enfant<QPushButton>(list, "jouerListeButton");
+        auto *play = child<QPushButton>(list, "jouerListeButton");
         QVERIFY(play->isEnabled());
         Boxes boxes;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -184,8 +184,8 @@ private slots:
         click(&w, "accordeurButton");
         auto *tuner = w.findChild<QDialog *>(QStringLiteral("accordeur"));
         QVERIFY(tuner && tuner->isVisible());
-        auto *analyse = enfant<QPushButton>(tuner, "boutonAnalyse");
-        auto *note = enfant<QLabel>(tuner, "labelNote");
+        auto *analyse = child<QPushButton>(tuner, "boutonAnalyse");
+        auto *note = child<QLabel>(tuner, "labelNote");
         for (int attempt = 0; attempt < 2; ++attempt) {
             note->clear();
             QElapsedTimer clock;
@@ -194,11 +194,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(note->text().contains(QString::fromUtf8("Pas d'entrée audio")), 2 * kPromptMs);
             QVERIFY2(clock.elapsed() < kPromptMs, qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(analyse->text(), QStringLiteral("Analyse"));
-            QVERIFY(enfant<QGroupBox>(tuner, "paramGroup")->isEnabled());
-            QVERIFY(enfant<QGroupBox>(tuner, "entreeGroup")->isEnabled());
+            QVERIFY(child<QGroupBox>(tuner, "paramGroup")->isEnabled());
+            QVERIFY(child<QGroupBox>(tuner, "entreeGroup")->isEnabled());
         }
         // Its parameters still change; the main window still computes.
-        auto *points = enfant<QComboBox>(tuner, "nbPointsBox");
+        auto *points = child<QComboBox>(tuner, "nbPointsBox");
         points->setCurrentIndex(4);
         QCOMPARE(points->currentText(), QStringLiteral("8192"));
         stillWorks(&w);
@@ -209,11 +209,11 @@ private:
     void stillWorks(Diapason *w)
     {
         QTest::mouseClick(w->findChildren<QRadioButton *>().at(4), Qt::LeftButton); // "Sol"
-        QCOMPARE(enfant<QLineEdit>(w, "freq1Edit")->text(), QStringLiteral("391.995"));
+        QCOMPARE(child<QLineEdit>(w, "freq1Edit")->text(), QStringLiteral("391.995"));
         const QString path = m_dir.filePath(QStringLiteral("apres.wav"));
         QFile::remove(path);
         w->setSavePrompt([&path](QWidget *, const QString &, const QString &, const QString &) { return path; });
-        enfant<QComboBox>(w, "formeCombo")->setCurrentIndex(0);
+        child<QComboBox>(w, "formeCombo")->setCurrentIndex(0);
         click(w, "sauv1Button");
         QVERIFY(QFileInfo(path).size() > 0);
     }
@@ -222,7 +222,7 @@ private:
 int main(int argc, char *argv[])
 {
     QTemporaryDir noServer;
-    if (!zibtest::sansServeurDeSon(noServer))
+    if (!zibtest::withoutSoundServer(noServer))
         return 1;
     QApplication app(argc, argv);
     TestNoServer test;

@@ -4,7 +4,7 @@
 // LeakSanitizer (the sanitized run) none may leak either.
 
 #include "app/Diapason.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 #include "synth/AudioPlay.h"
 #include "synth/Generator.h"
 #include "tests/support/AudioCheck.h"
@@ -63,8 +63,8 @@ private slots:
         Diapason w;
         Messages messages(&w);
         w.show();
-        auto *play1 = enfant<QPushButton>(&w, "jouer1Button");
-        auto *play2 = enfant<QPushButton>(&w, "jouer2Button");
+        auto *play1 = child<QPushButton>(&w, "jouer1Button");
+        auto *play2 = child<QPushButton>(&w, "jouer2Button");
         const QString text1 = play1->text();
         const QString text2 = play2->text();
         for (int i = 0; i < kTones; ++i) {
@@ -75,7 +75,7 @@ private slots:
             if (second)
                 QTest::mouseClick(play2, Qt::LeftButton);
             const int sounding = int(first) + int(second);
-            QVERIFY2(messages.textes.isEmpty(), qPrintable(messages.textes.join(QLatin1Char('|'))));
+            QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
             int active = 0;
             for (AudioPlay *p : w.findChildren<AudioPlay *>())
                 active += p->state() == QAudio::ActiveState ? 1 : 0;

@@ -4,7 +4,7 @@
 // run of scripts/test) nothing may leak either.
 
 #include "app/Diapason.h"
-#include "FenetreTest.h"
+#include "MainWindowTest.h"
 
 #include <QtTest>
 
@@ -69,7 +69,7 @@ class TestWindowLoops : public QObject
 
     Diapason *m_window = nullptr;
 
-    void click(QWidget *parent, const char *name) { QTest::mouseClick(enfant<QPushButton>(parent, name), Qt::LeftButton); }
+    void click(QWidget *parent, const char *name) { QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton); }
 
     /// Opens the window (tuner, interval list, model editor, melody editor), checks that it shows,
     /// and closes it as a user does.
@@ -128,7 +128,7 @@ private slots:
         m_window = new Diapason;
         m_window->show();
         // "Paramètres" is for the synthesis.
-        enfant<QComboBox>(m_window, "formeCombo")->setCurrentIndex(5);
+        child<QComboBox>(m_window, "formeCombo")->setCurrentIndex(5);
     }
 
     void cleanup()
@@ -192,7 +192,7 @@ private slots:
         m_window->setSavePrompt([&path](QWidget *, const QString &, const QString &, const QString &) { return path; });
         Messages messages(m_window);
         click(m_window, "sauv1Button");
-        QVERIFY2(QFileInfo(path).size() > 44100, qPrintable(messages.textes.join(QLatin1Char('|'))));
+        QVERIFY2(QFileInfo(path).size() > 44100, qPrintable(messages.texts.join(QLatin1Char('|'))));
     }
 
     void openAndClose_data()

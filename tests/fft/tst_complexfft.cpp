@@ -11,9 +11,8 @@
 #include <vector>
 
 using fft::ComplexFft;
-using fft::Simd;
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 
 class TestComplexFft : public QObject
 {

@@ -9,9 +9,8 @@
 #include <vector>
 
 using fft::RealFft;
-using fft::Simd;
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 
 namespace {
 
@@ -113,9 +112,9 @@ void addSimdRows(const char *prefix, long length)
 {
     const Simd sets[] = {Simd::None, Simd::Sse2, Simd::Avx2};
     for (Simd simd : sets) {
-        if (fft::usableSimd(simd) != simd)
+        if (usableSimd(simd) != simd)
             continue;
-        QTest::addRow("%s L=%ld %s", prefix, length, fft::simdName(simd)) << length << simd;
+        QTest::addRow("%s L=%ld %s", prefix, length, simdName(simd)) << length << simd;
     }
 }
 
@@ -126,26 +125,26 @@ class TestRealFft : public QObject
     Q_OBJECT
 
 private slots:
-    void constante_data();
-    void constante();
-    void impulsion_data();
-    void impulsion();
-    void aleatoireContreTransformeeDirecte_data();
-    void aleatoireContreTransformeeDirecte();
-    void longueursAvecRotateurs_data();
-    void longueursAvecRotateurs();
+    void constant_data();
+    void constant();
+    void impulse_data();
+    void impulse();
+    void randomAgainstDirectTransform_data();
+    void randomAgainstDirectTransform();
+    void lengthsWithRotators_data();
+    void lengthsWithRotators();
     void vectorSetsMatchPlainPasses_data();
     void vectorSetsMatchPlainPasses();
-    void transformeesSuccessivesIndependantes();
-    void jeuDInstructionsDemande();
-    void tableInitialiseeEtRedimensionnee();
-    void tableConstruitEtDetruitSesElements();
-    void rotateurSuitLAngle();
+    void successiveTransformsIndependent();
+    void requestedInstructionSet();
+    void tableInitialisedAndResized();
+    void tableBuildsAndDestroysItsElements();
+    void rotatorFollowsTheAngle();
     void assertions_data();
     void assertions();
 };
 
-void TestRealFft::constante_data()
+void TestRealFft::constant_data()
 {
     QTest::addColumn<long>("length");
     QTest::addColumn<Simd>("simd");
@@ -153,7 +152,7 @@ void TestRealFft::constante_data()
         addSimdRows("constant", length);
 }
 
-void TestRealFft::constante()
+void TestRealFft::constant()
 {
     QFETCH(long, length);
     QFETCH(Simd, simd);
@@ -166,12 +165,12 @@ void TestRealFft::constante()
         QVERIFY2(f[i] == 0.0, qPrintable(QStringLiteral("f[%1] = %2").arg(i).arg(f[i])));
 }
 
-void TestRealFft::impulsion_data()
+void TestRealFft::impulse_data()
 {
-    constante_data();
+    constant_data();
 }
 
-void TestRealFft::impulsion()
+void TestRealFft::impulse()
 {
     QFETCH(long, length);
     QFETCH(Simd, simd);
@@ -185,7 +184,7 @@ void TestRealFft::impulsion()
         QVERIFY2(f[i] == 0.0, qPrintable(QStringLiteral("f[%1] = %2").arg(i).arg(f[i])));
 }
 
-void TestRealFft::aleatoireContreTransformeeDirecte_data()
+void TestRealFft::randomAgainstDirectTransform_data()
 {
     QTest::addColumn<long>("length");
     QTest::addColumn<Simd>("simd");
@@ -193,7 +192,7 @@ void TestRealFft::aleatoireContreTransformeeDirecte_data()
         addSimdRows("random", length);
 }
 
-void TestRealFft::aleatoireContreTransformeeDirecte()
+void TestRealFft::randomAgainstDirectTransform()
 {
     QFETCH(long, length);
     QFETCH(Simd, simd);
@@ -211,7 +210,7 @@ void TestRealFft::aleatoireContreTransformeeDirecte()
 }
 
 // Lengths beyond 2^13 take their last twiddles from rotators; a sample of bins is enough there.
-void TestRealFft::longueursAvecRotateurs_data()
+void TestRealFft::lengthsWithRotators_data()
 {
     QTest::addColumn<long>("length");
     QTest::addColumn<Simd>("simd");
@@ -219,7 +218,7 @@ void TestRealFft::longueursAvecRotateurs_data()
     addSimdRows("rotators", 1L << 15);
 }
 
-void TestRealFft::longueursAvecRotateurs()
+void TestRealFft::lengthsWithRotators()
 {
     QFETCH(long, length);
     QFETCH(Simd, simd);
@@ -262,11 +261,11 @@ void TestRealFft::vectorSetsMatchPlainPasses_data()
                  {"twelve decades", TestSignal::WideRange},
                  {"tone over an offset", TestSignal::ToneOverOffset}};
     for (Simd simd : {Simd::Sse2, Simd::Avx2}) {
-        if (fft::usableSimd(simd) != simd)
+        if (usableSimd(simd) != simd)
             continue;
         for (long length = 8; length <= (1L << 15); length *= 2)
             for (const auto &signal : kinds)
-                QTest::addRow("%s L=%ld %s", signal.name, length, fft::simdName(simd))
+                QTest::addRow("%s L=%ld %s", signal.name, length, simdName(simd))
                     << length << int(signal.kind) << simd;
     }
 }
@@ -299,7 +298,7 @@ void TestRealFft::vectorSetsMatchPlainPasses()
 }
 
 // forward() keeps no state between calls: the same input gives the same bits after another one.
-void TestRealFft::transformeesSuccessivesIndependantes()
+void TestRealFft::successiveTransformsIndependent()
 {
     const long length = 2048;
     const RealFft<double> transform(length);
@@ -315,15 +314,15 @@ void TestRealFft::transformeesSuccessivesIndependantes()
     QVERIFY(first != other);
 }
 
-void TestRealFft::jeuDInstructionsDemande()
+void TestRealFft::requestedInstructionSet()
 {
     QCOMPARE(RealFft<double>(64, Simd::None).simd(), Simd::None);
-    QCOMPARE(RealFft<double>(64, Simd::Best).simd(), fft::usableSimd(Simd::Best));
-    QVERIFY(fft::usableSimd(Simd::Best) != Simd::Best);
-    QCOMPARE(RealFft<double>(64, Simd::Avx2).simd(), fft::usableSimd(Simd::Avx2));
+    QCOMPARE(RealFft<double>(64, Simd::Best).simd(), usableSimd(Simd::Best));
+    QVERIFY(usableSimd(Simd::Best) != Simd::Best);
+    QCOMPARE(RealFft<double>(64, Simd::Avx2).simd(), usableSimd(Simd::Avx2));
 }
 
-void TestRealFft::tableInitialiseeEtRedimensionnee()
+void TestRealFft::tableInitialisedAndResized()
 {
     fft::Table<double> table(5);
     QCOMPARE(table.size(), 5L);
@@ -361,7 +360,7 @@ struct Counted {
 
 } // namespace
 
-void TestRealFft::tableConstruitEtDetruitSesElements()
+void TestRealFft::tableBuildsAndDestroysItsElements()
 {
     Counted::alive = 0;
     Counted::made = 0;
@@ -380,7 +379,7 @@ void TestRealFft::tableConstruitEtDetruitSesElements()
     QCOMPARE(rotators[2].sine(), 0.0);
 }
 
-void TestRealFft::rotateurSuitLAngle()
+void TestRealFft::rotatorFollowsTheAngle()
 {
     fft::Rotator<double> rotator;
     const double step = 0.001;

@@ -15,7 +15,7 @@
 
 #include "FuzzCheck.h"
 
-#include "app/MusicalNote.h"
+#include "pitch/MusicalNote.h"
 #include "tuner/Analyseur.h"
 
 #include <QAudioFormat>

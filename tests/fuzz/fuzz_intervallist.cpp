@@ -23,8 +23,6 @@
 
 namespace {
 
-using ReadStatus = IntervalListFile::ReadStatus;
-
 // What a list read may hold: sizes within the bound, ratios that give finite, positive
 // frequencies and name the size's degree.
 void checkBounds(const Interval &i)
@@ -82,31 +80,29 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    const IntervalListFile::ReadResult read = IntervalListFile::parse(bytes);
-    FUZZ_CHECK(read.status == ReadStatus::Ok || read.status == ReadStatus::NotAList ||
-               read.status == ReadStatus::BadValue);
-    if (read.status == ReadStatus::BadValue) {
-        // One reason, naming the line of the interval at fault.
-        FUZZ_CHECK(read.badLine >= 1 && read.error.startsWith(QStringLiteral("Ligne ")));
-        FUZZ_CHECK(read.contents.intervals.isEmpty());
-    }
-    if (read.status != ReadStatus::Ok)
+    const FileResult<IntervalListFile::Contents> read = IntervalListFile::parse(bytes);
+    FUZZ_CHECK(read.ok() || read.problem() == FileProblem::Malformed || read.problem() == FileProblem::BadValue);
+    // A refusal gives a reason; a bad value names the line of the interval at fault.
+    FUZZ_CHECK(read.ok() || !read.reason().isEmpty());
+    if (read.problem() == FileProblem::BadValue)
+        FUZZ_CHECK(read.line() >= 1 && read.reason().startsWith(QStringLiteral("Ligne ")));
+    if (!read)
         return 0;
-    for (const Interval &i : read.contents.intervals)
+    for (const Interval &i : read->intervals)
         checkBounds(i);
-    useTheList(read.contents.intervals);
+    useTheList(read->intervals);
 
-    const QByteArray written = IntervalListFile::serialise(read.contents);
+    const QByteArray written = IntervalListFile::serialise(read.value());
     FUZZ_CHECK(!written.isEmpty());
-    const IntervalListFile::ReadResult again = IntervalListFile::parse(written);
-    FUZZ_CHECK(again.status == ReadStatus::Ok);
-    FUZZ_CHECK(again.numberMatches);
-    FUZZ_CHECK(again.contents.intervals.size() == read.contents.intervals.size());
-    FUZZ_CHECK(again.contents.title == read.contents.title);
-    FUZZ_CHECK(again.contents.author == read.contents.author);
-    FUZZ_CHECK(again.contents.description == read.contents.description);
-    for (int i = 0; i < read.contents.intervals.size(); ++i)
-        FUZZ_CHECK(again.contents.intervals[i].desc == read.contents.intervals[i].desc);
-    FUZZ_CHECK(IntervalListFile::serialise(again.contents) == written);
+    const FileResult<IntervalListFile::Contents> again = IntervalListFile::parse(written);
+    FUZZ_CHECK(again.ok());
+    FUZZ_CHECK(again->numberMatches());
+    FUZZ_CHECK(again->intervals.size() == read->intervals.size());
+    FUZZ_CHECK(again->title == read->title);
+    FUZZ_CHECK(again->author == read->author);
+    FUZZ_CHECK(again->description == read->description);
+    for (int i = 0; i < read->intervals.size(); ++i)
+        FUZZ_CHECK(again->intervals[i].desc == read->intervals[i].desc);
+    FUZZ_CHECK(IntervalListFile::serialise(again.value()) == written);
     return 0;
 }

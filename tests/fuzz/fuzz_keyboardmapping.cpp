@@ -63,18 +63,19 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    const KeyboardMapping::ReadResult read = KeyboardMapping::parse(bytes);
-    if (!read.ok) {
-        FUZZ_CHECK(!read.error.isEmpty());
+    const FileResult<KeyboardMapping> read = KeyboardMapping::parse(bytes);
+    if (!read) {
+        // A refusal names its line.
+        FUZZ_CHECK(!read.reason().isEmpty() && read.line() >= 1);
         return 0;
     }
-    const KeyboardMapping &m = read.mapping;
+    const KeyboardMapping &m = read.value();
     useTheMapping(m);
 
     const QByteArray written = m.serialise(QStringLiteral("clavier.kbm"));
-    const KeyboardMapping::ReadResult again = KeyboardMapping::parse(written);
-    FUZZ_CHECK(again.ok);
-    const KeyboardMapping &n = again.mapping;
+    const FileResult<KeyboardMapping> again = KeyboardMapping::parse(written);
+    FUZZ_CHECK(again.ok());
+    const KeyboardMapping &n = again.value();
     FUZZ_CHECK(n.mapSize == m.mapSize && n.firstNote == m.firstNote && n.lastNote == m.lastNote);
     FUZZ_CHECK(n.middleNote == m.middleNote && n.referenceNote == m.referenceNote);
     FUZZ_CHECK(n.octaveDegree == m.octaveDegree && n.mapping == m.mapping);

@@ -12,7 +12,6 @@
 #include "melody/ScoreGeometry.h"
 
 #include <QByteArray>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstddef>
@@ -41,16 +40,6 @@ bool sameText(const MelodyDocument &a, const MelodyDocument &b)
             return false;
     }
     return true;
-}
-
-QByteArray written(const MelodyDocument &melody)
-{
-    QByteArray bytes;
-    QTextStream out(&bytes);
-    out.setCodec("UTF-8");
-    melodyDom(melody).save(out, 2);
-    out.flush();
-    return bytes;
 }
 
 void render(const QVector<NoteRow> &rows, const QVector<Point> &points, float duree, int forme)
@@ -87,14 +76,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    MelodyDocument melody;
-    melody.title = QStringLiteral("avant");
-    const MelodyReadStatus status = parseMelody(bytes, &melody);
-    if (status != MelodyReadStatus::Ok) {
-        FUZZ_CHECK(status == MelodyReadStatus::Malformed);
-        FUZZ_CHECK(melody.title == QLatin1String("avant") && melody.notes.isEmpty());
+    const FileResult<MelodyDocument> read = MelodyFile::parse(bytes);
+    if (!read) {
+        FUZZ_CHECK(read.problem() == FileProblem::Malformed && !read.reason().isEmpty());
         return 0;
     }
+    const MelodyDocument &melody = read.value();
 
     // The tables, as the editor fills them.
     QVector<NoteRow> rows;
@@ -142,9 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         render(rows, points, score.duree, int(size % 5));
 
     // Written as the editor writes the texts it holds, and read back.
-    const QByteArray file = written(melody);
-    MelodyDocument again;
-    FUZZ_CHECK(parseMelody(file, &again) == MelodyReadStatus::Ok);
-    FUZZ_CHECK(sameText(melody, again));
+    const QByteArray file = MelodyFile::serialise(melody);
+    const FileResult<MelodyDocument> again = MelodyFile::parse(file);
+    FUZZ_CHECK(again.ok());
+    FUZZ_CHECK(sameText(melody, again.value()));
     return 0;
 }

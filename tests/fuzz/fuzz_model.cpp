@@ -52,16 +52,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    ModelDocument d;
-    const ModelDocument::LoadResult result = d.parse(bytes);
-    if (result != ModelDocument::Loaded) {
-        FUZZ_CHECK(result == ModelDocument::NotParsed || result == ModelDocument::BadValue);
-        if (result == ModelDocument::BadValue)
-            FUZZ_CHECK(d.refusal().line >= 1 && d.refusal().reason.startsWith(QStringLiteral("Ligne ")));
-        // Left as it was: the empty model.
-        FUZZ_CHECK(d.nbmod() == 0 && d.partielCount() == 0 && d.title().isEmpty());
+    FileResult<ModelDocument> read = ModelDocument::parse(bytes);
+    if (!read) {
+        FUZZ_CHECK(read.problem() == FileProblem::Malformed || read.problem() == FileProblem::BadValue);
+        FUZZ_CHECK(!read.reason().isEmpty());
+        if (read.problem() == FileProblem::BadValue)
+            FUZZ_CHECK(read.line() >= 1 && read.reason().startsWith(QStringLiteral("Ligne ")));
         return 0;
     }
+    ModelDocument &d = read.value();
     const int n = d.nbmod();
     FUZZ_CHECK(n >= 0 && n <= ModelDocument::kMaxModes);
 
@@ -111,8 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     d.setHeader(d.title(), d.author(), d.description());
     d.setCoefficients(withLaw, c0, c1, c2);
     const QByteArray saved = d.serialise();
-    ModelDocument again;
-    FUZZ_CHECK(again.parse(saved) == ModelDocument::Loaded);
+    const FileResult<ModelDocument> reread = ModelDocument::parse(saved);
+    FUZZ_CHECK(reread.ok());
+    const ModelDocument &again = reread.value();
     FUZZ_CHECK(again.nbmod() == n);
     FUZZ_CHECK(again.partielCount() == d.partielCount());
     FUZZ_CHECK(again.title() == d.title() && again.author() == d.author());

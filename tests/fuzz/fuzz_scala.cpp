@@ -60,26 +60,27 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    const ScalaFile::ReadResult read = ScalaFile::parse(bytes);
-    if (!read.ok) {
-        FUZZ_CHECK(!read.error.isEmpty());
+    const FileResult<ScalaFile::Scale> read = ScalaFile::parse(bytes);
+    if (!read) {
+        // A refusal names its line.
+        FUZZ_CHECK(!read.reason().isEmpty() && read.line() >= 1);
         return 0;
     }
-    const ScalaFile::Scale &scale = read.scale;
+    const ScalaFile::Scale &scale = read.value();
     useTheScale(scale);
 
     const QByteArray written = ScalaFile::serialise(kFileName, scale.description, QString(), scale.intervals);
-    const ScalaFile::ReadResult again = ScalaFile::parse(written);
-    FUZZ_CHECK(again.ok);
+    const FileResult<ScalaFile::Scale> again = ScalaFile::parse(written);
+    FUZZ_CHECK(again.ok());
     // The export leaves out the unison the scale implies, which comes back as the first interval.
     const QList<Interval> exported = ScalaFile::pitches(scale.intervals);
-    FUZZ_CHECK(again.scale.intervals.size() == exported.size() + 1);
+    FUZZ_CHECK(again->intervals.size() == exported.size() + 1);
     for (int k = 0; k < exported.size(); ++k) {
         const double before = exported[k].cent;
-        const double after = again.scale.intervals[k + 1].cent;
+        const double after = again->intervals[k + 1].cent;
         FUZZ_CHECK(std::fabs(after - before) <= ScalaFile::kExportTolerance + 1e-6 * std::fabs(before) + 1e-6);
     }
     if (holdsExactly(scale.intervals))
-        FUZZ_CHECK(ScalaFile::serialise(kFileName, again.scale.description, QString(), again.scale.intervals) == written);
+        FUZZ_CHECK(ScalaFile::serialise(kFileName, again->description, QString(), again->intervals) == written);
     return 0;
 }

@@ -3,9 +3,8 @@
 
 #include "FuzzCheck.h"
 
-#include "synth/WavHeader.h"
+#include "synth/WavFile.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 #include <cstddef>
@@ -19,12 +18,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    QBuffer buffer(&bytes);
-    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
-    const WavHeader h = WavHeader::read(&buffer);
-    if (!h.playable())
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    const FileResult<WavHeader> read = WavFile::parse(bytes);
+    if (!read) {
+        // Refused with the reason the player shows.
+        FUZZ_CHECK(read.problem() == FileProblem::Malformed && !read.reason().isEmpty());
         return 0;
+    }
+    const WavHeader &h = read.value();
+    FUZZ_CHECK(h.playable());
     FUZZ_CHECK(h.channels >= 1 && h.channels <= WavHeader::kMaxChannels);
     FUZZ_CHECK(h.floatingPoint ? (h.bitsPerSample == 32 || h.bitsPerSample == 64)
                                : (h.bitsPerSample % 8 == 0 && h.bitsPerSample >= 8 && h.bitsPerSample <= 32));

@@ -5,7 +5,7 @@
 // on a fake main window with its controls and its file prompts answered by the test.
 
 #include "intervals/IntervDlg.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tests/support/FakeMainWindow.h"
 
 #include <QtTest>
@@ -37,11 +37,11 @@ struct IntervDlgFixture
 {
     FakeMainWindow main;
     IntervDlg d{&main};
-    QLineEdit *titre = enfant<QLineEdit>(&d, "titreEdit");
-    QLineEdit *auteur = enfant<QLineEdit>(&d, "auteurEdit");
-    QTextEdit *description = enfant<QTextEdit>(&d, "descriptionEdit");
-    QLabel *fichier = enfant<QLabel>(&d, "fichierLabel");
-    QTreeView *tree = enfant<QTreeView>(&d, "treeView");
+    QLineEdit *title = child<QLineEdit>(&d, "titreEdit");
+    QLineEdit *author = child<QLineEdit>(&d, "auteurEdit");
+    QTextEdit *description = child<QTextEdit>(&d, "descriptionEdit");
+    QLabel *fileLabel = child<QLabel>(&d, "fichierLabel");
+    QTreeView *tree = child<QTreeView>(&d, "treeView");
     QString saveAnswer;
     QString openAnswer;
     QStringList prompts;
@@ -59,9 +59,9 @@ struct IntervDlgFixture
         d.show();
     }
 
-    QPushButton *bouton(const char *nom) { return enfant<QPushButton>(&d, nom); }
-    void cliquer(const char *nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    QStandardItemModel *modele() { return qobject_cast<QStandardItemModel *>(tree->model()); }
+    QPushButton *button(const char *nom) { return child<QPushButton>(&d, nom); }
+    void click(const char *nom) { QTest::mouseClick(button(nom), Qt::LeftButton); }
+    QStandardItemModel *model() { return qobject_cast<QStandardItemModel *>(tree->model()); }
 };
 
 #endif

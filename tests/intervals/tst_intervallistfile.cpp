@@ -17,7 +17,6 @@ Q_DECLARE_METATYPE(Interval)
 namespace {
 
 using Contents = IntervalListFile::Contents;
-using ReadStatus = IntervalListFile::ReadStatus;
 
 Interval interval(float cent, float frac, const QString &desc)
 {
@@ -85,7 +84,7 @@ private slots:
                  "xmllint is missing (Debian package libxml2-utils)");
     }
 
-    void nombres_data()
+    void numbers_data()
     {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("text");
@@ -97,7 +96,7 @@ private slots:
         QTest::newRow("below the unison") << -21.5063f << "-21.5063";
         QTest::newRow("tempered semitone ratio") << std::pow(2.0f, 1 / 12.0f) << "1.05946";
     }
-    void nombres()
+    void numbers()
     {
         QFETCH(float, value);
         QFETCH(QString, text);
@@ -121,7 +120,7 @@ private slots:
     }
 
     // What the file holds, as another XML reader sees it.
-    void ecritureLueParXmllint()
+    void writtenReadByXmllint()
     {
         QTemporaryDir dir;
         Contents c;
@@ -130,8 +129,8 @@ private slots:
         c.description = QStringLiteral("Première ligne\nseconde <ligne>");
         c.intervals << created(0) << created(700) << interval(701.955f, 1.5f, QStringLiteral("Quinte juste <3/2>"));
         const QString path = dir.filePath(QStringLiteral("l.int"));
-        QString error;
-        QVERIFY2(IntervalListFile::write(path, c, &error), qPrintable(error));
+        const FileResult<> written = IntervalListFile::write(path, c);
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
 
         const QByteArray bytes = readBytes(path);
         QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -156,7 +155,7 @@ private slots:
                  QStringLiteral("Nouvelle Description à éditer"));
     }
 
-    void allerRetour_data()
+    void roundTrip_data()
     {
         QTest::addColumn<QList<Interval>>("intervals");
         QTest::addColumn<QString>("description");
@@ -168,7 +167,7 @@ private slots:
                                interval(1300, 2.11893f, QString())}
             << QStringLiteral("a\nb\n\n c <d> &");
     }
-    void allerRetour()
+    void roundTrip()
     {
         QFETCH(QList<Interval>, intervals);
         QFETCH(QString, description);
@@ -179,46 +178,45 @@ private slots:
         c.description = description;
         c.intervals = intervals;
         const QString path = dir.filePath(QStringLiteral("r.int"));
-        QString error;
-        QVERIFY(IntervalListFile::write(path, c, &error));
+        QVERIFY(IntervalListFile::write(path, c).ok());
 
-        const IntervalListFile::ReadResult r = IntervalListFile::read(path);
-        QCOMPARE(r.status, ReadStatus::Ok);
-        QVERIFY(r.numberMatches);
-        QCOMPARE(r.numberText, QString::number(intervals.size()));
-        QCOMPARE(r.contents.title, c.title);
-        QCOMPARE(r.contents.author, c.author);
-        QCOMPARE(r.contents.description, description);
-        QCOMPARE(r.contents.intervals.size(), intervals.size());
+        const FileResult<Contents> r = IntervalListFile::read(path);
+        QCOMPARE(r.problem(), FileProblem::None);
+        QVERIFY(r->numberMatches());
+        QCOMPARE(r->number, QString::number(intervals.size()));
+        QCOMPARE(r->title, c.title);
+        QCOMPARE(r->author, c.author);
+        QCOMPARE(r->description, description);
+        QCOMPARE(r->intervals.size(), intervals.size());
         for (int k = 0; k < intervals.size(); ++k) {
-            QCOMPARE(IntervalListFile::formatNumber(r.contents.intervals[k].cent),
+            QCOMPARE(IntervalListFile::formatNumber(r->intervals[k].cent),
                      IntervalListFile::formatNumber(intervals[k].cent));
-            QCOMPARE(IntervalListFile::formatNumber(r.contents.intervals[k].frac),
+            QCOMPARE(IntervalListFile::formatNumber(r->intervals[k].frac),
                      IntervalListFile::formatNumber(intervals[k].frac));
-            QCOMPARE(r.contents.intervals[k].desc, intervals[k].desc);
+            QCOMPARE(r->intervals[k].desc, intervals[k].desc);
         }
         if (intervals.isEmpty())
             QCOMPARE(xpath(path, QStringLiteral("count(/intervalList/list/node())")), QStringLiteral("0"));
     }
 
-    void nombreInexact()
+    void wrongNumber()
     {
         QTemporaryDir dir;
-        const IntervalListFile::ReadResult r = IntervalListFile::read(writeFile(dir, "n.int", kFourOfFive));
-        QCOMPARE(r.status, ReadStatus::Ok);
-        QVERIFY(!r.numberMatches);
-        QCOMPARE(r.numberText, QStringLiteral("5"));
-        QCOMPARE(r.contents.intervals.size(), 4);
-        QCOMPARE(r.contents.intervals[2].cent, 701.955f);
-        QCOMPARE(r.contents.intervals[2].frac, 1.5f);
-        QCOMPARE(r.contents.intervals[3].desc, QStringLiteral("d"));
-        QCOMPARE(r.contents.title, QStringLiteral("T"));
-        QCOMPARE(r.contents.author, QStringLiteral("A"));
-        QCOMPARE(r.contents.description, QStringLiteral("D"));
+        const FileResult<Contents> r = IntervalListFile::read(writeFile(dir, "n.int", kFourOfFive));
+        QCOMPARE(r.problem(), FileProblem::None);
+        QVERIFY(!r->numberMatches());
+        QCOMPARE(r->number, QStringLiteral("5"));
+        QCOMPARE(r->intervals.size(), 4);
+        QCOMPARE(r->intervals[2].cent, 701.955f);
+        QCOMPARE(r->intervals[2].frac, 1.5f);
+        QCOMPARE(r->intervals[3].desc, QStringLiteral("d"));
+        QCOMPARE(r->title, QStringLiteral("T"));
+        QCOMPARE(r->author, QStringLiteral("A"));
+        QCOMPARE(r->description, QStringLiteral("D"));
     }
 
     // Comments and processing instructions among the intervals are not intervals of 0 cents.
-    void noeudsQuiNeSontPasDesIntervalles()
+    void nodesThatAreNoIntervals()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "c.int",
@@ -226,41 +224,41 @@ private slots:
                                        "<list number=\"2\"><!-- la quinte --><interval cent=\"700\" frac=\"1.49831\"/>"
                                        "<?note x?>texte<interval cent=\"386.314\" frac=\"1.25\" desc=\"tierce\"/>"
                                        "<other cent=\"1200\" frac=\"2\"/></list></intervalList>");
-        const IntervalListFile::ReadResult r = IntervalListFile::read(path);
-        QCOMPARE(r.status, ReadStatus::Ok);
-        QCOMPARE(r.contents.intervals.size(), 3);
-        QVERIFY(!r.numberMatches);
-        QCOMPARE(r.contents.intervals[0].cent, 700.0f);
-        QCOMPARE(r.contents.intervals[1].frac, 1.25f);
-        QCOMPARE(r.contents.intervals[2].cent, 1200.0f); // any element of the list is an interval
-        QCOMPARE(r.contents.author, QString()); // a missing attribute is empty text
+        const FileResult<Contents> r = IntervalListFile::read(path);
+        QCOMPARE(r.problem(), FileProblem::None);
+        QCOMPARE(r->intervals.size(), 3);
+        QVERIFY(!r->numberMatches());
+        QCOMPARE(r->intervals[0].cent, 700.0f);
+        QCOMPARE(r->intervals[1].frac, 1.25f);
+        QCOMPARE(r->intervals[2].cent, 1200.0f); // any element of the list is an interval
+        QCOMPARE(r->author, QString()); // a missing attribute is empty text
     }
 
     // Found by position: "list" before "header" is misread, not refused.
-    void enteteParPosition()
+    void headerByPosition()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "p.int",
                                        "<intervalList><list number=\"0\" title=\"du list\"><interval cent=\"5\"/></list>"
                                        "<header title=\"Vrai\" author=\"X\"/></intervalList>");
-        const IntervalListFile::ReadResult r = IntervalListFile::read(path);
-        QCOMPARE(r.status, ReadStatus::Ok);
-        QCOMPARE(r.contents.title, QStringLiteral("du list"));
-        QCOMPARE(r.contents.author, QString());
+        const FileResult<Contents> r = IntervalListFile::read(path);
+        QCOMPARE(r.problem(), FileProblem::None);
+        QCOMPARE(r->title, QStringLiteral("du list"));
+        QCOMPARE(r->author, QString());
         // The second element, "header", is taken for the list; it has no child, and "number" is
         // missing.
-        QCOMPARE(r.contents.intervals.size(), 0);
-        QVERIFY(r.numberMatches);
+        QCOMPARE(r->intervals.size(), 0);
+        QVERIFY(r->numberMatches());
         // With its "desc", the header taken for the list holds an interval without values.
-        const IntervalListFile::ReadResult withDesc = IntervalListFile::parse(
+        const FileResult<Contents> withDesc = IntervalListFile::parse(
             "<intervalList><list title=\"du list\"/><header title=\"Vrai\"><desc>d</desc></header></intervalList>");
-        QCOMPARE(withDesc.status, ReadStatus::BadValue);
-        QCOMPARE(withDesc.error, QStringLiteral("Ligne 1 : intervalle 1 : la taille en cents manque"));
+        QCOMPARE(withDesc.problem(), FileProblem::BadValue);
+        QCOMPARE(withDesc.reason(), QStringLiteral("Ligne 1 : intervalle 1 : la taille en cents manque"));
     }
 
     // A value no list may hold refuses the whole file, naming the first interval at fault and
     // its line, instead of reading it as 0 or letting it through.
-    void valeursIllegales_data()
+    void illegalValues_data()
     {
         QTest::addColumn<QByteArray>("bad");
         QTest::addColumn<QString>("why");
@@ -304,7 +302,7 @@ private slots:
                                                         "  <interval cent=\"nan\" frac=\"nan\"/>")
                                           << octave + "le rapport -2 est nul ou négatif";
     }
-    void valeursIllegales()
+    void illegalValues()
     {
         QFETCH(QByteArray, bad);
         QFETCH(QString, why);
@@ -319,16 +317,15 @@ private slots:
                                  "  <interval cent=\"1200\" frac=\"2\" desc=\"octave\"/>\n"
                                  " </list>\n"
                                  "</intervalList>\n";
-        const IntervalListFile::ReadResult r = IntervalListFile::read(writeFile(dir, "v.int", bytes));
-        QCOMPARE(r.status, ReadStatus::BadValue);
-        QCOMPARE(r.badLine, 7);
-        QCOMPARE(r.error, QStringLiteral("Ligne 7 : ") + why);
-        QVERIFY(r.contents.intervals.isEmpty());
-        QVERIFY(r.contents.title.isEmpty());
+        const FileResult<Contents> r = IntervalListFile::read(writeFile(dir, "v.int", bytes));
+        QCOMPARE(r.problem(), FileProblem::BadValue);
+        QCOMPARE(r.line(), 7);
+        QCOMPARE(r.reason(), QStringLiteral("Ligne 7 : ") + why);
+        QVERIFY(!r.ok()); // nothing of the file is given
     }
 
     // What a list may hold, up to its bounds, reads and reads back as it was written.
-    void valeursAuxBornes_data()
+    void valuesAtTheBounds_data()
     {
         QTest::addColumn<QByteArray>("cent");
         QTest::addColumn<QByteArray>("frac");
@@ -340,51 +337,51 @@ private slots:
         QTest::newRow("rounded to the bound") << QByteArray("100000.4") << QByteArray("1.21852e25");
         QTest::newRow("other notations") << QByteArray("+7.0E2") << QByteArray("1.4983070768766815");
     }
-    void valeursAuxBornes()
+    void valuesAtTheBounds()
     {
         QFETCH(QByteArray, cent);
         QFETCH(QByteArray, frac);
-        const IntervalListFile::ReadResult r = IntervalListFile::parse(
+        const FileResult<Contents> r = IntervalListFile::parse(
             "<intervalList><header/><list number=\"1\"><interval cent=\"" + cent + "\" frac=\"" + frac +
             "\" desc=\"x\"/></list></intervalList>");
-        QCOMPARE(r.status, ReadStatus::Ok);
-        QCOMPARE(r.contents.intervals.size(), 1);
-        QCOMPARE(r.contents.intervals[0].cent, QString::fromLatin1(cent).toFloat());
-        QCOMPARE(r.contents.intervals[0].frac, QString::fromLatin1(frac).toFloat());
-        const IntervalListFile::ReadResult again = IntervalListFile::parse(IntervalListFile::serialise(r.contents));
-        QCOMPARE(again.status, ReadStatus::Ok);
-        QCOMPARE(IntervalListFile::formatNumber(again.contents.intervals[0].cent),
-                 IntervalListFile::formatNumber(r.contents.intervals[0].cent));
+        QCOMPARE(r.problem(), FileProblem::None);
+        QCOMPARE(r->intervals.size(), 1);
+        QCOMPARE(r->intervals[0].cent, QString::fromLatin1(cent).toFloat());
+        QCOMPARE(r->intervals[0].frac, QString::fromLatin1(frac).toFloat());
+        const FileResult<Contents> again = IntervalListFile::parse(IntervalListFile::serialise(r.value()));
+        QCOMPARE(again.problem(), FileProblem::None);
+        QCOMPARE(IntervalListFile::formatNumber(again->intervals[0].cent),
+                 IntervalListFile::formatNumber(r->intervals[0].cent));
     }
 
-    void mauvaisFichiers_data()
+    void badFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
-        QTest::newRow("not XML") << QByteArray("<intervalList><header>") << int(ReadStatus::NotAList);
-        QTest::newRow("empty file") << QByteArray() << int(ReadStatus::NotAList);
-        QTest::newRow("another document") << QByteArray("<modele nbmod=\"2\"/>") << int(ReadStatus::NotAList);
-        QTest::newRow("binary") << QByteArray("RIFF\0\0\0\0WAVEfmt ", 16) << int(ReadStatus::NotAList);
+        QTest::newRow("not XML") << QByteArray("<intervalList><header>") << int(FileProblem::Malformed);
+        QTest::newRow("empty file") << QByteArray() << int(FileProblem::Malformed);
+        QTest::newRow("another document") << QByteArray("<modele nbmod=\"2\"/>") << int(FileProblem::Malformed);
+        QTest::newRow("binary") << QByteArray("RIFF\0\0\0\0WAVEfmt ", 16) << int(FileProblem::Malformed);
         // Found by fuzzing: Qt's parser recursed once per level until the stack overflowed.
         QTest::newRow("nested 60000 deep")
             << "<intervalList><header><desc>" + QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000)
                    + "</desc></header><list/></intervalList>"
-            << int(ReadStatus::NotAList);
+            << int(FileProblem::Malformed);
     }
-    void mauvaisFichiers()
+    void badFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, status);
         QTemporaryDir dir;
-        QCOMPARE(int(IntervalListFile::read(writeFile(dir, "m.int", bytes)).status), status);
+        QCOMPARE(int(IntervalListFile::read(writeFile(dir, "m.int", bytes)).problem()), status);
     }
 
-    void fichierAbsentOuIlisible()
+    void missingOrUnreadableFile()
     {
         QTemporaryDir dir;
-        QCOMPARE(IntervalListFile::read(dir.filePath(QStringLiteral("absent.int"))).status, ReadStatus::Missing);
+        QCOMPARE(IntervalListFile::read(dir.filePath(QStringLiteral("absent.int"))).problem(), FileProblem::Missing);
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier.int")));
-        QCOMPARE(IntervalListFile::read(dir.filePath(QStringLiteral("dossier.int"))).status, ReadStatus::CannotOpen);
+        QCOMPARE(IntervalListFile::read(dir.filePath(QStringLiteral("dossier.int"))).problem(), FileProblem::Unreadable);
     }
 
     void failedWrites_data() { zibtest::addFailedWriteRows(); }
@@ -398,30 +395,37 @@ private slots:
         big.title = QStringLiteral("grande liste");
         for (int k = 0; k < (large ? 1500 : 40); ++k)
             big.intervals << created(k * 0.8f);
-        zibtest::checkFailedWrite(QStringLiteral("liste.int"), [&big](const QString &path) {
-            QString error;
-            const bool written = IntervalListFile::write(path, big, &error);
-            if (!written && error.isEmpty())
-                qWarning("no error given");
-            return written || error.isEmpty();
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("liste.int"), [&](const QString &path) {
+            const FileResult<> written = IntervalListFile::write(path, big);
+            if (!written)
+                reasons << written.reason();
+            return written.ok();
         });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 
     // A write that fails half-way (the file size limit stands for a full disk) or cannot start
     // leaves the old file byte for byte and says why.
-    void ecritureRateeGardeLAncien()
+    void failedWriteKeepsTheOld()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "ancien.int", kFourOfFive);
         Contents big;
         for (int k = 0; k < 2000; ++k)
             big.intervals << created(k * 0.6f);
-        QString error;
+        FileResult<> written;
         {
             zibtest::FileSizeLimit limit(4096);
-            QVERIFY(!IntervalListFile::write(path, big, &error));
+            written = IntervalListFile::write(path, big);
         }
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!written.ok());
+        QCOMPARE(written.problem(), FileProblem::NotWritten);
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(readBytes(path), QByteArray(kFourOfFive));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ancien.int")});
 
@@ -429,17 +433,17 @@ private slots:
         Contents small;
         for (int k = 0; k < 30; ++k)
             small.intervals << created(k * 40.0f);
-        error.clear();
         {
             zibtest::FileSizeLimit limit(1024);
-            QVERIFY(!IntervalListFile::write(path, small, &error));
+            written = IntervalListFile::write(path, small);
         }
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(readBytes(path), QByteArray(kFourOfFive));
 
-        error.clear();
-        QVERIFY(!IntervalListFile::write(dir.filePath(QStringLiteral("absent/l.int")), big, &error));
-        QVERIFY(!error.isEmpty());
+        written = IntervalListFile::write(dir.filePath(QStringLiteral("absent/l.int")), big);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
     }
 };
 

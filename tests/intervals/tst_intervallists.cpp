@@ -25,7 +25,7 @@ class TestIntervalLists : public QObject
     Q_OBJECT
 
 private slots:
-    void listes_data()
+    void lists_data()
     {
         QTest::addColumn<QString>("path");
         const QStringList expected = {"liste_defaut.int",        "temperament_egal_12.int", "juste_chromatique.int",
@@ -38,23 +38,23 @@ private slots:
         for (const QString &name : shipped)
             QTest::newRow(qPrintable(name)) << QStringLiteral("interval_lists/") + name;
     }
-    void listes()
+    void lists()
     {
         QFETCH(QString, path);
-        const IntervalListFile::ReadResult r = IntervalListFile::read(path);
-        QCOMPARE(r.status, IntervalListFile::ReadStatus::Ok);
-        QVERIFY2(r.numberMatches, qPrintable(r.numberText));
-        QVERIFY(!r.contents.title.isEmpty());
-        QVERIFY(!r.contents.author.isEmpty());
-        QVERIFY(!r.contents.description.isEmpty());
-        QVERIFY(r.contents.intervals.size() >= 8);
-        QCOMPARE(r.contents.intervals.first().cent, 0.0f);
-        QCOMPARE(r.contents.intervals.last().cent, 1200.0f);
-        for (int k = 0; k < r.contents.intervals.size(); ++k) {
-            const Interval &i = r.contents.intervals[k];
+        const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(path);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QVERIFY2(r->numberMatches(), qPrintable(r->number));
+        QVERIFY(!r->title.isEmpty());
+        QVERIFY(!r->author.isEmpty());
+        QVERIFY(!r->description.isEmpty());
+        QVERIFY(r->intervals.size() >= 8);
+        QCOMPARE(r->intervals.first().cent, 0.0f);
+        QCOMPARE(r->intervals.last().cent, 1200.0f);
+        for (int k = 0; k < r->intervals.size(); ++k) {
+            const Interval &i = r->intervals[k];
             QVERIFY2(!i.desc.isEmpty(), qPrintable(QString::number(k)));
             if (k > 0)
-                QVERIFY2(i.cent > r.contents.intervals[k - 1].cent, qPrintable(i.desc));
+                QVERIFY2(i.cent > r->intervals[k - 1].cent, qPrintable(i.desc));
             QVERIFY2(i.frac > 0, qPrintable(i.desc));
             const double fromRatio = 1200 * std::log2(double(i.frac));
             // Each figure is off by at most half its last digit; a ratio's error r·ε is
@@ -66,30 +66,30 @@ private slots:
         }
     }
 
-    void listeParDefaut()
+    void defaultList()
     {
-        const IntervalListFile::ReadResult r = IntervalListFile::read(QStringLiteral("interval_lists/liste_defaut.int"));
-        QCOMPARE(r.status, IntervalListFile::ReadStatus::Ok);
+        const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(QStringLiteral("interval_lists/liste_defaut.int"));
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
         const QVector<double> cents = {0,   100, 1200 * std::log2(16.0 / 15), 200, 1200 * std::log2(9.0 / 8), 300,
                                        1200 * std::log2(6.0 / 5), 1200 * std::log2(5.0 / 4), 400,
                                        1200 * std::log2(4.0 / 3), 500, 1200 * std::log2(45.0 / 32), 600, 700,
                                        1200 * std::log2(3.0 / 2), 800, 1200 * std::log2(8.0 / 5),
                                        1200 * std::log2(5.0 / 3), 900, 1200 * std::log2(16.0 / 9), 1000,
                                        1200 * std::log2(15.0 / 8), 1100, 1200};
-        QCOMPARE(r.contents.intervals.size(), cents.size());
+        QCOMPARE(r->intervals.size(), cents.size());
         for (int k = 0; k < cents.size(); ++k) {
-            QCOMPARE(IntervalListFile::formatNumber(r.contents.intervals[k].cent),
+            QCOMPARE(IntervalListFile::formatNumber(r->intervals[k].cent),
                      IntervalListFile::formatNumber(float(cents[k])));
             const bool tempered = cents[k] == std::round(cents[k] / 100) * 100 && k != 0 && k != 23;
-            QCOMPARE(r.contents.intervals[k].desc.contains(QString::fromUtf8("tempéré")), tempered);
+            QCOMPARE(r->intervals[k].desc.contains(QString::fromUtf8("tempéré")), tempered);
         }
         // The just major scale and the tempered one, by degree.
         for (int k : {0, 4, 7, 9, 14, 17, 21, 23})
-            QVERIFY(!r.contents.intervals[k].desc.contains(QString::fromUtf8("tempéré")));
+            QVERIFY(!r->intervals[k].desc.contains(QString::fromUtf8("tempéré")));
         for (int k : {3, 8, 10, 13, 18, 22})
-            QVERIFY(r.contents.intervals[k].desc.contains(QString::fromUtf8("tempéré")));
-        QCOMPARE(IntervalListFile::formatNumber(r.contents.intervals[14].frac), QStringLiteral("1.5"));
-        QCOMPARE(IntervalListFile::formatNumber(r.contents.intervals[13].frac), QStringLiteral("1.49831"));
+            QVERIFY(r->intervals[k].desc.contains(QString::fromUtf8("tempéré")));
+        QCOMPARE(IntervalListFile::formatNumber(r->intervals[14].frac), QStringLiteral("1.5"));
+        QCOMPARE(IntervalListFile::formatNumber(r->intervals[13].frac), QStringLiteral("1.49831"));
     }
 };
 

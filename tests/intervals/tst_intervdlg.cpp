@@ -4,12 +4,12 @@
 // drives), and its texts in fonts of 9 to 12 points.
 
 #include "IntervDlgFixture.h"
-#include "app/DecimalField.h"
-#include "app/DecimalValidator.h"
 #include "synth/Nyquist.h"
+#include "widgets/DecimalField.h"
+#include "widgets/DecimalValidator.h"
 #include "ModalBoxes.h"
 #include "intervals/ListView.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/FailedWrite.h"
 
@@ -38,29 +38,29 @@ const char *const kFourOfFive =
     "</list></intervalList>";
 
 /// The dialog with the controls of its list editing.
-struct Dialogue : IntervDlgFixture
+struct Dialog : IntervDlgFixture
 {
-    QLineEdit *interval = enfant<QLineEdit>(&d, "intervalEdit");
-    QLabel *warning = enfant<QLabel>(&d, "warningLabel");
-    QLabel *ecart = enfant<QLabel>(&d, "ecartLabel");
-    QComboBox *scheme = enfant<QComboBox>(&d, "schemeCombo");
-    QCheckBox *developper = enfant<QCheckBox>(&d, "developperCheck");
-    ListView *vue = enfant<ListView>(&d, "listView");
+    QLineEdit *interval = child<QLineEdit>(&d, "intervalEdit");
+    QLabel *warning = child<QLabel>(&d, "warningLabel");
+    QLabel *deviation = child<QLabel>(&d, "ecartLabel");
+    QComboBox *scheme = child<QComboBox>(&d, "schemeCombo");
+    QCheckBox *expandCheck = child<QCheckBox>(&d, "developperCheck");
+    ListView *listView = child<ListView>(&d, "listView");
 
     /// Types cents into the interval field and presses "Ajouter".
-    void ajouter(const QString &cents)
+    void add(const QString &cents)
     {
         interval->clear();
         QTest::keyClicks(interval, cents);
-        cliquer("ajouterButton");
+        click("ajouterButton");
     }
 
     /// The category labels holding each interval description, "label: desc".
-    QStringList arbre()
+    QStringList treeRows()
     {
         QStringList rows;
-        for (int k = 0; k < modele()->rowCount(); ++k) {
-            QStandardItem *c = modele()->item(k);
+        for (int k = 0; k < model()->rowCount(); ++k) {
+            QStandardItem *c = model()->item(k);
             for (int r = 0; r < c->rowCount(); ++r)
                 rows << c->text() + QStringLiteral(": ") + c->child(r)->text();
         }
@@ -68,7 +68,7 @@ struct Dialogue : IntervDlgFixture
     }
 
     /// The tree's current row: "label: desc" for an interval, the label alone for a category.
-    QString selectionne()
+    QString selected()
     {
         const QModelIndex current = tree->currentIndex();
         const QModelIndex parent = current.parent();
@@ -76,15 +76,15 @@ struct Dialogue : IntervDlgFixture
                                 : current.data().toString();
     }
 
-    QStandardItem *categorie(const QString &label)
+    QStandardItem *category(const QString &label)
     {
-        const QList<QStandardItem *> found = modele()->findItems(label);
+        const QList<QStandardItem *> found = model()->findItems(label);
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    void selectionner(int k, int r)
+    void select(int k, int r)
     {
-        const QModelIndex index = modele()->index(r, 0, modele()->index(k, 0));
+        const QModelIndex index = model()->index(r, 0, model()->index(k, 0));
         tree->expandAll();
         tree->setCurrentIndex(index);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
@@ -100,18 +100,18 @@ class TestIntervDlg : public QObject
 private slots:
     void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
 
-    void controles()
+    void controls()
     {
-        Dialogue t;
+        Dialog t;
         QCOMPARE(t.d.windowTitle(), utf8("ZIB - Edition de liste d'intervalles"));
         QVERIFY(!t.d.isModal());
         QVERIFY(t.d.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(t.d.width() >= 690 && t.d.width() <= 900);
         QVERIFY(t.d.height() <= 850);
         for (const char *nom : {"ajouterButton", "supprimerButton", "jouerListeButton", "melodieButton"})
-            QVERIFY2(!t.bouton(nom)->isEnabled(), nom);
+            QVERIFY2(!t.button(nom)->isEnabled(), nom);
         for (const char *nom : {"nouveauButton", "ouvrirButton", "enregistrerButton", "fermerButton", "calculerButton"})
-            QVERIFY2(t.bouton(nom)->isEnabled(), nom);
+            QVERIFY2(t.button(nom)->isEnabled(), nom);
         QCOMPARE(t.scheme->count(), 2);
         QCOMPARE(t.scheme->itemText(0), utf8("Do-Ré-Mi..."));
         QCOMPARE(t.scheme->itemText(1), QStringLiteral("0-50-250..."));
@@ -119,32 +119,32 @@ private slots:
         QVERIFY(t.tree->isHeaderHidden());
         QVERIFY(t.tree->rootIsDecorated());
         QVERIFY(t.tree->height() >= 300);
-        QVERIFY(!t.developper->isChecked());
+        QVERIFY(!t.expandCheck->isChecked());
         QVERIFY(t.interval->width() >= 80);
-        QVERIFY(t.bouton("calculerButton")->width() >= 90);
+        QVERIFY(t.button("calculerButton")->width() >= 90);
         QVERIFY(t.description->width() >= 250 && t.description->height() >= 150);
-        QVERIFY(t.vue->width() >= 250 && t.vue->height() == t.vue->width());
-        QVERIFY(t.titre->width() >= 110 && t.auteur->width() >= 110);
+        QVERIFY(t.listView->width() >= 250 && t.listView->height() == t.listView->width());
+        QVERIFY(t.title->width() >= 110 && t.author->width() >= 110);
         auto *v = qobject_cast<const DecimalValidator *>(t.interval->validator());
         QVERIFY(v);
         QCOMPARE(v->bottom(), 0.0);
         QCOMPARE(v->top(), 1300.0);
         QCOMPARE(v->decimals(), 2);
-        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier  : "));
+        QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier  : "));
 
         // Eight green bold categories of the first scheme, checked, not editable.
-        QCOMPARE(t.modele()->rowCount(), 8);
-        QCOMPARE(t.modele()->item(0)->text(), utf8("Do-Ré [0-200["));
-        QCOMPARE(t.modele()->item(7)->text(), QStringLiteral("Do-Re [1200;1250]"));
+        QCOMPARE(t.model()->rowCount(), 8);
+        QCOMPARE(t.model()->item(0)->text(), utf8("Do-Ré [0-200["));
+        QCOMPARE(t.model()->item(7)->text(), QStringLiteral("Do-Re [1200;1250]"));
         for (int k = 0; k < 8; ++k) {
-            QStandardItem *c = t.modele()->item(k);
+            QStandardItem *c = t.model()->item(k);
             QVERIFY(c->isCheckable() && c->checkState() == Qt::Checked && !c->isEditable());
             QCOMPARE(c->background().color(), QColor(Qt::green));
             QVERIFY(c->font().bold());
         }
     }
 
-    void infobulles_data()
+    void tooltips_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("texte");
@@ -161,11 +161,11 @@ private slots:
         QTest::newRow("transpose") << "transposeBox"
                                    << utf8("Transposer l'échelle pour visualiser la justesse des intervalles");
     }
-    void infobulles()
+    void tooltips()
     {
         QFETCH(QString, nom);
         QFETCH(QString, texte);
-        Dialogue t;
+        Dialog t;
         QWidget *w = t.d.findChild<QWidget *>(nom);
         QVERIFY(w);
         QCOMPARE(w->toolTip(), texte);
@@ -173,9 +173,9 @@ private slots:
 
     // Left the interval, the tree beside the circle above the description, the header row; right
     // the three groups and "Fermer", bottom-aligned; the top free for the ruler.
-    void disposition()
+    void layout()
     {
-        Dialogue t;
+        Dialog t;
         QMap<QString, QGroupBox *> groupes;
         for (QGroupBox *g : t.d.findChildren<QGroupBox *>())
             groupes.insert(g->title(), g);
@@ -183,24 +183,24 @@ private slots:
             QVERIFY2(groupes.contains(utf8(nom)), nom);
         QVERIFY(groupes.value("Fichier")->width() >= 110 && groupes.value("Fichier")->height() >= 120);
         QVERIFY(groupes.value("Liste")->width() >= 110 && groupes.value("Liste")->height() >= 200);
-        QVERIFY(groupes.value("Fichier")->isAncestorOf(t.bouton("ouvrirButton")));
+        QVERIFY(groupes.value("Fichier")->isAncestorOf(t.button("ouvrirButton")));
         QVERIFY(groupes.value("Liste")->isAncestorOf(t.scheme));
-        QVERIFY(groupes.value("Liste")->isAncestorOf(t.bouton("melodieButton")));
-        QVERIFY(groupes.value("Justesse")->isAncestorOf(t.ecart));
+        QVERIFY(groupes.value("Liste")->isAncestorOf(t.button("melodieButton")));
+        QVERIFY(groupes.value("Justesse")->isAncestorOf(t.deviation));
         QVERIFY(groupes.value("Fichier")->geometry().bottom() < groupes.value("Liste")->geometry().top());
-        QVERIFY(groupes.value("Justesse")->geometry().bottom() < t.bouton("fermerButton")->geometry().top());
-        QVERIFY(t.tree->geometry().right() < t.vue->geometry().left());
-        QVERIFY(t.vue->geometry().bottom() < t.description->geometry().top());
+        QVERIFY(groupes.value("Justesse")->geometry().bottom() < t.button("fermerButton")->geometry().top());
+        QVERIFY(t.tree->geometry().right() < t.listView->geometry().left());
+        QVERIFY(t.listView->geometry().bottom() < t.description->geometry().top());
         QVERIFY(t.interval->geometry().bottom() < t.tree->geometry().top());
-        QVERIFY(t.tree->geometry().bottom() < t.titre->geometry().top());
-        QVERIFY(t.vue->geometry().right() < groupes.value("Liste")->geometry().left());
+        QVERIFY(t.tree->geometry().bottom() < t.title->geometry().top());
+        QVERIFY(t.listView->geometry().right() < groupes.value("Liste")->geometry().left());
         for (QWidget *w : t.d.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (w->isVisible() && !w->isWindow())
                 QVERIFY2(w->geometry().top() > 61, qPrintable(w->objectName()));
         }
     }
 
-    void ajout_data()
+    void adding_data()
     {
         QTest::addColumn<int>("scheme");
         QTest::addColumn<QString>("cents");
@@ -210,51 +210,51 @@ private slots:
         QTest::newRow("1200 accepted") << 0 << "1200" << QStringLiteral("Do-Re [1200;1250]");
         QTest::newRow("unison") << 1 << "0" << QStringLiteral("Micro-Tons [0;50[");
     }
-    void ajout()
+    void adding()
     {
         QFETCH(int, scheme);
         QFETCH(QString, cents);
         QFETCH(QString, categorie);
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
+        t.click("nouveauButton");
         t.scheme->setCurrentIndex(scheme);
-        t.ajouter(cents);
+        t.add(cents);
         QCOMPARE(boites.seen.size(), 0);
-        QCOMPARE(t.arbre(), QStringList{categorie + utf8(": Nouvelle Description à éditer")});
+        QCOMPARE(t.treeRows(), QStringList{categorie + utf8(": Nouvelle Description à éditer")});
         QCOMPARE(t.d.liste().liste.size(), 1);
         QCOMPARE(t.d.liste().liste[0].cent, cents.toFloat());
         QCOMPARE(t.d.liste().liste[0].frac, std::pow(2.0f, cents.toFloat() / 1200.0f));
-        QVERIFY(t.bouton("jouerListeButton")->isEnabled());
-        QVERIFY(t.bouton("melodieButton")->isEnabled());
+        QVERIFY(t.button("jouerListeButton")->isEnabled());
+        QVERIFY(t.button("melodieButton")->isEnabled());
     }
 
-    void ajoutRefuse_data()
+    void addRefused_data()
     {
         QTest::addColumn<QString>("cents");
         QTest::newRow("1200.01") << "1200.01";
         QTest::newRow("1251") << "1251";
         QTest::newRow("empty") << "";
     }
-    void ajoutRefuse()
+    void addRefused()
     {
         QFETCH(QString, cents);
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
-        t.ajouter(cents);
+        t.click("nouveauButton");
+        t.add(cents);
         QTRY_COMPARE(boites.texts(), QStringList{QStringLiteral("La valeur en Cent est non valide")});
         QVERIFY(t.d.liste().liste.isEmpty());
-        QVERIFY(!t.bouton("jouerListeButton")->isEnabled());
+        QVERIFY(!t.button("jouerListeButton")->isEnabled());
     }
 
     // A decimal comma is the point; a refused key shows on the field.
     void decimalCommaAndRefusedKey()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boxes;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("701,96"));
+        t.click("nouveauButton");
+        t.add(QStringLiteral("701,96"));
         QCOMPARE(t.interval->text(), QStringLiteral("701.96"));
         QCOMPARE(boxes.seen.size(), 0);
         QCOMPARE(t.d.liste().liste.size(), 1);
@@ -268,56 +268,56 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(t.interval->palette().color(QPalette::Base), base, 2 * DecimalField::kFlashMs);
     }
 
-    void doublon()
+    void duplicate()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("700"));
-        t.ajouter(QStringLiteral("700")); // the default answer is "Non"
+        t.click("nouveauButton");
+        t.add(QStringLiteral("700"));
+        t.add(QStringLiteral("700")); // the default answer is "Non"
         QCOMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].title, QStringLiteral("Attention !"));
         QCOMPARE(boites.seen[0].text, utf8("Cet interval existe déjà dans la liste !"));
         QCOMPARE(boites.seen[0].buttons, (QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}));
         QCOMPARE(t.d.liste().liste.size(), 1);
         boites.answer = QStringLiteral("Oui");
-        t.ajouter(QStringLiteral("700"));
+        t.add(QStringLiteral("700"));
         QCOMPARE(boites.seen.size(), 2);
         QCOMPARE(t.d.liste().liste.size(), 2);
     }
 
-    void supprimer()
+    void remove()
     {
-        Dialogue t;
-        t.cliquer("nouveauButton");
+        Dialog t;
+        t.click("nouveauButton");
         for (const char *c : {"100", "701.96", "900"})
-            t.ajouter(QString::fromLatin1(c));
-        t.selectionner(4, 0); // Sol-La: 701.96
-        QVERIFY(t.bouton("supprimerButton")->isEnabled());
-        t.cliquer("supprimerButton");
+            t.add(QString::fromLatin1(c));
+        t.select(4, 0); // Sol-La: 701.96
+        QVERIFY(t.button("supprimerButton")->isEnabled());
+        t.click("supprimerButton");
         QCOMPARE(t.d.liste().liste.size(), 2);
         QCOMPARE(t.d.liste().liste[1].cent, 900.0f);
         QCOMPARE(t.d.liste().nbCat[4], 0);
         QCOMPARE(t.d.liste().nbCat[5], 1);
 
         // A category removes nothing.
-        t.tree->setCurrentIndex(t.modele()->index(0, 0));
-        t.cliquer("supprimerButton");
+        t.tree->setCurrentIndex(t.model()->index(0, 0));
+        t.click("supprimerButton");
         QCOMPARE(t.d.liste().liste.size(), 2);
     }
 
-    void renommer()
+    void rename()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("386.31"));
-        t.ajouter(QStringLiteral("701.96"));
+        t.click("nouveauButton");
+        t.add(QStringLiteral("386.31"));
+        t.add(QStringLiteral("701.96"));
         QTemporaryDir dir;
         t.saveAnswer = dir.filePath(QStringLiteral("r"));
-        t.cliquer("enregistrerButton");
+        t.click("enregistrerButton");
 
-        t.selectionner(1, 0);
+        t.select(1, 0);
         t.tree->edit(t.tree->currentIndex());
         QWidget *editeur = t.tree->findChild<QLineEdit *>();
         QVERIFY(editeur);
@@ -328,25 +328,25 @@ private slots:
         QCOMPARE(t.d.liste().liste[1].desc, utf8("Nouvelle Description à éditer"));
 
         // The new name is a change to keep: closing asks.
-        t.cliquer("fermerButton");
+        t.click("fermerButton");
         QTRY_COMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].text, utf8("La liste a été modifiée"));
     }
 
     // Unchecking one of three makes the category partial; the category then passes its state to
     // all three; the views show the checked ones only.
-    void casesACocher()
+    void checkBoxes()
     {
-        Dialogue t;
-        t.cliquer("nouveauButton");
+        Dialog t;
+        t.click("nouveauButton");
         for (const char *c : {"710", "750", "800"})
-            t.ajouter(QString::fromLatin1(c));
-        QStandardItem *sol = t.categorie(utf8("Sol-La [700;900["));
+            t.add(QString::fromLatin1(c));
+        QStandardItem *sol = t.category(utf8("Sol-La [700;900["));
         QVERIFY(sol);
         QCOMPARE(sol->rowCount(), 3);
         sol->child(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(sol->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(ListView::checkedPositions(t.d.liste(), t.modele()), (QVector<bool>{true, false, true}));
+        QCOMPARE(ListView::checkedPositions(t.d.liste(), t.model()), (QVector<bool>{true, false, true}));
 
         sol->setCheckState(Qt::Unchecked);
         QCOMPARE(sol->checkState(), Qt::Unchecked);
@@ -366,26 +366,26 @@ private slots:
         QCOMPARE(t.d.liste().liste.size(), 3);
     }
 
-    void developper()
+    void expanding()
     {
-        Dialogue t;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("100"));
-        const QModelIndex c = t.modele()->index(0, 0);
+        Dialog t;
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        const QModelIndex c = t.model()->index(0, 0);
         QVERIFY(!t.tree->isExpanded(c));
-        QTest::mouseClick(t.developper, Qt::LeftButton, {}, QPoint(5, t.developper->height() / 2));
-        QVERIFY(t.developper->isChecked());
+        QTest::mouseClick(t.expandCheck, Qt::LeftButton, {}, QPoint(5, t.expandCheck->height() / 2));
+        QVERIFY(t.expandCheck->isChecked());
         QVERIFY(t.tree->isExpanded(c));
-        t.ajouter(QStringLiteral("200")); // a rebuilt tree stays expanded
-        QVERIFY(t.tree->isExpanded(t.modele()->index(1, 0)));
-        t.developper->click();
-        QVERIFY(!t.tree->isExpanded(t.modele()->index(1, 0)));
+        t.add(QStringLiteral("200")); // a rebuilt tree stays expanded
+        QVERIFY(t.tree->isExpanded(t.model()->index(1, 0)));
+        t.expandCheck->click();
+        QVERIFY(!t.tree->isExpanded(t.model()->index(1, 0)));
     }
 
     // Typing over 1250 blinks the warning in place; back under, it goes.
-    void clignotement()
+    void blinking()
     {
-        Dialogue t;
+        Dialog t;
         const QRect tree = t.tree->geometry();
         const QRect warning = t.warning->geometry();
         QTest::keyClicks(t.interval, QStringLiteral("1251"));
@@ -406,54 +406,54 @@ private slots:
         QCOMPARE(t.warning->text(), QString());
     }
 
-    void justesse()
+    void justness()
     {
-        Dialogue t;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("203.91"));
-        t.ajouter(QStringLiteral("701.955"));
-        t.vue->transpoCombo->setCurrentIndex(2); // "Quinte 3/2"
-        t.selectionner(4, 0);
-        t.cliquer("calculerButton");
-        QCOMPARE(t.ecart->text(), QStringLiteral("Ecart : <font color=red>0.00</font> c"));
-        t.vue->transpoCombo->setCurrentIndex(0); // 701.955 + 386.314 lands 1088.269 − 203.91 away... the nearest is 701.955
-        t.cliquer("calculerButton");
-        QCOMPARE(t.ecart->text(), QStringLiteral("Ecart : <font color=red>386.31</font> c"));
+        Dialog t;
+        t.click("nouveauButton");
+        t.add(QStringLiteral("203.91"));
+        t.add(QStringLiteral("701.955"));
+        t.listView->transpoCombo->setCurrentIndex(2); // "Quinte 3/2"
+        t.select(4, 0);
+        t.click("calculerButton");
+        QCOMPARE(t.deviation->text(), QStringLiteral("Ecart : <font color=red>0.00</font> c"));
+        t.listView->transpoCombo->setCurrentIndex(0); // 701.955 + 386.314 lands 1088.269 − 203.91 away... the nearest is 701.955
+        t.click("calculerButton");
+        QCOMPARE(t.deviation->text(), QStringLiteral("Ecart : <font color=red>386.31</font> c"));
         // A category has no justness: the label stays.
-        t.tree->setCurrentIndex(t.modele()->index(0, 0));
-        t.cliquer("calculerButton");
-        QCOMPARE(t.ecart->text(), QStringLiteral("Ecart : <font color=red>386.31</font> c"));
+        t.tree->setCurrentIndex(t.model()->index(0, 0));
+        t.click("calculerButton");
+        QCOMPARE(t.deviation->text(), QStringLiteral("Ecart : <font color=red>386.31</font> c"));
     }
 
-    void listeParDefaut()
+    void defaultList()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/liste_defaut.int")));
         QVERIFY(boites.seen.isEmpty());
-        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
+        QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
         QCOMPARE(t.d.liste().liste.size(), 24);
-        QVERIFY(!t.titre->text().isEmpty());
-        QVERIFY(!t.auteur->text().isEmpty());
+        QVERIFY(!t.title->text().isEmpty());
+        QVERIFY(!t.author->text().isEmpty());
         QVERIFY(!t.description->toPlainText().isEmpty());
-        QCOMPARE(t.d.liste().entete[0], t.titre->text());
-        QCOMPARE(t.d.liste().entete[3], t.auteur->text());
+        QCOMPARE(t.d.liste().entete[0], t.title->text());
+        QCOMPARE(t.d.liste().entete[3], t.author->text());
         t.d.setplayEnabled();
         for (const char *nom : {"ajouterButton", "jouerListeButton", "melodieButton"})
-            QVERIFY2(t.bouton(nom)->isEnabled(), nom);
+            QVERIFY2(t.button(nom)->isEnabled(), nom);
         int total = 0;
         for (int k = 0; k < 8; ++k)
-            total += t.modele()->item(k)->rowCount();
+            total += t.model()->item(k)->rowCount();
         QCOMPARE(total, 24);
     }
 
-    void nombreInexact()
+    void wrongNumber()
     {
         QTemporaryDir dir;
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         t.openAnswer = writeFile(dir.filePath(QStringLiteral("n.int")), kFourOfFive);
-        t.cliquer("ouvrirButton");
+        t.click("ouvrirButton");
         QCOMPARE(t.prompts, QStringList{utf8("Fichier d'intervalles|./interval_lists/|*.int ;; *.xml ;; *.*")});
         QCOMPARE(t.d.liste().liste.size(), 4);
         auto *box = t.d.findChild<QMessageBox *>(QStringLiteral("nombreInexact"));
@@ -461,15 +461,15 @@ private slots:
         QVERIFY(box->isVisible() && !box->isModal());
         QCOMPARE(box->text(), QStringLiteral("L'attribut nombre d'intervalles est inexact 5"));
         QVERIFY(boites.seen.isEmpty());
-        QCOMPARE(t.titre->text(), QStringLiteral("T"));
-        QCOMPARE(t.auteur->text(), QStringLiteral("A"));
+        QCOMPARE(t.title->text(), QStringLiteral("T"));
+        QCOMPARE(t.author->text(), QStringLiteral("A"));
         QCOMPARE(t.description->toPlainText(), QStringLiteral("D"));
-        QVERIFY(t.bouton("jouerListeButton")->isEnabled());
-        QVERIFY(t.bouton("ajouterButton")->isEnabled());
+        QVERIFY(t.button("jouerListeButton")->isEnabled());
+        QVERIFY(t.button("ajouterButton")->isEnabled());
     }
 
     // Every failure leaves the list, title, author and description as they were.
-    void mauvaisFichier_data()
+    void badFile_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QByteArray>("contenu");
@@ -486,7 +486,7 @@ private slots:
         QTest::newRow("another file") << "m.par" << QByteArray("<modele/>") << utf8("Erreur à l'ouverture du document XML")
                                       << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
     }
-    void mauvaisFichier()
+    void badFile()
     {
         QFETCH(QString, nom);
         QFETCH(QByteArray, contenu);
@@ -499,11 +499,11 @@ private slots:
         else if (!contenu.isEmpty())
             writeFile(chemin, contenu);
 
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/liste_defaut.int")));
-        const QString titre = t.titre->text(), auteur = t.auteur->text(), desc = t.description->toPlainText();
-        const QStringList arbre = t.arbre();
+        const QString titre = t.title->text(), auteur = t.author->text(), desc = t.description->toPlainText();
+        const QStringList arbre = t.treeRows();
         QVERIFY(!t.d.loadDom(chemin));
         QCOMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].title, titreBoite);
@@ -512,17 +512,17 @@ private slots:
         else
             QCOMPARE(boites.seen[0].text, texte);
         QCOMPARE(t.d.liste().liste.size(), 24);
-        QCOMPARE(t.arbre(), arbre);
-        QCOMPARE(t.titre->text(), titre);
-        QCOMPARE(t.auteur->text(), auteur);
+        QCOMPARE(t.treeRows(), arbre);
+        QCOMPARE(t.title->text(), titre);
+        QCOMPARE(t.author->text(), auteur);
         QCOMPARE(t.description->toPlainText(), desc);
         // The label keeps naming the list still shown.
-        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
+        QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
     }
 
     // A file holding a value no list may hold is refused with one box that names the interval
     // and its line; the list, its tree and the fields stay as they were.
-    void valeurIllegale_data()
+    void illegalValue_data()
     {
         QTest::addColumn<QByteArray>("interval");
         QTest::addColumn<QString>("raison");
@@ -535,7 +535,7 @@ private slots:
         QTest::newRow("abc") << QByteArray("cent=\"abc\" frac=\"1\"") << utf8("la taille « abc » n'est pas un nombre fini");
         QTest::newRow("ratio -2") << QByteArray("cent=\"1200\" frac=\"-2\"") << utf8("le rapport -2 est nul ou négatif");
     }
-    void valeurIllegale()
+    void illegalValue()
     {
         QFETCH(QByteArray, interval);
         QFETCH(QString, raison);
@@ -546,26 +546,26 @@ private slots:
                                    "    <interval cent=\"0\" frac=\"1\" desc=\"unisson\"/>\n"
                                    "    <interval " + interval + " desc=\"la &lt;chose&gt;\"/>\n"
                                    "  </list>\n</intervalList>\n";
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/liste_defaut.int")));
-        const QString titre = t.titre->text(), auteur = t.auteur->text(), desc = t.description->toPlainText();
-        const QStringList arbre = t.arbre();
+        const QString titre = t.title->text(), auteur = t.author->text(), desc = t.description->toPlainText();
+        const QStringList arbre = t.treeRows();
         t.openAnswer = writeFile(dir.filePath(QStringLiteral("faux.int")), contenu);
-        t.cliquer("ouvrirButton");
+        t.click("ouvrirButton");
         QCOMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].title, utf8("Erreur à l'ouverture du document XML"));
         QCOMPARE(boites.seen[0].text,
                  utf8("La liste <b>faux.int</b> n'a pas été ouverte : une valeur y est illégale.<br/>"
                       "Ligne 6 : intervalle 2 (« la &lt;chose&gt; ») : ") + raison.toHtmlEscaped());
         QCOMPARE(t.d.liste().liste.size(), 24);
-        QCOMPARE(t.arbre(), arbre);
-        QCOMPARE(t.titre->text(), titre);
-        QCOMPARE(t.auteur->text(), auteur);
+        QCOMPARE(t.treeRows(), arbre);
+        QCOMPARE(t.title->text(), titre);
+        QCOMPARE(t.author->text(), auteur);
         QCOMPARE(t.description->toPlainText(), desc);
     }
 
-    void enregistrer_data()
+    void save_data()
     {
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<QString>("fichier");
@@ -573,22 +573,22 @@ private slots:
         QTest::newRow("maliste.INT") << "maliste.INT" << "maliste.INT.int";
         QTest::newRow("maliste.int") << "maliste.int" << "maliste.int";
     }
-    void enregistrer()
+    void save()
     {
         QFETCH(QString, reponse);
         QFETCH(QString, fichier);
         QTemporaryDir dir;
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
-        QTest::keyClicks(t.titre, QStringLiteral("Ma liste"));
-        QTest::keyClicks(t.auteur, QStringLiteral("Moi"));
+        t.click("nouveauButton");
+        QTest::keyClicks(t.title, QStringLiteral("Ma liste"));
+        QTest::keyClicks(t.author, QStringLiteral("Moi"));
         QTest::keyClicks(t.description, QStringLiteral("ligne 1"));
         QTest::keyClick(t.description, Qt::Key_Return);
         QTest::keyClicks(t.description, QStringLiteral("ligne 2"));
-        t.ajouter(QStringLiteral("700"));
+        t.add(QStringLiteral("700"));
         t.saveAnswer = dir.filePath(reponse);
-        t.cliquer("enregistrerButton");
+        t.click("enregistrerButton");
         QCOMPARE(t.prompts, QStringList{QStringLiteral("Sauvegarder un Intervalle|./interval_lists/|*.int ;; *.xml ")});
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{fichier});
         const QByteArray bytes = readBytes(dir.filePath(fichier));
@@ -596,16 +596,16 @@ private slots:
         QVERIFY(bytes.contains("frac=\"1.49831\""));
 
         // Saved, then closed and reopened: the same list.
-        t.cliquer("fermerButton");
+        t.click("fermerButton");
         QVERIFY(boites.seen.isEmpty()); // saved: no question
         QVERIFY(!t.d.isVisible());
         QVERIFY(t.d.liste().liste.isEmpty());
-        Dialogue u;
+        Dialog u;
         QVERIFY(u.d.loadDom(dir.filePath(fichier)));
-        QCOMPARE(u.titre->text(), QStringLiteral("Ma liste"));
-        QCOMPARE(u.auteur->text(), QStringLiteral("Moi"));
+        QCOMPARE(u.title->text(), QStringLiteral("Ma liste"));
+        QCOMPARE(u.author->text(), QStringLiteral("Moi"));
         QCOMPARE(u.description->toPlainText(), QStringLiteral("ligne 1\nligne 2"));
-        QCOMPARE(u.arbre(), QStringList{utf8("Sol-La [700;900[: Nouvelle Description à éditer")});
+        QCOMPARE(u.treeRows(), QStringList{utf8("Sol-La [700;900[: Nouvelle Description à éditer")});
     }
 
     void failedWrites_data() { zibtest::addFailedWriteRows(); }
@@ -615,9 +615,9 @@ private slots:
     void failedWrites()
     {
         QFETCH(bool, large);
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
+        t.click("nouveauButton");
         for (int k = 0; k < (large ? 1500 : 20); ++k) {
             Interval i;
             i.cent = k * 0.8f;
@@ -628,7 +628,7 @@ private slots:
         zibtest::checkFailedWrite(QStringLiteral("liste.int"), [&](const QString &path) {
             t.saveAnswer = path;
             const int before = boites.seen.size();
-            t.cliquer("enregistrerButton");
+            t.click("enregistrerButton");
             return boites.seen.size() == before;
         });
         if (QTest::currentTestFailed())
@@ -640,19 +640,19 @@ private slots:
         QVERIFY(!boites.seen[0].buttons[0].isEmpty());
     }
 
-    void enregistrementRate()
+    void failedSave()
     {
         QTemporaryDir dir;
         const QString chemin = writeFile(dir.filePath(QStringLiteral("ancien.int")), kFourOfFive);
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
+        t.click("nouveauButton");
         for (int k = 0; k < 60; ++k)
-            t.ajouter(QString::number(k * 20));
+            t.add(QString::number(k * 20));
         t.saveAnswer = chemin;
         {
             zibtest::FileSizeLimit limite(1024);
-            t.cliquer("enregistrerButton");
+            t.click("enregistrerButton");
         }
         QCOMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].title, QStringLiteral("Erreur"));
@@ -663,13 +663,13 @@ private slots:
 
         // Not saved: closing still asks.
         boites.answer = QStringLiteral("Cancel");
-        t.cliquer("fermerButton");
+        t.click("fermerButton");
         QCOMPARE(boites.seen.size(), 2);
         QCOMPARE(boites.seen[1].text, utf8("La liste a été modifiée"));
         QVERIFY(t.d.isVisible());
     }
 
-    void fermer_data()
+    void closing_data()
     {
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<bool>("ferme");
@@ -678,19 +678,19 @@ private slots:
         QTest::newRow("Discard") << "Discard" << true << false;
         QTest::newRow("Save") << "Save" << true << true;
     }
-    void fermer()
+    void closing()
     {
         QFETCH(QString, reponse);
         QFETCH(bool, ferme);
         QFETCH(bool, ecrit);
         QTemporaryDir dir;
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("500"));
+        t.click("nouveauButton");
+        t.add(QStringLiteral("500"));
         boites.answer = reponse;
         t.saveAnswer = dir.filePath(QStringLiteral("f"));
-        t.cliquer("fermerButton");
+        t.click("fermerButton");
         QCOMPARE(boites.seen.size(), 1);
         QCOMPARE(boites.seen[0].text, utf8("La liste a été modifiée"));
         QCOMPARE(t.d.isVisible(), !ferme);
@@ -699,12 +699,12 @@ private slots:
     }
 
     // Escape and the title bar ask as "Fermer" does.
-    void echapDemandeAussi()
+    void escapeAsksToo()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("500"));
+        t.click("nouveauButton");
+        t.add(QStringLiteral("500"));
         boites.answer = QStringLiteral("Cancel");
         QTest::keyClick(&t.d, Qt::Key_Escape);
         QVERIFY(t.d.isVisible());
@@ -735,16 +735,16 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(bool, written);
         QTemporaryDir dir;
-        Dialogue t;
+        Dialog t;
         ModalBoxes boxes;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("500"));
+        t.click("nouveauButton");
+        t.add(QStringLiteral("500"));
         t.saveAnswer = dir.filePath(QStringLiteral("gardee"));
         t.openAnswer = action == QLatin1String("importerButton")
                            ? writeFile(dir.filePath(QStringLiteral("quinte.scl")), "Quinte\n1\n701.955\n")
                            : writeFile(dir.filePath(QStringLiteral("autre.int")), kFourOfFive);
         boxes.answer = answer;
-        t.cliquer(qPrintable(action));
+        t.click(qPrintable(action));
 
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, utf8("La liste a été modifiée"));
@@ -755,7 +755,7 @@ private slots:
         QCOMPARE(kept, !replaced);
         // Kept, the list is still a modified one: closing asks.
         boxes.answer = QStringLiteral("Cancel");
-        t.cliquer("fermerButton");
+        t.click("fermerButton");
         QCOMPARE(boxes.seen.size(), replaced ? 1 : 2);
         QCOMPARE(t.d.isVisible(), !replaced);
     }
@@ -764,29 +764,29 @@ private slots:
     void failedOpenKeepsTheName()
     {
         QTemporaryDir dir;
-        Dialogue t;
+        Dialog t;
         ModalBoxes boxes;
         t.openAnswer = QStringLiteral("interval_lists/liste_defaut.int");
-        t.cliquer("ouvrirButton");
-        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
+        t.click("ouvrirButton");
+        QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
         t.openAnswer = writeFile(dir.filePath(QStringLiteral("casse.int")), "<intervalList><list>");
-        t.cliquer("ouvrirButton");
+        t.click("ouvrirButton");
         QCOMPARE(boxes.texts(), QStringList{utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.")});
         QCOMPARE(t.d.liste().liste.size(), 24);
-        QCOMPARE(t.fichier->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
-        QCOMPARE(t.fichier->toolTip(), QStringLiteral("interval_lists/liste_defaut.int"));
+        QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
+        QCOMPARE(t.fileLabel->toolTip(), QStringLiteral("interval_lists/liste_defaut.int"));
     }
 
-    void melodie()
+    void melody()
     {
-        Dialogue t;
-        t.cliquer("nouveauButton");
+        Dialog t;
+        t.click("nouveauButton");
         t.d.findChild<QPushButton *>(QStringLiteral("melodieButton"))->setEnabled(true);
-        t.cliquer("melodieButton");
+        t.click("melodieButton");
         QVERIFY(t.main.melodyParents.isEmpty()); // an empty list opens no editor
-        t.ajouter(QStringLiteral("700"));
-        t.ajouter(QStringLiteral("386.31"));
-        t.cliquer("melodieButton");
+        t.add(QStringLiteral("700"));
+        t.add(QStringLiteral("386.31"));
+        t.click("melodieButton");
         QCOMPARE(t.main.melodyParents, QList<QWidget *>{&t.d});
         QCOMPARE(t.main.melodySizes, QList<int>{2});
     }
@@ -794,38 +794,38 @@ private slots:
     // The walk heard through the main window: with Frequency 1 at 5 Hz every step is refused with
     // its message and the playback goes on; each step made the interval the main window's. It ends
     // on the first interval, which stays selected, not on its category above.
-    void parcoursDeLaLecture()
+    void playbackWalk()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         t.main.f1 = 5;
         t.main.durationS = 0.02f;
-        t.cliquer("nouveauButton");
+        t.click("nouveauButton");
         for (const char *c : {"100", "710", "750"})
-            t.ajouter(QString::fromLatin1(c));
-        t.cliquer("jouerListeButton");
-        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("&Stop"));
-        QTRY_COMPARE_WITH_TIMEOUT(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
+            t.add(QString::fromLatin1(c));
+        t.click("jouerListeButton");
+        QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("&Stop"));
+        QTRY_COMPARE_WITH_TIMEOUT(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
         QCOMPARE(t.main.degrees, (QList<int>{0, 1, 2, 1, 0}));
         const QString illegale = utf8("Fréquence illégale");
         QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale, illegale, illegale}));
-        QVERIFY(t.tree->isExpanded(t.modele()->index(4, 0)));
-        QCOMPARE(t.selectionne(), utf8("Do-Ré [0-200[: Nouvelle Description à éditer"));
+        QVERIFY(t.tree->isExpanded(t.model()->index(4, 0)));
+        QCOMPARE(t.selected(), utf8("Do-Ré [0-200[: Nouvelle Description à éditer"));
     }
 
     // Unchecked intervals become the main window's on the way, but are neither sounded nor refused.
-    void intervallesDecoches()
+    void uncheckedIntervals()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         t.main.f1 = 5;
         t.main.durationS = 0.02f;
-        t.cliquer("nouveauButton");
+        t.click("nouveauButton");
         for (const char *c : {"100", "710", "750"})
-            t.ajouter(QString::fromLatin1(c));
-        t.categorie(utf8("Sol-La [700;900["))->child(0)->setCheckState(Qt::Unchecked);
-        t.cliquer("jouerListeButton");
-        QTRY_COMPARE_WITH_TIMEOUT(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
+            t.add(QString::fromLatin1(c));
+        t.category(utf8("Sol-La [700;900["))->child(0)->setCheckState(Qt::Unchecked);
+        t.click("jouerListeButton");
+        QTRY_COMPARE_WITH_TIMEOUT(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
         QCOMPARE(t.main.degrees, (QList<int>{0, 1, 2, 1, 0}));
         const QString illegale = utf8("Fréquence illégale");
         QCOMPARE(boites.texts(), (QStringList{illegale, illegale, illegale}));
@@ -835,14 +835,14 @@ private slots:
     // not start, instead of running through the list in steps of nothing.
     void zeroDuration()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boxes;
         t.main.durationS = 0;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("100"));
-        t.cliquer("jouerListeButton");
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        t.click("jouerListeButton");
         QCOMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
-        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+        QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
         QTest::qWait(50);
         QVERIFY(t.main.degrees.isEmpty());
     }
@@ -851,16 +851,16 @@ private slots:
     // the sample rate it passes, and the playback goes on.
     void stepsAboveHalfTheSampleRate()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boxes;
         t.main.f1 = 11000;
         t.main.rate = 22050;
         t.main.durationS = 0.02f;
-        t.cliquer("nouveauButton");
+        t.click("nouveauButton");
         for (const char *c : {"100", "200"})
-            t.ajouter(QString::fromLatin1(c));
-        t.cliquer("jouerListeButton");
-        QTRY_COMPARE_WITH_TIMEOUT(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
+            t.add(QString::fromLatin1(c));
+        t.click("jouerListeButton");
+        QTRY_COMPARE_WITH_TIMEOUT(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"), 5000);
         QCOMPARE(t.main.degrees, (QList<int>{0, 1, 0}));
         QStringList expected;
         for (int k : {0, 1, 0})
@@ -869,54 +869,54 @@ private slots:
         QVERIFY(expected[0].startsWith(utf8("Fréquence de 11654.")));
     }
 
-    void sansModele()
+    void withoutModel()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
         t.main.shape = 5;
         t.main.durationS = 0.02f;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("100"));
-        t.ajouter(QStringLiteral("200"));
-        t.cliquer("jouerListeButton");
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        t.add(QStringLiteral("200"));
+        t.click("jouerListeButton");
         QTRY_COMPARE_WITH_TIMEOUT(boites.texts(), QStringList{utf8("Définir d'abord un modèle de synthèse")}, 3000);
         QTest::qWait(200);
         QCOMPARE(boites.seen.size(), 1); // the playback stopped
         QCOMPARE(t.main.degrees, QList<int>{0});
-        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+        QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
     }
 
     // A model that gives no sound at a step's frequency stops the playback and says so, rather
     // than playing silence or blaming the audio output.
-    void modeleMuet()
+    void silentModel()
     {
-        Dialogue t;
+        Dialog t;
         ModalBoxes boites;
-        auto modele = zibtest::banque({100.f}); // 100 × 440 Hz is above half of 44100 Hz
+        auto modele = zibtest::bank({100.f}); // 100 × 440 Hz is above half of 44100 Hz
         t.main.model = modele.get();
         t.main.shape = 5;
         t.main.durationS = 0.02f;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("100"));
-        t.ajouter(QStringLiteral("200"));
-        t.cliquer("jouerListeButton");
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        t.add(QStringLiteral("200"));
+        t.click("jouerListeButton");
         QTRY_COMPARE_WITH_TIMEOUT(boites.texts(), QStringList{utf8("Le modèle ne sonne pas à cette fréquence")}, 3000);
         QTest::qWait(200);
         QCOMPARE(boites.seen.size(), 1); // the playback stopped
-        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+        QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
     }
 
     // "&Stop" stops also between two tones.
-    void stopPendantLAttente()
+    void stopWhileWaiting()
     {
-        Dialogue t;
+        Dialog t;
         t.main.durationS = 10;
-        t.cliquer("nouveauButton");
-        t.ajouter(QStringLiteral("100"));
-        t.cliquer("jouerListeButton");
-        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("&Stop"));
-        t.cliquer("jouerListeButton");
-        QCOMPARE(t.bouton("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        t.click("jouerListeButton");
+        QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("&Stop"));
+        t.click("jouerListeButton");
+        QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
         QTest::qWait(50);
         QVERIFY(t.main.degrees.isEmpty());
     }
@@ -924,11 +924,11 @@ private slots:
     // Every label, button, combo and field shows its longest text whole, from 9 to 12 points, at
     // the size the window opens at and at the smallest a user can drag it to; a long file name
     // is shortened in its label, not the window widened past its largest size.
-    void textesEntiers_data()
+    void wholeTexts_data()
     {
         zibtest::addFontSizeRows();
     }
-    void textesEntiers()
+    void wholeTexts()
     {
         QFETCH(int, points);
         const zibtest::ApplicationFontSize fontSize(points);
@@ -936,15 +936,15 @@ private slots:
             QTemporaryDir dir;
             const QString longName = dir.filePath(QStringLiteral("Intervalles_justes_et_temperes_de_Zarlino_a_Werckmeister.int"));
             QVERIFY(QFile::copy(QStringLiteral("interval_lists/liste_defaut.int"), longName));
-            Dialogue t;
+            Dialog t;
             ModalBoxes boites;
             QVERIFY(t.d.loadDom(longName));
-            QVERIFY(t.fichier->toolTip().contains(longName));
+            QVERIFY(t.fileLabel->toolTip().contains(longName));
             // The title, longer than its field, shows its beginning.
-            QCOMPARE(t.titre->cursorPosition(), 0);
+            QCOMPARE(t.title->cursorPosition(), 0);
             t.interval->setText(QStringLiteral("1300.00"));
-            t.ecart->setText(QStringLiteral("Ecart : <font color=red>-1200.00</font> c"));
-            t.bouton("jouerListeButton")->setText(QStringLiteral("Jouer Liste"));
+            t.deviation->setText(QStringLiteral("Ecart : <font color=red>-1200.00</font> c"));
+            t.button("jouerListeButton")->setText(QStringLiteral("Jouer Liste"));
             QTest::qWait(20);
             // On a desktop the window opens at its natural size within its largest; the offscreen
             // screen is only 800 × 600, so the test sets it.
@@ -963,7 +963,7 @@ private slots:
     }
 
 private:
-    static QStringList cutTexts(Dialogue &t)
+    static QStringList cutTexts(Dialog &t)
     {
         QStringList coupes;
         for (const QString &why : zibtest::cutTexts(&t.d)) {
@@ -971,7 +971,7 @@ private:
             if (!why.startsWith(QLatin1String("titreEdit")) && !why.startsWith(QLatin1String("auteurEdit")))
                 coupes << why;
         }
-        auto *box = t.vue->transpoCombo;
+        auto *box = t.listView->transpoCombo;
         for (int i = 0; i < box->count(); ++i) {
             if (box->fontMetrics().horizontalAdvance(box->itemText(i)) + 20 > box->width())
                 coupes << box->itemText(i);

@@ -6,7 +6,7 @@
 #include "tests/support/FakeMainWindow.h"
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tests/support/ToneMeasurement.h"
 
 #include <QtTest>
@@ -17,7 +17,7 @@
 
 using namespace zibtest;
 
-class TestJouerListe : public QObject
+class TestPlayListSound : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private slots:
         ZIB_REQUIRE_AUDIO(NeedsOutputAndInput);
     }
 
-    void allerEtRetour()
+    void downAndBackUp()
     {
         constexpr int kRate = 48000;
         constexpr int kBlock = kRate / 10;
@@ -49,7 +49,7 @@ private slots:
         AudioRecorder recorder;
         QVERIFY2(recorder.start(kRate), qPrintable(recorder.errorString()));
         QVERIFY(recorder.waitForSamples(kRate / 5, 5000));
-        auto *bouton = enfant<QPushButton>(&d, "jouerListeButton");
+        auto *bouton = child<QPushButton>(&d, "jouerListeButton");
         bouton->click();
         QTRY_COMPARE_WITH_TIMEOUT(bouton->text(), QStringLiteral("Jouer Liste"), 10000);
         QTest::qWait(700);
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJouerListe)
+QTEST_MAIN(TestPlayListSound)
 #include "tst_jouerliste.moc"

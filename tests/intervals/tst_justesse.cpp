@@ -26,7 +26,7 @@ class TestJustesse : public QObject
     Q_OBJECT
 
 private slots:
-    void ecart_data()
+    void deviation_data()
     {
         QTest::addColumn<QList<Interval>>("liste");
         QTest::addColumn<int>("p");
@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("far below the list") << list({1300, 1400}) << 0 << -50.0f << 1200.0f;
         QTest::newRow("one interval") << list({500}) << 0 << 701.955f << -498.045f;
     }
-    void ecart()
+    void deviation()
     {
         QFETCH(QList<Interval>, liste);
         QFETCH(int, p);
@@ -60,7 +60,7 @@ private slots:
                  qPrintable(QString::number(calcEcartJustesse(liste, p, t))));
     }
 
-    void positionHorsListe()
+    void positionOutsideTheList()
     {
         const QList<Interval> l = list({0, 700});
         QCOMPARE(calcEcartJustesse(l, -1, 700), 0.0f);

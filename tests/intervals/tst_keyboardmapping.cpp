@@ -1,5 +1,6 @@
 // The Scala keyboard mapping: its fields read, its refusals with their lines, the frequency of
-// degree 0 it gives a scale, and the mapping the export writes, read back.
+// degree 0 it gives a scale and the Frequency 1 it gives a list, and the mapping the export
+// writes, read back.
 
 #include "intervals/KeyboardMapping.h"
 #include "intervals/ScalaFile.h"
@@ -20,10 +21,10 @@ QString u(const char *s)
 /// The pitches above 1/1 of a scale given in Scala's own words.
 QList<Interval> scale(const QByteArray &pitchLines, int count)
 {
-    const ScalaFile::ReadResult r = ScalaFile::parse("s\n" + QByteArray::number(count) + "\n" + pitchLines);
-    if (!r.ok)
-        qFatal("%s", qPrintable(r.error));
-    return ScalaFile::pitches(r.scale.intervals);
+    const FileResult<ScalaFile::Scale> r = ScalaFile::parse("s\n" + QByteArray::number(count) + "\n" + pitchLines);
+    if (!r)
+        qFatal("%s", qPrintable(r.reason()));
+    return ScalaFile::pitches(r->intervals);
 }
 
 QList<Interval> equal12()
@@ -51,13 +52,13 @@ class TestKeyboardMapping : public QObject
     Q_OBJECT
 
 private slots:
-    void champs()
+    void fields()
     {
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(
             "! a.kbm\r\n!\r\n  12  \r\n 0\r\n127 last\r\n60\r\n\r\n   ! indented comment\r\n69\r\n440.0 Hz\r\n12\r\n"
             "0\r\n1\r\nx\r\n3\r\nX\r\n");
-        QVERIFY2(r.ok, qPrintable(r.error));
-        const KeyboardMapping &m = r.mapping;
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        const KeyboardMapping &m = r.value();
         QCOMPARE(m.mapSize, 12);
         QCOMPARE(m.firstNote, 0);
         QCOMPARE(m.lastNote, 127);
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(m.mapping, (QVector<int>{0, 1, -1, 3, -1}));
     }
 
-    void refus_data()
+    void refusals_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error");
@@ -93,16 +94,18 @@ private slots:
         QTest::newRow("line too long") << QByteArray("12 ") + QByteArray(70000, '!') + "\n"
                                        << u("Ligne 1 : ligne trop longue (plus de 65536 caractères)");
     }
-    void refus()
+    void refusals()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(text);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.error, error);
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.reason(), error);
+        // The line the reason names.
+        QCOMPARE(QStringLiteral("Ligne %1 : ").arg(r.line()), error.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": "));
     }
 
-    void octetsQuelconques()
+    void arbitraryBytes()
     {
         std::mt19937 random(1523);
         const QByteArray valid = "! v.kbm\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\nx\n4\n5\n6\n7\n8\n9\n10\n11\n";
@@ -116,15 +119,15 @@ private slots:
                 else
                     bytes.remove(at, 1);
             }
-            const KeyboardMapping::ReadResult r = KeyboardMapping::parse(bytes);
-            if (!r.ok) {
-                QVERIFY2(r.error.startsWith(u("Ligne ")), qPrintable(r.error));
+            const FileResult<KeyboardMapping> r = KeyboardMapping::parse(bytes);
+            if (!r.ok()) {
+                QVERIFY2(r.reason().startsWith(u("Ligne ")), qPrintable(r.reason()));
                 continue;
             }
-            QVERIFY(r.mapping.referenceFrequency > 0 && r.mapping.mapping.size() <= r.mapping.mapSize);
+            QVERIFY(r->referenceFrequency > 0 && r->mapping.size() <= r->mapSize);
             double hz = 0;
             QString why;
-            if (r.mapping.degreeZeroFrequency(equal12(), &hz, &why))
+            if (r->degreeZeroFrequency(equal12(), &hz, &why))
                 QVERIFY(std::isfinite(hz) && hz > 0);
             else
                 QVERIFY(!why.isEmpty());
@@ -133,7 +136,7 @@ private slots:
 
     // The frequency of degree 0 from the reference: A4 = 440 Hz on key 69 puts C4 of the
     // tempered scale at 261.626 Hz, of the just one at 264 Hz (440 / (5/3)).
-    void degreZero_data()
+    void degreeZero_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("scale");
@@ -150,20 +153,65 @@ private slots:
         QTest::newRow("white keys") << mapping("7\n0\n127\n60\n69\n440\n12\n", "0\n2\n4\n5\n7\n9\n11\n") << "just" << 176.0;
         QTest::newRow("degree beyond the period") << mapping("1\n0\n127\n60\n60\n440\n12\n", "21\n") << "equal" << 440 / std::exp2(1.75);
     }
-    void degreZero()
+    void degreeZero()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, scale);
         QFETCH(double, hz);
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(text);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
         double f = 0;
         QString why;
-        QVERIFY2(r.mapping.degreeZeroFrequency(scale == QLatin1String("just") ? just12() : equal12(), &f, &why), qPrintable(why));
+        QVERIFY2(r->degreeZeroFrequency(scale == QLatin1String("just") ? just12() : equal12(), &f, &why), qPrintable(why));
         QVERIFY2(std::fabs(f - hz) < 1e-3, qPrintable(QString::number(f, 'f', 6)));
     }
 
-    void degreZeroImpossible_data()
+    void frequency1_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("hz");   ///< the Frequency 1 given; 0 when refused
+        QTest::addColumn<QString>("why"); ///< the refusal
+        const QByteArray keys = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n";
+        QTest::newRow("A440 on key 69") << mapping("12\n0\n127\n60\n69\n440\n12\n", keys) << 261.6255653 << QString();
+        QTest::newRow("15000 Hz, the highest") << mapping("12\n0\n127\n60\n60\n15000\n12\n", "0\n") << 15000.0 << QString();
+        QTest::newRow("10.01 Hz") << mapping("12\n0\n127\n60\n60\n10.01\n12\n", "0\n") << 10.01 << QString();
+        QTest::newRow("10 Hz, not taken") << mapping("12\n0\n127\n60\n60\n10\n12\n", "0\n") << 0.0
+                                          << u("la fréquence du degré 0, 10 Hz, sort de 10 … 15000 Hz");
+        QTest::newRow("too low") << mapping("12\n0\n127\n60\n60\n8.5\n12\n", "0\n") << 0.0
+                                 << u("la fréquence du degré 0, 8.5 Hz, sort de 10 … 15000 Hz");
+        QTest::newRow("too high") << mapping("12\n0\n127\n60\n61\n20000\n12\n", "0\n1\n") << 0.0
+                                  << u("la fréquence du degré 0, 18877.5 Hz, sort de 10 … 15000 Hz");
+        // Degree 0 is 127 patterns of a million degrees from the reference key.
+        QTest::newRow("beyond a double") << mapping("1\n0\n127\n127\n0\n440\n1000000\n", "0\n") << 0.0
+                                         << u("la fréquence du degré 0 dépasse 10^308 Hz, hors de 10 … 15000 Hz");
+        QTest::newRow("below a double") << mapping("1\n0\n127\n0\n127\n440\n1000000\n", "0\n") << 0.0
+                                        << u("la fréquence du degré 0, 0 Hz, sort de 10 … 15000 Hz");
+        QTest::newRow("reference unmapped") << mapping("12\n0\n127\n60\n69\n440\n12\n", "0\n1\nx\n") << 0.0
+                                            << u("la note 69 ne joue aucun degré de la gamme");
+    }
+    // What a mapping makes Frequency 1 of a tempered list: its degree 0, when the main window
+    // takes it as a typed frequency.
+    void frequency1()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, hz);
+        QFETCH(QString, why);
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        // The list of an interval list dialog: the unison first, which a scale leaves out.
+        QList<Interval> liste{Interval{0, 1, u("unisson")}};
+        liste << equal12();
+        double f = -1;
+        QString reason;
+        QCOMPARE(r->frequency1For(liste, &f, &reason), why.isEmpty());
+        QCOMPARE(reason, why);
+        if (why.isEmpty())
+            QVERIFY2(std::fabs(f - hz) < 1e-6, qPrintable(QString::number(f, 'g', 12)));
+        else
+            QCOMPARE(f, -1.0);
+    }
+
+    void degreeZeroImpossible_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("pitches");
@@ -175,68 +223,68 @@ private slots:
         QTest::newRow("a scale of one pitch") << mapping("0\n0\n127\n60\n69\n440\n0\n", "") << 0
                                               << u("la gamme n'a pas de degré 9 : elle a 0 hauteurs");
     }
-    void degreZeroImpossible()
+    void degreeZeroImpossible()
     {
         QFETCH(QByteArray, text);
         QFETCH(int, pitches);
         QFETCH(QString, why);
-        const KeyboardMapping::ReadResult r = KeyboardMapping::parse(text);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        const FileResult<KeyboardMapping> r = KeyboardMapping::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
         double f = -1;
         QString reason;
-        QVERIFY(!r.mapping.degreeZeroFrequency(equal12().mid(0, pitches), &f, &reason));
+        QVERIFY(!r->degreeZeroFrequency(equal12().mid(0, pitches), &f, &reason));
         QCOMPARE(reason, why);
         QCOMPARE(f, -1.0);
     }
 
     // What the export writes reads back, and plays the scale at the given frequency from key 60.
-    void exporte_data()
+    void exported_data()
     {
         QTest::addColumn<int>("degrees");
         QTest::newRow("12") << 12;
         QTest::newRow("none") << 0;
         QTest::newRow("the most a scale has") << ScalaFile::kMaxPitches;
     }
-    void exporte()
+    void exported()
     {
         QFETCH(int, degrees);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("e.kbm"));
-        QString error;
-        QVERIFY2(KeyboardMapping::forScale(degrees, 261.6255653).write(path, &error), qPrintable(error));
-        const KeyboardMapping::ReadResult r = KeyboardMapping::read(path);
-        QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(r.mapping.mapSize, degrees);
-        QCOMPARE(r.mapping.middleNote, 60);
-        QCOMPARE(r.mapping.referenceNote, 60);
-        QCOMPARE(r.mapping.firstNote, 0);
-        QCOMPARE(r.mapping.lastNote, 127);
-        QCOMPARE(r.mapping.octaveDegree, degrees);
-        QCOMPARE(r.mapping.referenceFrequency, 261.625565);
-        QCOMPARE(r.mapping.mapping.size(), degrees);
+        const FileResult<> written = KeyboardMapping::forScale(degrees, 261.6255653).write(path);
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
+        const FileResult<KeyboardMapping> r = KeyboardMapping::read(path);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QCOMPARE(r->mapSize, degrees);
+        QCOMPARE(r->middleNote, 60);
+        QCOMPARE(r->referenceNote, 60);
+        QCOMPARE(r->firstNote, 0);
+        QCOMPARE(r->lastNote, 127);
+        QCOMPARE(r->octaveDegree, degrees);
+        QCOMPARE(r->referenceFrequency, 261.625565);
+        QCOMPARE(r->mapping.size(), degrees);
         for (int k = 0; k < degrees; ++k)
-            QCOMPARE(r.mapping.mapping[k], k);
+            QCOMPARE(r->mapping[k], k);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readLine().startsWith("! e.kbm"));
         // Even a name with a line break stays a comment.
-        QVERIFY(KeyboardMapping::parse(KeyboardMapping::forScale(degrees, 440).serialise(QStringLiteral("a\nb.kbm"))).ok);
+        QVERIFY(KeyboardMapping::parse(KeyboardMapping::forScale(degrees, 440).serialise(QStringLiteral("a\nb.kbm"))).ok());
 
         // Key 61 plays degree 1; the key an octave up plays the period.
         if (degrees == 12) {
             double cents = 0;
             QString why;
-            QVERIFY(r.mapping.centsOfKey(61, equal12(), &cents, &why));
+            QVERIFY(r->centsOfKey(61, equal12(), &cents, &why));
             QCOMPARE(cents, 100.0);
-            QVERIFY(r.mapping.centsOfKey(72 + 7, equal12(), &cents, &why));
+            QVERIFY(r->centsOfKey(72 + 7, equal12(), &cents, &why));
             QCOMPARE(cents, 1900.0);
-            QVERIFY(r.mapping.centsOfKey(48, equal12(), &cents, &why));
+            QVERIFY(r->centsOfKey(48, equal12(), &cents, &why));
             QCOMPARE(cents, -1200.0);
         }
     }
     // A reference frequency the reader takes comes back from the export to six significant
     // digits, however small: "0.000000" would be refused (found by fuzzing the reader).
-    void frequenceExportee_data()
+    void exportedFrequency_data()
     {
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QByteArray>("exported");
@@ -248,33 +296,40 @@ private slots:
         QTest::newRow("a half") << QByteArray("0.5") << QByteArray("0.5000000");
         QTest::newRow("the largest") << QByteArray("1000000") << QByteArray("1000000.000000");
     }
-    void frequenceExportee()
+    void exportedFrequency()
     {
         QFETCH(QByteArray, written);
         QFETCH(QByteArray, exported);
-        const KeyboardMapping::ReadResult r =
+        const FileResult<KeyboardMapping> r =
             KeyboardMapping::parse("1\n0\n127\n60\n60\n" + written + "\n1\n0\n");
-        QVERIFY2(r.ok, qPrintable(r.error));
-        const QByteArray file = r.mapping.serialise(QStringLiteral("f.kbm"));
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        const QByteArray file = r->serialise(QStringLiteral("f.kbm"));
         QVERIFY2(file.contains("\n" + exported + "\n"), file.constData());
-        const KeyboardMapping::ReadResult again = KeyboardMapping::parse(file);
-        QVERIFY2(again.ok, qPrintable(again.error));
-        QVERIFY(qAbs(again.mapping.referenceFrequency - r.mapping.referenceFrequency) <=
-                1e-6 * r.mapping.referenceFrequency);
+        const FileResult<KeyboardMapping> again = KeyboardMapping::parse(file);
+        QVERIFY2(again.ok(), qPrintable(again.reason()));
+        QVERIFY(qAbs(again->referenceFrequency - r->referenceFrequency) <=
+                1e-6 * r->referenceFrequency);
         // What was written once is written again alike.
-        QCOMPARE(again.mapping.serialise(QStringLiteral("f.kbm")), file);
+        QCOMPARE(again->serialise(QStringLiteral("f.kbm")), file);
     }
     // A full disk and a folder that cannot be written: the old mapping stays byte for byte.
-    void ecrituresRatees_data() { zibtest::addFailedWriteRows(); }
-    void ecrituresRatees()
+    void failedWrites_data() { zibtest::addFailedWriteRows(); }
+    void failedWrites()
     {
         QFETCH(bool, large);
         const KeyboardMapping m = KeyboardMapping::forScale(large ? ScalaFile::kMaxPitches : 12, 440);
-        zibtest::checkFailedWrite(QStringLiteral("clavier.kbm"), [&m](const QString &path) {
-            QString error;
-            const bool written = m.write(path, &error);
-            return written || error.isEmpty();
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("clavier.kbm"), [&](const QString &path) {
+            const FileResult<> written = m.write(path);
+            if (!written)
+                reasons << written.reason();
+            return written.ok();
         });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 };
 

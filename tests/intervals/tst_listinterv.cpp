@@ -17,7 +17,7 @@ Interval iv(float cent, const char *desc = "")
     return i;
 }
 
-QList<int> comptes(const ListInterv &l)
+QList<int> counts(const ListInterv &l)
 {
     return QList<int>(std::begin(l.nbCat), std::end(l.nbCat));
 }
@@ -37,16 +37,16 @@ class TestListInterv : public QObject
     Q_OBJECT
 
 private slots:
-    void nouvelleListe()
+    void newList()
     {
         ListInterv l;
         QVERIFY(l.liste.isEmpty());
-        QCOMPARE(comptes(l), QList<int>({0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(counts(l), QList<int>({0, 0, 0, 0, 0, 0, 0, 0}));
         for (const QString &s : l.entete)
             QVERIFY(s.isEmpty());
     }
 
-    void entete()
+    void header()
     {
         ListInterv l;
         l.setEnt(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"));
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(l.entete[3], QStringLiteral("c"));
     }
 
-    void categorie_data()
+    void category_data()
     {
         QTest::addColumn<float>("cent");
         QTest::addColumn<int>("categorie");
@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("NaN not counted") << std::numeric_limits<float>::quiet_NaN() << -1;
     }
 
-    void categorie()
+    void category()
     {
         QFETCH(float, cent);
         QFETCH(int, categorie);
@@ -87,11 +87,11 @@ private slots:
         QList<int> attendu({0, 0, 0, 0, 0, 0, 0, 0});
         if (categorie >= 0)
             attendu[categorie] = 1;
-        QCOMPARE(comptes(l), attendu);
+        QCOMPARE(counts(l), attendu);
         QCOMPARE(l.liste.size(), 1); // counted or not, it stays in the list
     }
 
-    void egauxDansLOrdreDInsertion()
+    void equalsInInsertionOrder()
     {
         ListInterv l;
         const Interval a = iv(386.3f, "premier"), b = iv(203.9f), c = iv(386.3f, "second");
@@ -101,10 +101,10 @@ private slots:
         QCOMPARE(cents(l), (QList<float>{203.9f, 386.3f, 386.3f}));
         QCOMPARE(l.liste[1].desc, QStringLiteral("premier"));
         QCOMPARE(l.liste[2].desc, QStringLiteral("second"));
-        QCOMPARE(comptes(l), (QList<int>{0, 3, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(counts(l), (QList<int>{0, 3, 0, 0, 0, 0, 0, 0}));
     }
 
-    void retrait_data()
+    void removal_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QList<float>>("reste");
@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("uncounted") << 3 << QList<float>{100.f, 701.955f, 1200.f} << QList<int>{1, 0, 0, 0, 1, 0, 0, 1};
     }
 
-    void retrait()
+    void removal()
     {
         QFETCH(int, index);
         QFETCH(QList<float>, reste);
@@ -130,10 +130,10 @@ private slots:
         }
         l.remInterv(index, kBornes);
         QCOMPARE(cents(l), reste);
-        QCOMPARE(comptes(l), compte);
+        QCOMPARE(counts(l), compte);
     }
 
-    void setListCommeAjoutsUnParUn()
+    void setListAsAddsOneByOne()
     {
         QList<Interval> desordre;
         QRandomGenerator hasard(1234);
@@ -149,20 +149,20 @@ private slots:
 
         QVERIFY(std::is_sorted(enBloc.liste.begin(), enBloc.liste.end(),
                                [](const Interval &a, const Interval &b) { return a.cent < b.cent; }));
-        QCOMPARE(comptes(enBloc), comptes(unParUn));
+        QCOMPARE(counts(enBloc), counts(unParUn));
         QCOMPARE(enBloc.liste.size(), unParUn.liste.size());
         for (int k = 0; k < enBloc.liste.size(); ++k)
             QCOMPARE(enBloc.liste[k].desc, unParUn.liste[k].desc);
 
         int total = 0;
-        for (int n : comptes(enBloc))
+        for (int n : counts(enBloc))
             total += n;
         const int horsCategorie = std::count_if(desordre.begin(), desordre.end(),
                                                 [](const Interval &i) { return i.cent > 1250; });
         QCOMPARE(total + horsCategorie, desordre.size());
     }
 
-    void reclassementAvecDAutresBornes()
+    void reclassingWithOtherBounds()
     {
         ListInterv l;
         for (float c : {100.f, 250.f, 700.f}) {
@@ -171,7 +171,7 @@ private slots:
         }
         const int autres[8] = {150, 300, 450, 600, 750, 900, 1050, 1200};
         l.classInterv(autres);
-        QCOMPARE(comptes(l), (QList<int>{1, 1, 0, 0, 1, 0, 0, 0}));
+        QCOMPARE(counts(l), (QList<int>{1, 1, 0, 0, 1, 0, 0, 0}));
     }
 
     void nanSortLast()
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(l.liste[0].cent, 100.f);
         QCOMPARE(l.liste[1].cent, 500.f);
         QVERIFY(std::isnan(l.liste[2].cent));
-        QCOMPARE(comptes(l), (QList<int>{1, 0, 0, 1, 0, 0, 0, 0}));
+        QCOMPARE(counts(l), (QList<int>{1, 0, 0, 1, 0, 0, 0, 0}));
     }
 };
 

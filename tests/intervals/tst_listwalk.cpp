@@ -49,7 +49,7 @@ class TestListWalk : public QObject
     Q_OBJECT
 
 private slots:
-    void lignesDeLArbre()
+    void treeRows()
     {
         const int nbCat[8] = {2, 0, 1, 0, 0, 0, 0, 1};
         QCOMPARE(ListWalk::treeRows(nbCat), (QVector<int>{-1, 0, 1, -1, -1, 2, -1, -1, -1, -1, -1, 3}));
@@ -58,7 +58,7 @@ private slots:
     // Down to the last interval and back up to the first, where the walk ends: on its row, not on
     // the category row above it, which would stop the closing tone and stay selected. A list of one
     // interval turns on it and ends on the first row.
-    void allerRetour_data()
+    void downAndBack_data()
     {
         QTest::addColumn<QVector<int>>("counts");
         QTest::addColumn<QList<int>>("heard");
@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("last category")
             << QVector<int>{0, 0, 0, 0, 0, 0, 0, 2} << QList<int>{0, 1, 0} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 8};
     }
-    void allerRetour()
+    void downAndBack()
     {
         QFETCH(QVector<int>, counts);
         QFETCH(QList<int>, heard);
@@ -88,7 +88,7 @@ private slots:
     }
 
     // Intervals above the last bound have no row: the walk turns at the last row and still ends.
-    void intervallesHorsCategorie()
+    void intervalsOutsideCategories()
     {
         const int nbCat[8] = {0, 1, 0, 0, 0, 0, 0, 0};
         const Walked one = walkToTheEnd(nbCat, 3);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(joined(none.road), QStringLiteral("1 2 3 4 5 6 7 6 5 4 3 2 1 0"));
     }
 
-    void schemas_data()
+    void schemes_data()
     {
         QTest::addColumn<int>("scheme");
         QTest::addColumn<float>("cent");
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("minor seventh, sizes") << 1 << 996.09f << QString::fromUtf8("Septième [950,1150[");
         QTest::newRow("1000 cents, notes") << 0 << 1000.0f << QStringLiteral("La-Si [1000;1100[");
     }
-    void schemas()
+    void schemes()
     {
         QFETCH(int, scheme);
         QFETCH(float, cent);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(s.label(ListInterv::categorie(cent, s.bornes)), label);
     }
 
-    void nomsDesSchemas()
+    void schemeNames()
     {
         QCOMPARE(CategoryScheme::at(0).translatedName(), QString::fromUtf8("Do-Ré-Mi..."));
         QCOMPARE(CategoryScheme::at(1).translatedName(), QStringLiteral("0-50-250..."));

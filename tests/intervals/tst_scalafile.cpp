@@ -71,7 +71,7 @@ class TestScalaFile : public QObject
     Q_OBJECT
 
 private slots:
-    void lecture_data()
+    void reading_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("description");
@@ -110,63 +110,63 @@ private slots:
                                                 1200 * std::log2(2147483647.0)}
                                        << QStringList();
     }
-    void lecture()
+    void reading()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, description);
         QFETCH(Cents, cents);
         QFETCH(QStringList, descs);
-        const ScalaFile::ReadResult r = ScalaFile::parse(text);
-        QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(r.scale.description, description);
-        const Cents read = centsOf(r.scale.intervals);
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(text);
+        QVERIFY2(r.ok(), qPrintable(r.reason()));
+        QCOMPARE(r->description, description);
+        const Cents read = centsOf(r->intervals);
         QCOMPARE(read.size(), cents.size());
         for (int k = 0; k < cents.size(); ++k) {
             // Single precision holds a few units of 10^-4 at 37200 cents.
             const double tolerance = std::max(1e-4, std::fabs(cents[k]) * 2e-7);
             QVERIFY2(std::fabs(read[k] - cents[k]) <= tolerance, qPrintable(show(read) + " / " + show(cents)));
-            QVERIFY(std::fabs(std::exp2(cents[k] / 1200) / r.scale.intervals[k].frac - 1) < 1e-6);
+            QVERIFY(std::fabs(std::exp2(cents[k] / 1200) / r->intervals[k].frac - 1) < 1e-6);
         }
-        QCOMPARE(r.scale.intervals[0].desc, QStringLiteral("1/1"));
-        QCOMPARE(r.scale.intervals[0].frac, 1.0f);
+        QCOMPARE(r->intervals[0].desc, QStringLiteral("1/1"));
+        QCOMPARE(r->intervals[0].frac, 1.0f);
         for (int k = 0; k < descs.size(); ++k)
-            QCOMPARE(r.scale.intervals[k + 1].desc, descs[k]);
+            QCOMPARE(r->intervals[k + 1].desc, descs[k]);
     }
 
     // 2^31 − 1 over its neighbour is a size of 8·10^-7 cents: no term overflowed on the way.
-    void termesExtremes()
+    void extremeTerms()
     {
-        const ScalaFile::ReadResult r = ScalaFile::parse("d\n2\n2147483647/2147483646\n1/2147483647\n");
-        QVERIFY(r.ok);
-        QVERIFY(r.scale.intervals[1].cent > 8.0e-7f && r.scale.intervals[1].cent < 8.1e-7f);
-        QCOMPARE(r.scale.intervals[1].frac, 1.0f);
-        QVERIFY(std::fabs(r.scale.intervals[2].cent + 37200.0f) < 0.01f);
-        QVERIFY(r.scale.intervals[2].frac > 0);
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse("d\n2\n2147483647/2147483646\n1/2147483647\n");
+        QVERIFY(r.ok());
+        QVERIFY(r->intervals[1].cent > 8.0e-7f && r->intervals[1].cent < 8.1e-7f);
+        QCOMPARE(r->intervals[1].frac, 1.0f);
+        QVERIFY(std::fabs(r->intervals[2].cent + 37200.0f) < 0.01f);
+        QVERIFY(r->intervals[2].frac > 0);
     }
 
-    void encodages()
+    void encodings()
     {
         const QByteArray latin1 = QByteArray("Gamme d'\xE9t\xE9\n1\n5/4 Mi\xB0\n");
         const QByteArray utf8 = QByteArray("Gamme d'\xC3\xA9t\xC3\xA9\n1\n5/4 Mi\xC2\xB0\n");
         for (const QByteArray &bytes : {latin1, utf8, QByteArray("\xEF\xBB\xBF") + utf8}) {
-            const ScalaFile::ReadResult r = ScalaFile::parse(bytes);
-            QVERIFY(r.ok);
-            QCOMPARE(r.scale.description, u("Gamme d'été"));
-            QCOMPARE(r.scale.intervals[1].desc, u("5/4 Mi°"));
+            const FileResult<ScalaFile::Scale> r = ScalaFile::parse(bytes);
+            QVERIFY(r.ok());
+            QCOMPARE(r->description, u("Gamme d'été"));
+            QCOMPARE(r->intervals[1].desc, u("5/4 Mi°"));
         }
     }
 
-    void commentaires()
+    void comments()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("pyth.scl"),
                                        "! pyth.scl\n!\n! Pythagore\nPythagorean\n1\n! au milieu\n3/2\n");
-        const ScalaFile::ReadResult r = ScalaFile::read(path);
-        QVERIFY(r.ok);
-        QCOMPARE(r.scale.comments, (QStringList{QString(), QStringLiteral("Pythagore"), QStringLiteral("au milieu")}));
+        const FileResult<ScalaFile::Scale> r = ScalaFile::read(path);
+        QVERIFY(r.ok());
+        QCOMPARE(r->comments, (QStringList{QString(), QStringLiteral("Pythagore"), QStringLiteral("au milieu")}));
     }
 
-    void refus_data()
+    void refusals_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error");
@@ -199,32 +199,33 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe\n", 13)
                                 << u("Ligne 2 : « ÿþ » n'est pas un nombre de hauteurs");
     }
-    void refus()
+    void refusals()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
-        const ScalaFile::ReadResult r = ScalaFile::parse(text);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.error, error);
-        QVERIFY(r.scale.intervals.isEmpty());
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(text);
+        QVERIFY(!r.ok()); // and nothing of the file is given
+        QCOMPARE(r.reason(), error);
+        // The line the reason names.
+        QCOMPARE(QStringLiteral("Ligne %1 : ").arg(r.line()), error.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": "));
     }
 
-    void fichiersRefuses()
+    void refusedFiles()
     {
         QTemporaryDir dir;
-        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).ok);
-        QVERIFY(ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).error.startsWith(u("Impossible d'ouvrir le fichier : ")));
+        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).ok());
+        QVERIFY(ScalaFile::read(dir.filePath(QStringLiteral("absent.scl"))).reason().startsWith(u("Impossible d'ouvrir le fichier : ")));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier.scl")));
-        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("dossier.scl"))).ok);
+        QVERIFY(!ScalaFile::read(dir.filePath(QStringLiteral("dossier.scl"))).ok());
         const QString big = writeFile(dir, QStringLiteral("gros.scl"), QByteArray(ScalaLines::kMaxBytes + 1, '\n'));
-        QCOMPARE(ScalaFile::read(big).error, u("Le fichier dépasse 4 Mo"));
+        QCOMPARE(ScalaFile::read(big).reason(), u("Le fichier dépasse 4 Mo"));
         // A device that never ends is read no further than the bound.
-        const ScalaFile::ReadResult zero = ScalaFile::read(QStringLiteral("/dev/zero"));
-        QCOMPARE(zero.error, u("Le fichier dépasse 4 Mo"));
+        const FileResult<ScalaFile::Scale> zero = ScalaFile::read(QStringLiteral("/dev/zero"));
+        QCOMPARE(zero.reason(), u("Le fichier dépasse 4 Mo"));
     }
 
     // Whatever the bytes, the reader answers: a scale of finite sizes, or a message.
-    void octetsQuelconques()
+    void arbitraryBytes()
     {
         std::mt19937 random(15);
         const QByteArray valid = "! v.scl\n!\nValid\n 4\n!\n 100.0 a\n 5/4\n 3/2 b\n 2/1\n";
@@ -248,18 +249,18 @@ private slots:
                 for (char &b : bytes)
                     b = char(random() % 256);
             }
-            const ScalaFile::ReadResult r = ScalaFile::parse(bytes);
-            if (!r.ok) {
-                QVERIFY2(r.error.startsWith(u("Ligne ")), qPrintable(r.error));
+            const FileResult<ScalaFile::Scale> r = ScalaFile::parse(bytes);
+            if (!r.ok()) {
+                QVERIFY2(r.reason().startsWith(u("Ligne ")), qPrintable(r.reason()));
                 continue;
             }
-            QVERIFY(!r.scale.intervals.isEmpty());
-            for (const Interval &i : r.scale.intervals)
+            QVERIFY(!r->intervals.isEmpty());
+            for (const Interval &i : r->intervals)
                 QVERIFY(std::isfinite(i.cent) && std::isfinite(i.frac) && i.frac > 0);
         }
     }
 
-    void lignesExportees_data()
+    void exportedLines_data()
     {
         QTest::addColumn<Interval>("pitch");
         QTest::addColumn<QString>("line");
@@ -281,14 +282,14 @@ private slots:
             << interval(400, 1.25992f, u("5/4 E")) << u("400.000000 5/4 E");
         QTest::newRow("line breaks") << interval(1200, 2, u("Do\nsuivant\r")) << u("2/1 Do suivant");
     }
-    void lignesExportees()
+    void exportedLines()
     {
         QFETCH(Interval, pitch);
         QFETCH(QString, line);
         QCOMPARE(ScalaFile::pitchLine(pitch), line);
     }
 
-    void nomsExportes_data()
+    void exportedNames_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("scale");
@@ -298,7 +299,7 @@ private slots:
         QTest::newRow(".SCL kept") << "Gamme.SCL" << "Gamme.SCL" << "Gamme.kbm";
         QTest::newRow(".int is no scale") << "liste.int" << "liste.int.scl" << "liste.int.kbm";
     }
-    void nomsExportes()
+    void exportedNames()
     {
         QFETCH(QString, answer);
         QFETCH(QString, scale);
@@ -307,17 +308,17 @@ private slots:
         QCOMPARE(ScalaFile::mappingPath(ScalaFile::withExtension(answer)), mapping);
     }
 
-    void fichierExporte()
+    void exportedFile()
     {
         QList<Interval> liste = {interval(0, 1, u("Do")), interval(386.314f, 1.25f, u("Mi")),
                                  interval(700, 1.49831f, u("Sol")), interval(1200, 2, u("Do"))};
         const QByteArray bytes = ScalaFile::serialise(u("essai.scl"), u("!Exclamation"), u("Ligne 1\n\nLigne 3"), liste);
         QCOMPARE(QString::fromUtf8(bytes), u("! essai.scl\n!\n! Ligne 1\n!\n! Ligne 3\n!\n !Exclamation\n 3\n!\n"
                                              " 5/4 Mi\n 700.000000 Sol\n 2/1 Do\n"));
-        const ScalaFile::ReadResult r = ScalaFile::parse(bytes);
-        QVERIFY(r.ok);
-        QCOMPARE(r.scale.description, u("!Exclamation"));
-        QCOMPARE(r.scale.comments, (QStringList{u("essai.scl"), QString(), u("Ligne 1"), QString(), u("Ligne 3"), QString(),
+        const FileResult<ScalaFile::Scale> r = ScalaFile::parse(bytes);
+        QVERIFY(r.ok());
+        QCOMPARE(r->description, u("!Exclamation"));
+        QCOMPARE(r->comments, (QStringList{u("essai.scl"), QString(), u("Ligne 1"), QString(), u("Ligne 3"), QString(),
                                                 QString()}));
         // No unison in the list: every interval is a pitch.
         QCOMPARE(ScalaFile::pitches(liste.mid(1)).size(), 3);
@@ -327,7 +328,7 @@ private slots:
 
     // Every shipped list, exported then imported, has the same cents within 0.001, in the same
     // order; exported again, the file is the same.
-    void listesLivrees_data()
+    void shippedLists_data()
     {
         QTest::addColumn<QString>("path");
         const QStringList shipped = QDir(QStringLiteral("interval_lists")).entryList({QStringLiteral("*.int")}, QDir::Files);
@@ -335,35 +336,35 @@ private slots:
         for (const QString &name : shipped)
             QTest::newRow(qPrintable(name)) << QStringLiteral("interval_lists/") + name;
     }
-    void listesLivrees()
+    void shippedLists()
     {
         QFETCH(QString, path);
-        const IntervalListFile::ReadResult list = IntervalListFile::read(path);
-        QCOMPARE(list.status, IntervalListFile::ReadStatus::Ok);
-        const QList<Interval> &original = list.contents.intervals;
+        const FileResult<IntervalListFile::Contents> list = IntervalListFile::read(path);
+        QVERIFY2(list.ok(), qPrintable(list.reason()));
+        const QList<Interval> &original = list->intervals;
         QTemporaryDir dir;
         const QString scl = dir.filePath(QStringLiteral("export.scl"));
-        QString error;
-        QVERIFY2(ScalaFile::write(scl, list.contents.title, list.contents.description, original, &error), qPrintable(error));
-        const ScalaFile::ReadResult back = ScalaFile::read(scl);
-        QVERIFY2(back.ok, qPrintable(back.error));
-        QCOMPARE(back.scale.description, list.contents.title);
-        QCOMPARE(back.scale.intervals.size(), original.size());
+        const FileResult<> written = ScalaFile::write(scl, list->title, list->description, original);
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
+        const FileResult<ScalaFile::Scale> back = ScalaFile::read(scl);
+        QVERIFY2(back.ok(), qPrintable(back.reason()));
+        QCOMPARE(back->description, list->title);
+        QCOMPARE(back->intervals.size(), original.size());
         for (int k = 0; k < original.size(); ++k) {
-            QVERIFY2(std::fabs(back.scale.intervals[k].cent - original[k].cent) <= 0.001,
+            QVERIFY2(std::fabs(back->intervals[k].cent - original[k].cent) <= 0.001,
                      qPrintable(QStringLiteral("%1: %2 became %3").arg(original[k].desc).arg(double(original[k].cent), 0, 'f', 6)
-                                    .arg(double(back.scale.intervals[k].cent), 0, 'f', 6)));
+                                    .arg(double(back->intervals[k].cent), 0, 'f', 6)));
             // Each description follows its value.
             if (k > 0)
-                QVERIFY2(back.scale.intervals[k].desc.endsWith(QLatin1Char(' ') + original[k].desc),
-                         qPrintable(back.scale.intervals[k].desc));
+                QVERIFY2(back->intervals[k].desc.endsWith(QLatin1Char(' ') + original[k].desc),
+                         qPrintable(back->intervals[k].desc));
         }
-        QCOMPARE(ScalaFile::serialise(QStringLiteral("export.scl"), list.contents.title, list.contents.description,
-                                      back.scale.intervals),
+        QCOMPARE(ScalaFile::serialise(QStringLiteral("export.scl"), list->title, list->description,
+                                      back->intervals),
                  readBytes(scl));
     }
 
-    void ecritureRateeGardeLAncien()
+    void failedWriteKeepsTheOld()
     {
         QTemporaryDir dir;
         const QByteArray old = "! ancien\nAncien\n1\n2/1\n";
@@ -371,32 +372,40 @@ private slots:
         QList<Interval> big;
         for (int k = 0; k < 3000; ++k)
             big << interval(k * 0.4f, 1, u("degré"));
-        QString error;
+        FileResult<> written;
         {
             zibtest::FileSizeLimit limit(4096);
-            QVERIFY(!ScalaFile::write(path, u("Nouveau"), QString(), big, &error));
+            written = ScalaFile::write(path, u("Nouveau"), QString(), big);
         }
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(readBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ancien.scl")});
-        error.clear();
-        QVERIFY(!ScalaFile::write(dir.filePath(QStringLiteral("absent/l.scl")), u("x"), QString(), big, &error));
-        QVERIFY(!error.isEmpty());
+        written = ScalaFile::write(dir.filePath(QStringLiteral("absent/l.scl")), u("x"), QString(), big);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
     }
     // A full disk at every stage of the file and a folder that cannot be written: the old scale
     // stays byte for byte, nothing is left beside it, the reason is given.
-    void ecrituresRatees_data() { zibtest::addFailedWriteRows(); }
-    void ecrituresRatees()
+    void failedWrites_data() { zibtest::addFailedWriteRows(); }
+    void failedWrites()
     {
         QFETCH(bool, large);
         QList<Interval> liste{interval(0, 1, QString())};
         for (int k = 1; k <= (large ? 4000 : 12); ++k)
             liste << interval(k * 0.3f, 1, u("degré"));
-        zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), [&liste](const QString &path) {
-            QString error;
-            const bool written = ScalaFile::write(path, u("Gamme"), u("une description"), liste, &error);
-            return written || error.isEmpty();
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("gamme.scl"), [&](const QString &path) {
+            const FileResult<> written = ScalaFile::write(path, u("Gamme"), u("une description"), liste);
+            if (!written)
+                reasons << written.reason();
+            return written.ok();
         });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "intervals/IntervalListFile.h"
 #include "intervals/TemperamentChart.h"
+#include "tests/support/FailedWrite.h"
 
 #include <QtTest>
 
@@ -24,10 +25,10 @@ Interval interval(float cent, const QString &desc)
 
 QList<Interval> shipped(const char *name)
 {
-    const IntervalListFile::ReadResult r = IntervalListFile::read(QStringLiteral("interval_lists/") + QLatin1String(name));
-    if (r.status != IntervalListFile::ReadStatus::Ok)
+    const FileResult<IntervalListFile::Contents> r = IntervalListFile::read(QStringLiteral("interval_lists/") + QLatin1String(name));
+    if (!r)
         qFatal("interval_lists/%s is missing", name);
-    return r.contents.intervals;
+    return r->intervals;
 }
 
 // The columns of the pure intervals.
@@ -41,7 +42,7 @@ class TestTemperamentChart : public QObject
 
 private slots:
     // The fifth on A at 440 Hz: −1.96 cents, 3 × 440 against 2 × 659.255, 1.49 beats a second.
-    void egal12()
+    void equal12()
     {
         const TemperamentChart chart = TemperamentChart::compute(shipped("temperament_egal_12.int"), 440);
         QCOMPARE(chart.rows.size(), 12); // the octave is degree 0 again
@@ -76,7 +77,7 @@ private slots:
     // Pure thirds from Mi♭ to Sol♯: eight of the twelve major thirds are pure; the four others
     // are diminished fourths, 41.06 cents wide; eleven fifths are narrowed by a quarter comma,
     // and the wolf Sol♯–Mi♭ is 35.68 cents wide.
-    void mesotonique()
+    void meantone()
     {
         const TemperamentChart chart = TemperamentChart::compute(shipped("mesotonique_quart_comma.int"), 440);
         QCOMPARE(chart.rows.size(), 12);
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(chart.rows[chart.rows[0].cells[MajorThird].upper].desc, QStringLiteral("Mi"));
     }
 
-    void plusProche_data()
+    void nearest_data()
     {
         QTest::addColumn<QList<Interval>>("liste");
         QTest::addColumn<int>("row");
@@ -122,7 +123,7 @@ private slots:
         QTest::newRow("folded: 1901.955 is a fifth") << QList<Interval>{interval(0, a), interval(1901.955f, b)} << 0 << Fifth << 1 << 0.0;
         QTest::newRow("folded: below the unison") << QList<Interval>{interval(-498.045f, b), interval(0, a)} << 0 << Fifth << 1 << 0.0;
     }
-    void plusProche()
+    void nearest()
     {
         QFETCH(QList<Interval>, liste);
         QFETCH(int, row);
@@ -135,7 +136,7 @@ private slots:
                  qPrintable(QString::number(chart.rows[row].cells[column].deviation, 'f', 4)));
     }
 
-    void degres()
+    void degrees()
     {
         // The octave and a size a hair off it are the unison again, named by the first.
         const TemperamentChart chart = TemperamentChart::compute(
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(TemperamentChart::compute({}, 440).rows.isEmpty());
     }
 
-    void couleurs_data()
+    void colours_data()
     {
         QTest::addColumn<double>("deviation");
         QTest::addColumn<double>("farness");
@@ -158,14 +159,14 @@ private slots:
         QTest::newRow("at the end") << 25.0 << 1.0;
         QTest::newRow("the wolf") << 35.68 << 1.0;
     }
-    void couleurs()
+    void colours()
     {
         QFETCH(double, deviation);
         QFETCH(double, farness);
         QCOMPARE(TemperamentChart::farness(deviation), farness);
     }
 
-    void texte()
+    void text()
     {
         const TemperamentChart chart = TemperamentChart::compute(
             {interval(0, QStringLiteral("Do, \"grave\"")), interval(700, QStringLiteral("Sol"))}, 440);
@@ -181,6 +182,32 @@ private slots:
         const QStringList tab = chart.toDelimited(QLatin1Char('\t')).split(QLatin1Char('\n'));
         QVERIFY2(tab[1].startsWith(QStringLiteral("\"Do, \"\"grave\"\"\"\t0.000\t440.000\tSol\t-1.96\t1.49\t")), qPrintable(tab[1]));
         QCOMPARE(tab[2].split(QLatin1Char('\t')).size(), 3 + 3 * 6);
+    }
+
+    void failedWrites_data() { zibtest::addFailedWriteRows(); }
+
+    // The CSV of a list of 12 degrees, or of 600 (beyond Qt's write buffer), on a full disk and
+    // into a folder that cannot be written: the old file stays, and the reason is the system's.
+    void failedWrites()
+    {
+        QFETCH(bool, large);
+        QList<Interval> liste;
+        for (int k = 0; k < (large ? 600 : 12); ++k)
+            liste << interval(k * 1200.0f / (large ? 600 : 12), QStringLiteral("degré %1").arg(k));
+        const TemperamentChart chart = TemperamentChart::compute(liste, 440);
+        QStringList reasons;
+        zibtest::checkFailedWrite(QStringLiteral("tableau.csv"), [&](const QString &path) {
+            QString error;
+            const bool written = chart.writeCsv(path, &error);
+            if (!written)
+                reasons << error;
+            return written;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!reasons.isEmpty());
+        for (const QString &reason : reasons)
+            zibtest::checkSystemReason(reason);
     }
 };
 

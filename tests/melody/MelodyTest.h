@@ -6,7 +6,7 @@
 
 #include "tests/support/FakeMainWindow.h"
 #include "intervals/ListInterv.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 
 #include <QAbstractButton>
 #include <QApplication>

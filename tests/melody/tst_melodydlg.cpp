@@ -6,15 +6,15 @@
 
 #include "MelodyTest.h"
 
-#include "app/DecimalField.h"
-#include "app/DecimalValidator.h"
 #include "melody/MelodyDlg.h"
 #include "melody/MelodyRules.h"
 #include "melody/ScaleView.h"
 #include "melody/ScoreView.h"
 #include "synth/WaveShapes.h"
+#include "widgets/DecimalField.h"
+#include "widgets/DecimalValidator.h"
 #include "tests/support/TextFit.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "tests/support/FailedWrite.h"
 #include "tests/support/WavReaders.h"
 
@@ -52,31 +52,31 @@ struct Editor
     QStringList prompts; ///< caption | directory | filter of every prompt
     Questions questions; ///< the question of a modified melody, answered Discard unless told
 
-    QTableWidget *notes = enfant<QTableWidget>(&d, "tablNotes");
-    QTableWidget *env = enfant<QTableWidget>(&d, "tablEnv");
-    QPushButton *nouveau = enfant<QPushButton>(&d, "nouveauButton");
-    QPushButton *ouvrir = enfant<QPushButton>(&d, "ouvrirButton");
-    QPushButton *enregister = enfant<QPushButton>(&d, "enregisterButton");
-    QPushButton *ajouter = enfant<QPushButton>(&d, "ajouterButton");
-    QPushButton *supprimer = enfant<QPushButton>(&d, "supprimerButton");
-    QPushButton *synth = enfant<QPushButton>(&d, "synthButton");
-    QPushButton *wav = enfant<QPushButton>(&d, "wavButton");
-    QPushButton *envNouveau = enfant<QPushButton>(&d, "envNouveauButton");
-    QPushButton *envAjouter = enfant<QPushButton>(&d, "envAjouterButton");
-    QPushButton *envSupprimer = enfant<QPushButton>(&d, "envSupprimerButton");
-    QLineEdit *tempo = enfant<QLineEdit>(&d, "tempoEdit");
-    QLineEdit *freqRef = enfant<QLineEdit>(&d, "freqRefEdit");
-    QComboBox *forme = enfant<QComboBox>(&d, "formeCombo");
-    QComboBox *fech = enfant<QComboBox>(&d, "fechCombo");
-    QLabel *fichier = enfant<QLabel>(&d, "fichierLabel");
-    QLineEdit *titre = enfant<QLineEdit>(&d, "titreEdit");
-    QLineEdit *auteur = enfant<QLineEdit>(&d, "auteurEdit");
-    QTextEdit *description = enfant<QTextEdit>(&d, "descriptionEdit");
-    ScoreView *score = enfant<ScoreView>(&d, "score");
-    ScaleView *scale = enfant<ScaleView>(&d, "scale");
-    QScrollArea *scoreArea = enfant<QScrollArea>(&d, "scoreArea");
-    QSlider *zoom = enfant<QSlider>(&d, "zoomSlider");
-    QGroupBox *intervalles = enfant<QGroupBox>(&d, "intervallesGroup");
+    QTableWidget *notes = child<QTableWidget>(&d, "tablNotes");
+    QTableWidget *env = child<QTableWidget>(&d, "tablEnv");
+    QPushButton *nouveau = child<QPushButton>(&d, "nouveauButton");
+    QPushButton *ouvrir = child<QPushButton>(&d, "ouvrirButton");
+    QPushButton *enregister = child<QPushButton>(&d, "enregisterButton");
+    QPushButton *ajouter = child<QPushButton>(&d, "ajouterButton");
+    QPushButton *supprimer = child<QPushButton>(&d, "supprimerButton");
+    QPushButton *synth = child<QPushButton>(&d, "synthButton");
+    QPushButton *wav = child<QPushButton>(&d, "wavButton");
+    QPushButton *envNouveau = child<QPushButton>(&d, "envNouveauButton");
+    QPushButton *envAjouter = child<QPushButton>(&d, "envAjouterButton");
+    QPushButton *envSupprimer = child<QPushButton>(&d, "envSupprimerButton");
+    QLineEdit *tempo = child<QLineEdit>(&d, "tempoEdit");
+    QLineEdit *freqRef = child<QLineEdit>(&d, "freqRefEdit");
+    QComboBox *forme = child<QComboBox>(&d, "formeCombo");
+    QComboBox *fech = child<QComboBox>(&d, "fechCombo");
+    QLabel *fichier = child<QLabel>(&d, "fichierLabel");
+    QLineEdit *titre = child<QLineEdit>(&d, "titreEdit");
+    QLineEdit *auteur = child<QLineEdit>(&d, "auteurEdit");
+    QTextEdit *description = child<QTextEdit>(&d, "descriptionEdit");
+    ScoreView *score = child<ScoreView>(&d, "score");
+    ScaleView *scale = child<ScaleView>(&d, "scale");
+    QScrollArea *scoreArea = child<QScrollArea>(&d, "scoreArea");
+    QSlider *zoom = child<QSlider>(&d, "zoomSlider");
+    QGroupBox *intervalles = child<QGroupBox>(&d, "intervallesGroup");
 
     explicit Editor(const ListInterv &l = defaultList())
         : list(l), d(&main, list)
@@ -353,8 +353,8 @@ void TestMelodyDlg::layout()
 {
     Editor e;
     auto at = [&](QWidget *w) { return w->mapTo(&e.d, QPoint(0, 0)); };
-    auto *melodie = enfant<QGroupBox>(&e.d, "melodieGroup");
-    auto *enveloppe = enfant<QGroupBox>(&e.d, "enveloppeGroup");
+    auto *melodie = child<QGroupBox>(&e.d, "melodieGroup");
+    auto *enveloppe = child<QGroupBox>(&e.d, "enveloppeGroup");
     QCOMPARE(melodie->title(), utf8("Mélodie"));
     QCOMPARE(enveloppe->title(), QStringLiteral("Enveloppe"));
     QVERIFY(melodie->width() >= 320 && melodie->height() >= 155);
@@ -1298,7 +1298,7 @@ void TestMelodyDlg::replacingAModifiedMelodyAsks()
     e.questions.answer = QMessageBox::StandardButton(answer);
     e.saveAnswer = dir.filePath(QStringLiteral("garde"));
     e.openAnswer = melodyFile(dir, QStringLiteral("trois.mel"), "<note deg=\"1\"/><note deg=\"2\"/><note deg=\"3\"/>");
-    enfant<QPushButton>(&e.d, qPrintable(action))->click();
+    child<QPushButton>(&e.d, qPrintable(action))->click();
     QCOMPARE(e.questions.asked, QStringList{utf8("La mélodie a été modifiée|Remplacer sans enregistrer ?")});
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("garde.mel"))), written);
     QCOMPARE(e.notes->rowCount(), rowsAfter);
@@ -1423,7 +1423,7 @@ void TestMelodyDlg::modalSynthesis()
     QCOMPARE(messages.shown[0].second, utf8("Attention : un modèle de synthèse doit être défini auparavant"));
     QVERIFY(!e.d.tampon);
 
-    auto bank = zibtest::modeUnique();
+    auto bank = zibtest::singleMode();
     e.main.model = bank.get();
     e.synth->click();
     QCOMPARE(messages.shown.size(), 1);
@@ -1529,7 +1529,7 @@ void TestMelodyDlg::cancelledRenderKeepsThePrevious()
     std::vector<float> ratios;
     for (int i = 0; i < 200; ++i)
         ratios.push_back(1.0f + 0.01f * float(i));
-    auto bank = zibtest::banque(ratios);
+    auto bank = zibtest::bank(ratios);
     e.main.model = bank.get();
     e.forme->setCurrentIndex(WaveShape::Modal);
     e.tempo->setText(QStringLiteral("30"));

@@ -19,10 +19,10 @@ QByteArray melody(const char *music, const char *header = "<header title=\"T\" c
 
 MelodyDocument parsed(const QByteArray &xml)
 {
-    MelodyDocument doc;
-    if (parseMelody(xml, &doc) != MelodyReadStatus::Ok)
+    const FileResult<MelodyDocument> doc = MelodyFile::parse(xml);
+    if (!doc)
         qFatal("not parsed: %s", xml.constData());
-    return doc;
+    return doc.value();
 }
 
 QByteArray readAll(const QString &path)
@@ -66,7 +66,7 @@ void TestMelodyFile::writtenDocument()
                 QStringLiteral("0.8")}};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("air.mel"));
-    QVERIFY(writeMelodyFile(path, melodyDom(m)));
+    QVERIFY(MelodyFile::write(path, m).ok());
     const QString text = QString::fromUtf8(readAll(path));
     QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                             "<?xml-stylesheet href=\"melody.xsl\" type=\"text/xsl\"?>\n<melody>\n"
@@ -109,11 +109,12 @@ void TestMelodyFile::writeThenRead()
                         QStringLiteral("1")});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sans extension"));
-    QVERIFY(writeMelodyFile(path, melodyDom(m)));
+    QVERIFY(MelodyFile::write(path, m).ok());
     QVERIFY(QFile::exists(path));
 
-    MelodyDocument back;
-    QCOMPARE(readMelodyFile(path, &back), MelodyReadStatus::Ok);
+    const FileResult<MelodyDocument> read = MelodyFile::read(path);
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    const MelodyDocument &back = read.value();
     QCOMPARE(back.title, m.title);
     QCOMPARE(back.composer, m.composer);
     QCOMPARE(back.description, m.description);
@@ -218,20 +219,23 @@ void TestMelodyFile::headerAndPointsAnywhere()
 void TestMelodyFile::readFailures()
 {
     QTemporaryDir dir;
-    MelodyDocument doc;
-    doc.title = QStringLiteral("avant");
-    QCOMPARE(readMelodyFile(dir.filePath(QStringLiteral("absent.mel")), &doc), MelodyReadStatus::Missing);
+    const FileResult<MelodyDocument> absent = MelodyFile::read(dir.filePath(QStringLiteral("absent.mel")));
+    QCOMPARE(absent.problem(), FileProblem::Missing);
 
     const QString broken = dir.filePath(QStringLiteral("broken.mel"));
     QFile f(broken);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("<melody><header></melody>");
     f.close();
-    QCOMPARE(readMelodyFile(broken, &doc), MelodyReadStatus::Malformed);
+    const FileResult<MelodyDocument> malformed = MelodyFile::read(broken);
+    QCOMPARE(malformed.problem(), FileProblem::Malformed);
 
     // A folder exists but cannot be read as a file.
-    QCOMPARE(readMelodyFile(dir.path(), &doc), MelodyReadStatus::Unreadable);
-    QCOMPARE(doc.title, QStringLiteral("avant"));
+    const FileResult<MelodyDocument> folder = MelodyFile::read(dir.path());
+    QCOMPARE(folder.problem(), FileProblem::Unreadable);
+    // Each says why.
+    for (const FileResult<MelodyDocument> *r : {&absent, &malformed, &folder})
+        QVERIFY(!r->reason().isEmpty());
 }
 
 void TestMelodyFile::failedWriteKeepsTheFile()
@@ -240,7 +244,7 @@ void TestMelodyFile::failedWriteKeepsTheFile()
     const QString path = dir.filePath(QStringLiteral("garde.mel"));
     MelodyDocument m;
     m.title = QStringLiteral("premier");
-    QVERIFY(writeMelodyFile(path, melodyDom(m)));
+    QVERIFY(MelodyFile::write(path, m).ok());
     const QByteArray before = readAll(path);
     QVERIFY(!before.isEmpty());
 
@@ -256,33 +260,31 @@ void TestMelodyFile::failedWriteKeepsTheFile()
     small.rlim_cur = rlim_t(before.size() + 100);
     const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool written = writeMelodyFile(path, melodyDom(m), &error);
+    FileResult<> written = MelodyFile::write(path, m);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, handler);
-    QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    QVERIFY(!written.ok());
+    QVERIFY(!written.reason().isEmpty());
     QCOMPARE(readAll(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("garde.mel")});
 
-    QVERIFY(!writeMelodyFile(dir.filePath(QStringLiteral("absent/x.mel")), melodyDom(m), &error));
-    QVERIFY(!error.isEmpty());
+    written = MelodyFile::write(dir.filePath(QStringLiteral("absent/x.mel")), m);
+    QVERIFY(!written.ok());
+    QVERIFY(!written.reason().isEmpty());
 }
 
 // Found by fuzzing: Qt's parser recursed once per level until the stack overflowed.
 void TestMelodyFile::tooDeepIsMalformed()
 {
-    MelodyDocument doc;
-    doc.title = QStringLiteral("avant");
     const QByteArray deep = QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000);
     const QByteArray header = "<header title=\"T\"><description>" + deep + "</description></header>";
-    QCOMPARE(parseMelody(melody("<note/>", header.constData()), &doc), MelodyReadStatus::Malformed);
-    QCOMPARE(doc.title, QStringLiteral("avant"));
+    QCOMPARE(MelodyFile::parse(melody("<note/>", header.constData())).problem(), FileProblem::Malformed);
     // Nesting a file of the program's own never reaches is still read.
     const QByteArray shallow = "<header title=\"T\"><description>" + QByteArray("<b>").repeated(100) + "x" +
                                QByteArray("</b>").repeated(100) + "</description></header>";
-    QCOMPARE(parseMelody(melody("<note/>", shallow.constData()), &doc), MelodyReadStatus::Ok);
-    QCOMPARE(doc.description, QStringLiteral("x"));
+    const FileResult<MelodyDocument> doc = MelodyFile::parse(melody("<note/>", shallow.constData()));
+    QVERIFY(doc.ok());
+    QCOMPARE(doc->description, QStringLiteral("x"));
 }
 
 void TestMelodyFile::failedWrites_data()
@@ -299,12 +301,18 @@ void TestMelodyFile::failedWrites()
     for (int i = 0; i < (large ? 1500 : 40); ++i)
         m.notes.append({QString::number(i * 0.5), QString::number(i % 7), QStringLiteral("0"), QStringLiteral("0.5"),
                         QStringLiteral("0.8")});
-    const QDomDocument doc = melodyDom(m);
-    zibtest::checkFailedWrite(QStringLiteral("air.mel"), [&doc](const QString &path) {
-        QString error;
-        const bool written = writeMelodyFile(path, doc, &error);
-        return written || error.isEmpty();
+    QStringList reasons;
+    zibtest::checkFailedWrite(QStringLiteral("air.mel"), [&](const QString &path) {
+        const FileResult<> written = MelodyFile::write(path, m);
+        if (!written)
+            reasons << written.reason();
+        return written.ok();
     });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!reasons.isEmpty());
+    for (const QString &reason : reasons)
+        zibtest::checkSystemReason(reason);
 }
 
 // A name typed without ".mel" gets it, so that the open prompt's "*.mel" shows the file.
@@ -323,7 +331,7 @@ void TestMelodyFile::savedNames()
 {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
-    QCOMPARE(melodyFileName(typed), saved);
+    QCOMPARE(MelodyFile::withExtension(typed), saved);
 }
 
 QTEST_GUILESS_MAIN(TestMelodyFile)

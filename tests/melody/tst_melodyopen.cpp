@@ -37,7 +37,7 @@ private slots:
         }
         QCOMPARE(editors[0]->nbDeg(), 24);
         QCOMPARE(editors[1]->nbDeg(), 5);
-        QCOMPARE(enfant<QGroupBox>(editors[1], "intervallesGroup")->title(),
+        QCOMPARE(child<QGroupBox>(editors[1], "intervallesGroup")->title(),
                  QStringLiteral("Intervalles : Pentatonique"));
 
         QPointer<MelodyDlg> first = editors[0];
@@ -53,15 +53,15 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         Diapason w;
         w.show();
-        QTest::mouseClick(enfant<QPushButton>(&w, "listeButton"), Qt::LeftButton);
-        auto *intervals = enfant<QDialog>(&w, "intervDlg");
+        QTest::mouseClick(child<QPushButton>(&w, "listeButton"), Qt::LeftButton);
+        auto *intervals = child<QDialog>(&w, "intervDlg");
         QTRY_VERIFY(intervals->isVisible());
         // The list renamed in its title field: the editor names it as the field shows it.
-        auto *title = enfant<QLineEdit>(intervals, "titreEdit");
+        auto *title = child<QLineEdit>(intervals, "titreEdit");
         title->setFocus();
         QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(title, QStringLiteral("Ma gamme"));
-        auto *melody = enfant<QPushButton>(intervals, "melodieButton");
+        auto *melody = child<QPushButton>(intervals, "melodieButton");
         QVERIFY(melody->isEnabled());
         QTest::mouseClick(melody, Qt::LeftButton);
         const QList<MelodyDlg *> editors = intervals->findChildren<MelodyDlg *>();
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(editors[0]->windowTitle(), QString::fromUtf8("ZIB 0.10 - Synthèse d'une mélodie"));
         QCOMPARE(editors[0]->nbDeg(), 24);
         QCOMPARE(editors[0]->degres.at(14).frac, 1.5f);
-        QCOMPARE(enfant<QGroupBox>(editors[0], "intervallesGroup")->title(), QStringLiteral("Intervalles : Ma gamme"));
+        QCOMPARE(child<QGroupBox>(editors[0], "intervallesGroup")->title(), QStringLiteral("Intervalles : Ma gamme"));
     }
 
     // Entrée in the interval list dialog's cents field acts in that dialog: the melody editor it
@@ -80,19 +80,19 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         Diapason w;
         w.show();
-        QTest::mouseClick(enfant<QPushButton>(&w, "listeButton"), Qt::LeftButton);
-        auto *intervals = enfant<QDialog>(&w, "intervDlg");
+        QTest::mouseClick(child<QPushButton>(&w, "listeButton"), Qt::LeftButton);
+        auto *intervals = child<QDialog>(&w, "intervDlg");
         QTRY_VERIFY(intervals->isVisible());
-        QTest::mouseClick(enfant<QPushButton>(intervals, "melodieButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(intervals, "melodieButton"), Qt::LeftButton);
         MelodyDlg *editor = intervals->findChild<MelodyDlg *>();
         QVERIFY(editor && editor->isVisible());
-        QTest::mouseClick(enfant<QPushButton>(editor, "nouveauButton"), Qt::LeftButton);
-        auto *synthesise = enfant<QPushButton>(editor, "synthButton");
+        QTest::mouseClick(child<QPushButton>(editor, "nouveauButton"), Qt::LeftButton);
+        auto *synthesise = child<QPushButton>(editor, "synthButton");
         QVERIFY(synthesise->isEnabled() && synthesise->isDefault());
         QSignalSpy pressed(synthesise, &QPushButton::clicked);
 
         QApplication::setActiveWindow(intervals);
-        auto *cents = enfant<QLineEdit>(intervals, "intervalEdit");
+        auto *cents = child<QLineEdit>(intervals, "intervalEdit");
         cents->setFocus();
         cents->clear();
         QTest::keyClicks(cents, QStringLiteral("700"));
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(intervals->isVisible());
 
         QApplication::setActiveWindow(editor);
-        auto *tempo = enfant<QLineEdit>(editor, "tempoEdit");
+        auto *tempo = child<QLineEdit>(editor, "tempoEdit");
         tempo->setFocus();
         QTest::keyClick(tempo, Qt::Key_Return);
         QCOMPARE(pressed.count(), 1);

@@ -3,9 +3,9 @@
 
 #include "melody/MelodyRender.h"
 #include "melody/WaveExport.h"
-#include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "tests/support/WavReaders.h"
 
 #include <QtTest>
@@ -337,7 +337,7 @@ void TestMelodyRender::silenceStaysSilent()
         QCOMPARE(out.count, qint64(66150));
         QCOMPARE(out.peak(0, out.count), 0);
     }
-    auto bank = zibtest::modeUnique();
+    auto bank = zibtest::singleMode();
     MelodyRender modal = melody(WaveShape::Modal);
     modal.modele = bank.get();
     modal.notes = {note(0, 1, 0)};
@@ -347,7 +347,7 @@ void TestMelodyRender::silenceStaysSilent()
 // One undamped mode rings a sine at the note's frequency; the amplitude scales the strike.
 void TestMelodyRender::modalNotes()
 {
-    auto bank = zibtest::modeUnique();
+    auto bank = zibtest::singleMode();
     MelodyRender r = melody(WaveShape::Modal);
     r.modele = bank.get();
     r.notes = {note(0, 1, 1, 1200), note(1, 1, 0.5f, 1200)};
@@ -427,7 +427,7 @@ void TestMelodyRender::wavFileReadBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(::wavFileName(QStringLiteral("air")));
     QString written = comment;
-    QVERIFY(writeWavFile(path, int(out.written), float(r.fEch), out.samples.get(), &written));
+    QVERIFY(WavFile::write(path, int(out.written), float(r.fEch), out.samples.get(), &written).ok());
     zibtest::checkWavWithReaders(path, 32000, out.written, comment);
 }
 

@@ -293,8 +293,8 @@ void TestMelodyViews::envelopeDrawing()
     FakeMainWindow main;
     MelodyDlg d(&main, steps(3));
     d.show();
-    QWidget *area = enfant<QWidget>(&d, "envelopeArea");
-    QTableWidget *env = enfant<QTableWidget>(&d, "tablEnv");
+    QWidget *area = child<QWidget>(&d, "envelopeArea");
+    QTableWidget *env = child<QTableWidget>(&d, "tablEnv");
     QCOMPARE(area->size(), QSize(295, 66));
     const QPoint o = area->mapTo(&d, QPoint(0, 0));
     const int yb = o.y() + 65;

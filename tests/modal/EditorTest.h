@@ -5,7 +5,7 @@
 // does, and its message boxes read and closed as they open.
 
 #include "modal/MMod_Dom.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,14 +20,15 @@
 #include <QTimer>
 #include <QtTest>
 
-/// Every message box shown by a window (modal or not), recorded as "title|text" and closed as soon
-/// as it shows. The question a modified model asks before it goes is recorded apart, as
+/// Every message box shown by a window (modal or not), recorded as "title|text" with the texts of
+/// its buttons, and closed as soon as it shows. The question a modified model asks before it goes is recorded apart, as
 /// "text|informative text", and answered with questionAnswer (Discard, as a user who means to
 /// drop the model, unless the test chooses).
 class MessageWatcher : public QObject
 {
 public:
     QStringList shown;
+    QList<QStringList> buttons; ///< of each box of shown
     QStringList questions;
     QMessageBox::StandardButton questionAnswer = QMessageBox::Discard;
 
@@ -42,6 +43,10 @@ public:
                     box->button(questionAnswer)->click();
                 } else if (box->isVisible()) {
                     shown << box->windowTitle() + QLatin1Char('|') + box->text();
+                    QStringList texts;
+                    for (const QAbstractButton *b : box->buttons())
+                        texts << b->text();
+                    buttons << texts;
                     box->done(QMessageBox::Ok);
                 }
             }
@@ -57,28 +62,28 @@ public:
 struct Editor
 {
     MMod_Dom d;
-    QLabel *fileLabel = enfant<QLabel>(&d, "fichierLabel");
-    QLineEdit *titleEdit = enfant<QLineEdit>(&d, "titreEdit");
-    QLineEdit *authorEdit = enfant<QLineEdit>(&d, "auteurEdit");
-    QLabel *modeCount = enfant<QLabel>(&d, "partielsLabel");
-    QTextEdit *description = enfant<QTextEdit>(&d, "descEdit");
-    QTableWidget *table = enfant<QTableWidget>(&d, "table");
-    QPushButton *openButton = enfant<QPushButton>(&d, "ouvrirButton");
-    QPushButton *addButton = enfant<QPushButton>(&d, "ajouterButton");
-    QPushButton *removeButton = enfant<QPushButton>(&d, "supprimerButton");
-    QPushButton *newButton = enfant<QPushButton>(&d, "nouveauButton");
-    QPushButton *saveButton = enfant<QPushButton>(&d, "enregistrerButton");
-    QCheckBox *dampingCheck = enfant<QCheckBox>(&d, "amortCheck");
-    QPushButton *selectButton = enfant<QPushButton>(&d, "selectionnerButton");
-    QComboBox *structure = enfant<QComboBox>(&d, "structureCombo");
-    QLabel *picture = enfant<QLabel>(&d, "imageLabel");
-    QLineEdit *modes = enfant<QLineEdit>(&d, "modesEdit");
-    QLineEdit *point = enfant<QLineEdit>(&d, "pointEdit");
-    QLineEdit *externalEdit = enfant<QLineEdit>(&d, "externeEdit");
-    QLineEdit *hysteresisEdit = enfant<QLineEdit>(&d, "hysteresisEdit");
-    QLineEdit *internalEdit = enfant<QLineEdit>(&d, "interneEdit");
-    QPushButton *applyButton = enfant<QPushButton>(&d, "appliquerButton");
-    QPushButton *createButton = enfant<QPushButton>(&d, "creerButton");
+    QLabel *fileLabel = child<QLabel>(&d, "fichierLabel");
+    QLineEdit *titleEdit = child<QLineEdit>(&d, "titreEdit");
+    QLineEdit *authorEdit = child<QLineEdit>(&d, "auteurEdit");
+    QLabel *modeCount = child<QLabel>(&d, "partielsLabel");
+    QTextEdit *description = child<QTextEdit>(&d, "descEdit");
+    QTableWidget *table = child<QTableWidget>(&d, "table");
+    QPushButton *openButton = child<QPushButton>(&d, "ouvrirButton");
+    QPushButton *addButton = child<QPushButton>(&d, "ajouterButton");
+    QPushButton *removeButton = child<QPushButton>(&d, "supprimerButton");
+    QPushButton *newButton = child<QPushButton>(&d, "nouveauButton");
+    QPushButton *saveButton = child<QPushButton>(&d, "enregistrerButton");
+    QCheckBox *dampingCheck = child<QCheckBox>(&d, "amortCheck");
+    QPushButton *selectButton = child<QPushButton>(&d, "selectionnerButton");
+    QComboBox *structure = child<QComboBox>(&d, "structureCombo");
+    QLabel *picture = child<QLabel>(&d, "imageLabel");
+    QLineEdit *modes = child<QLineEdit>(&d, "modesEdit");
+    QLineEdit *point = child<QLineEdit>(&d, "pointEdit");
+    QLineEdit *externalEdit = child<QLineEdit>(&d, "externeEdit");
+    QLineEdit *hysteresisEdit = child<QLineEdit>(&d, "hysteresisEdit");
+    QLineEdit *internalEdit = child<QLineEdit>(&d, "interneEdit");
+    QPushButton *applyButton = child<QPushButton>(&d, "appliquerButton");
+    QPushButton *createButton = child<QPushButton>(&d, "creerButton");
     MessageWatcher messages{&d};
     QString saveAnswer;
     QString openAnswer;

@@ -15,6 +15,9 @@
 
 #include <QHeaderView>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 
 namespace {
@@ -278,7 +281,7 @@ void TestMMod_Dom::fieldsTakeWhatTheyMay()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Editor e;
-    auto *field = enfant<QLineEdit>(&e.d, qPrintable(name));
+    auto *field = child<QLineEdit>(&e.d, qPrintable(name));
     Editor::type(field, typed);
     QCOMPARE(field->text(), shown);
 }
@@ -288,9 +291,9 @@ void TestMMod_Dom::fieldsTakeWhatTheyMay()
 void TestMMod_Dom::layout()
 {
     Editor e;
-    auto *edition = enfant<QGroupBox>(&e.d, "editionGroup");
-    auto *creation = enfant<QGroupBox>(&e.d, "creationGroup");
-    auto *damping = enfant<QGroupBox>(&e.d, "amortGroup");
+    auto *edition = child<QGroupBox>(&e.d, "editionGroup");
+    auto *creation = child<QGroupBox>(&e.d, "creationGroup");
+    auto *damping = child<QGroupBox>(&e.d, "amortGroup");
     QCOMPARE(edition->title(), QStringLiteral("Edition"));
     QCOMPARE(creation->title(), utf8s("Création de modèles Corde/Tige ou Barre/Poutre"));
     QCOMPARE(damping->title(), QStringLiteral("Amortissement"));
@@ -450,9 +453,9 @@ void TestMMod_Dom::returnLeavesTheInformationOpen()
     MMod_Dom d(nullptr);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    auto *modes = enfant<QLineEdit>(&d, "modesEdit");
+    auto *modes = child<QLineEdit>(&d, "modesEdit");
     modes->clear();
-    QTest::mouseClick(enfant<QPushButton>(&d, "creerButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, "creerButton"), Qt::LeftButton);
     auto *information = d.findChild<QMessageBox *>(QStringLiteral("information"));
     QVERIFY(information);
     QTRY_VERIFY(information->isVisible());
@@ -769,6 +772,8 @@ void TestMMod_Dom::failedSave()
     }
     e.messages.settle();
     QCOMPARE(e.messages.shown, QStringList{utf8s("Erreur|Le modèle n'a pas été enregistré")});
+    // And why: the system's words for the file size limit, on its one button.
+    QCOMPARE(e.messages.buttons, QList<QStringList>{QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))}});
     QCOMPARE(readFile(path), QByteArray("<modele>ancien</modele>"));
     QVERIFY(e.fileLabel->text().isEmpty());
 }
@@ -799,6 +804,7 @@ void TestMMod_Dom::failedWrites()
     }
     e.messages.settle();
     e.messages.shown.clear();
+    e.messages.buttons.clear();
     zibtest::checkFailedWrite(QStringLiteral("modele.par"), [&](const QString &path) {
         e.saveAnswer = path;
         const int before = e.messages.shown.size();
@@ -809,6 +815,10 @@ void TestMMod_Dom::failedWrites()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(e.messages.shown, QStringList{utf8s("Erreur|Le modèle n'a pas été enregistré")});
+    // Its one button gives the system's reason.
+    QCOMPARE(e.messages.buttons.size(), 1);
+    QCOMPARE(e.messages.buttons[0].size(), 1);
+    zibtest::checkSystemReason(e.messages.buttons[0][0]);
 }
 
 void TestMMod_Dom::failedOpen_data()
@@ -1221,7 +1231,7 @@ void TestMMod_Dom::replacingAModifiedModelAsks()
     e.messages.questionAnswer = QMessageBox::StandardButton(answer);
     e.saveAnswer = dir.filePath(QStringLiteral("garde"));
     e.openAnswer = path;
-    Editor::click(enfant<QPushButton>(&e.d, qPrintable(action)));
+    Editor::click(child<QPushButton>(&e.d, qPrintable(action)));
     QCOMPARE(e.messages.questions, QStringList{utf8s("Le modèle a été modifié|Remplacer sans enregistrer ?")});
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("garde.par"))), written);
     QCOMPARE(e.titleEdit->text() == QStringLiteral("Mon modèle"), !replaced);

@@ -29,14 +29,14 @@ struct Window
         w.show();
     }
 
-    QPushButton *button(const char *name) { return enfant<QPushButton>(&w, name); }
+    QPushButton *button(const char *name) { return child<QPushButton>(&w, name); }
 
     QList<MMod_Dom *> editors() { return w.findChildren<MMod_Dom *>(); }
 
     /// "synthèse", then "Paramètres": the editor that shows.
     MMod_Dom *openEditor()
     {
-        enfant<QComboBox>(&w, "formeCombo")->setCurrentIndex(5);
+        child<QComboBox>(&w, "formeCombo")->setCurrentIndex(5);
         Editor::click(button("parametresButton"));
         for (MMod_Dom *e : editors())
             if (e->isVisible())
@@ -48,8 +48,8 @@ struct Window
 /// One mode typed into a new model: ratio, damping (s⁻¹), weight.
 void typeMode(MMod_Dom *editor, int row, const QString &ratio, const QString &amort, const QString &poids)
 {
-    auto *table = enfant<QTableWidget>(editor, "table");
-    Editor::click(enfant<QPushButton>(editor, "ajouterButton"));
+    auto *table = child<QTableWidget>(editor, "table");
+    Editor::click(child<QPushButton>(editor, "ajouterButton"));
     Editor::typeIntoCell(table, row, 0, ratio);
     Editor::typeIntoCell(table, row, 1, amort);
     Editor::typeIntoCell(table, row, 2, poids);
@@ -114,7 +114,7 @@ void TestModalDiapason::parametersOpensOneEditor()
     Editor::click(parametres);
     QCOMPARE(f.editors().size(), 1);
 
-    Editor::click(enfant<QPushButton>(first, "nouveauButton"));
+    Editor::click(child<QPushButton>(first, "nouveauButton"));
     QVERIFY(first->document());
     QPointer<MMod_Dom> closed = first;
     first->close();
@@ -126,7 +126,7 @@ void TestModalDiapason::parametersOpensOneEditor()
     QVERIFY(second);
     QVERIFY(!second->document());
 
-    enfant<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(0);
+    child<QComboBox>(&f.w, "formeCombo")->setCurrentIndex(0);
     QVERIFY(!parametres->isEnabled());
 }
 
@@ -137,9 +137,9 @@ void TestModalDiapason::selectedModelIsTheMainWindows()
     Window f;
     QVERIFY(!f.w.modele());
     MMod_Dom *editor = f.openEditor();
-    Editor::click(enfant<QPushButton>(editor, "nouveauButton"));
+    Editor::click(child<QPushButton>(editor, "nouveauButton"));
     typeMode(editor, 0, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"));
-    Editor::click(enfant<QPushButton>(editor, "selectionnerButton"));
+    Editor::click(child<QPushButton>(editor, "selectionnerButton"));
     Modmod *first = f.w.modele();
     QVERIFY(first);
     QCOMPARE(first, editor->modmod());
@@ -149,8 +149,8 @@ void TestModalDiapason::selectedModelIsTheMainWindows()
     MMod_Dom *other = f.openEditor();
     QVERIFY(!closed); // the closed editor went; the model it selected did not
     QCOMPARE(f.w.modele(), first); // a new editor starts empty and leaves the model alone
-    Editor::click(enfant<QPushButton>(other, "creerButton"));
-    Editor::click(enfant<QPushButton>(other, "selectionnerButton"));
+    Editor::click(child<QPushButton>(other, "creerButton"));
+    Editor::click(child<QPushButton>(other, "selectionnerButton"));
     QVERIFY(f.w.modele() != first);
     QCOMPARE(first->nbMod, 1);
     QCOMPARE(first->freq[0], 1.f);
@@ -179,15 +179,15 @@ void TestModalDiapason::savedFileDecays()
 
     Window f;
     MMod_Dom *editor = f.openEditor();
-    Editor::click(enfant<QPushButton>(editor, "nouveauButton"));
+    Editor::click(child<QPushButton>(editor, "nouveauButton"));
     typeMode(editor, 0, QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1"));
-    enfant<QCheckBox>(editor, "amortCheck")->setChecked(law);
-    Editor::type(enfant<QLineEdit>(editor, "externeEdit"), external);
-    Editor::type(enfant<QLineEdit>(editor, "hysteresisEdit"), hysteresis);
-    Editor::click(enfant<QPushButton>(editor, "selectionnerButton"));
+    child<QCheckBox>(editor, "amortCheck")->setChecked(law);
+    Editor::type(child<QLineEdit>(editor, "externeEdit"), external);
+    Editor::type(child<QLineEdit>(editor, "hysteresisEdit"), hysteresis);
+    Editor::click(child<QPushButton>(editor, "selectionnerButton"));
 
-    Editor::type(enfant<QLineEdit>(&f.w, "freq1Edit"), QStringLiteral("220"));
-    Editor::type(enfant<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("2"));
+    Editor::type(child<QLineEdit>(&f.w, "freq1Edit"), QStringLiteral("220"));
+    Editor::type(child<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("2"));
     static int saved = 0;
     f.saveAnswer = m_dir.filePath(QStringLiteral("mode%1.wav").arg(++saved));
     QFile::remove(f.saveAnswer);
@@ -210,10 +210,10 @@ void TestModalDiapason::silentModelSaysSo()
 {
     Window f;
     MMod_Dom *editor = f.openEditor();
-    Editor::click(enfant<QPushButton>(editor, "nouveauButton"));
+    Editor::click(child<QPushButton>(editor, "nouveauButton"));
     typeMode(editor, 0, QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("1"));
-    Editor::click(enfant<QPushButton>(editor, "selectionnerButton"));
-    Editor::type(enfant<QLineEdit>(&f.w, "freq1Edit"), QStringLiteral("440"));
+    Editor::click(child<QPushButton>(editor, "selectionnerButton"));
+    Editor::type(child<QLineEdit>(&f.w, "freq1Edit"), QStringLiteral("440"));
     Editor::click(f.button("jouer1Button"));
     f.messages.settle();
     QCOMPARE(f.messages.shown.size(), 1);

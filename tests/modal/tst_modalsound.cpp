@@ -76,27 +76,27 @@ void TestModalSound::selectedModelRingsWithItsPartials()
     Diapason w;
     MessageWatcher messages(&w);
     w.show();
-    enfant<QComboBox>(&w, "formeCombo")->setCurrentIndex(5);
-    enfant<QComboBox>(&w, "fechCombo")->setCurrentIndex(3); // 48000 Hz, the sink's own rate
-    Editor::click(enfant<QPushButton>(&w, "parametresButton"));
+    child<QComboBox>(&w, "formeCombo")->setCurrentIndex(5);
+    child<QComboBox>(&w, "fechCombo")->setCurrentIndex(3); // 48000 Hz, the sink's own rate
+    Editor::click(child<QPushButton>(&w, "parametresButton"));
     auto *editor = w.findChild<MMod_Dom *>();
     QVERIFY(editor && editor->isVisible());
 
     // Three undamped modes of equal weight, typed in.
-    Editor::click(enfant<QPushButton>(editor, "nouveauButton"));
-    auto *table = enfant<QTableWidget>(editor, "table");
+    Editor::click(child<QPushButton>(editor, "nouveauButton"));
+    auto *table = child<QTableWidget>(editor, "table");
     const QStringList ratios{"1", "2.3", "3.7"};
     for (int r = 0; r < 3; ++r) {
-        Editor::click(enfant<QPushButton>(editor, "ajouterButton"));
+        Editor::click(child<QPushButton>(editor, "ajouterButton"));
         Editor::typeIntoCell(table, r, 0, ratios[r]);
         Editor::typeIntoCell(table, r, 1, QStringLiteral("0"));
         Editor::typeIntoCell(table, r, 2, QStringLiteral("1"));
     }
-    Editor::click(enfant<QPushButton>(editor, "selectionnerButton"));
+    Editor::click(child<QPushButton>(editor, "selectionnerButton"));
     QVERIFY(w.modele());
 
-    Editor::type(enfant<QLineEdit>(&w, "freq1Edit"), QStringLiteral("220"));
-    auto *jouer = enfant<QPushButton>(&w, "jouer1Button");
+    Editor::type(child<QLineEdit>(&w, "freq1Edit"), QStringLiteral("220"));
+    auto *jouer = child<QPushButton>(&w, "jouer1Button");
     Editor::click(jouer);
     QCOMPARE(jouer->text(), QStringLiteral("&Stop"));
     QTest::qWait(200);

@@ -201,8 +201,9 @@ void TestModelDocument::removeMode()
     QCOMPARE(d.mode(1).freq, 5.40392f);
     // The document says so too: its file, read back, holds the same modes.
     QCOMPARE(d.dom().elementsByTagName(QStringLiteral("partiel")).size(), 2);
-    ModelDocument again;
-    QCOMPARE(again.parse(d.serialise()), ModelDocument::Loaded);
+    FileResult<ModelDocument> reread = ModelDocument::parse(d.serialise());
+    QVERIFY2(reread.ok(), qPrintable(reread.reason()));
+    ModelDocument &again = reread.value();
     QCOMPARE(again.partielCount(), 2);
     QCOMPARE(again.mode(1).freq, 5.40392f);
     // A mode typed after the removal lands in the document where the row says.
@@ -241,12 +242,12 @@ void TestModelDocument::coefficientsFollowTheBox()
     const QString path = tempPath("coefficients.par");
     d.setCoefficients(false, QString(), QString(), QString());
     QVERIFY(!d.coefficients(&a, &b, &c));
-    QVERIFY(d.save(path));
+    QVERIFY(d.write(path).ok());
     QCOMPARE(xpath(path, QStringLiteral("count(/modele/amort)")), QStringLiteral("0"));
     QCOMPARE(xpath(path, QStringLiteral("count(/modele/*)")), QStringLiteral("2"));
 
     d.setCoefficients(true, QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"));
-    QVERIFY(d.save(path));
+    QVERIFY(d.write(path).ok());
     QCOMPARE(xpath(path, QStringLiteral("name(/modele/*[3])")), QStringLiteral("amort"));
     QCOMPARE(xpath(path, QStringLiteral("name(/modele/amort/preceding-sibling::*[1])")), QStringLiteral("modes"));
     QCOMPARE(xpath(path, QStringLiteral("/modele/amort/@coeff1")), QStringLiteral("5"));
@@ -257,12 +258,12 @@ void TestModelDocument::savingTwiceAddsTheInstructionsOnce()
     ModelDocument d;
     fill(d);
     const QString path = tempPath("deux.par");
-    QVERIFY(d.save(path));
+    QVERIFY(d.write(path).ok());
     const QByteArray first = readAll(path);
     QVERIFY2(first.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                 "<?xml-stylesheet href=\"synthmod.xsl\" type=\"text/xsl\"?>\n<modele>"),
              first.constData());
-    QVERIFY(d.save(path));
+    QVERIFY(d.write(path).ok());
     const QByteArray second = readAll(path);
     QCOMPARE(occurrences(second, "<?xml "), 1);
     QCOMPARE(occurrences(second, "<?xml-stylesheet"), 1);
@@ -278,7 +279,7 @@ void TestModelDocument::readBackAsWritten()
     ModelDocument d;
     fill(d);
     const QString path = tempPath("relu.par");
-    QVERIFY(d.save(path));
+    QVERIFY(d.write(path).ok());
 
     QCOMPARE(xpath(path, QStringLiteral("/modele/entete/@titre")), QString::fromUtf8("Barre « libre » & <co>"));
     QCOMPARE(xpath(path, QStringLiteral("/modele/entete/@auteur")), QString::fromUtf8("Zoé \"Z\""));
@@ -290,8 +291,9 @@ void TestModelDocument::readBackAsWritten()
     QCOMPARE(xpath(path, QStringLiteral("/modele/modes/partiel[2]/@poids")), QStringLiteral("-0.4"));
     QCOMPARE(xpath(path, QStringLiteral("/modele/amort/@coeff0")), QStringLiteral("0.500"));
 
-    ModelDocument read;
-    QCOMPARE(read.load(path), ModelDocument::Loaded);
+    FileResult<ModelDocument> loaded = ModelDocument::read(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.reason()));
+    ModelDocument &read = loaded.value();
     QCOMPARE(read.title(), d.title());
     QCOMPARE(read.author(), d.author());
     QCOMPARE(read.description(), d.description());
@@ -305,7 +307,7 @@ void TestModelDocument::readBackAsWritten()
     QVERIFY(read.coefficients(&a, &b, &c));
     QCOMPARE(QStringList({a, b, c}), QStringList({"0.500", "0.01", "0"}));
     const QString again = tempPath("relu2.par");
-    QVERIFY(read.save(again));
+    QVERIFY(read.write(again).ok());
     QCOMPARE(readAll(again), readAll(path));
 }
 
@@ -328,19 +330,21 @@ void TestModelDocument::otherEncodingsAreSavedAsUtf8()
     write(path, "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<modele><entete titre=\"Zo&#233;\" "
                 "auteur=\"&#8364;\"><desc>0.8 s&#8315;&#185; &#171;&#160;corde&#160;&#187;</desc></entete>"
                 "<modes nbmod=\"1\"><partiel freq=\"1\" amort=\"0.8\" poids=\"1\"/></modes></modele>\n");
-    ModelDocument d;
-    QCOMPARE(d.load(path), ModelDocument::Loaded);
+    FileResult<ModelDocument> loaded = ModelDocument::read(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.reason()));
+    ModelDocument &d = loaded.value();
     const QString description = QString::fromUtf8("0.8 s\u207B\u00B9 \u00AB\u00A0corde\u00A0\u00BB");
     QCOMPARE(d.description(), description);
     const QString saved = tempPath("encodage-utf8.par");
-    QVERIFY(d.save(saved));
+    QVERIFY(d.write(saved).ok());
     const QByteArray bytes = readAll(saved);
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
     QCOMPARE(xpath(saved, QStringLiteral("/modele/entete/desc")), description);
     QCOMPARE(xpath(saved, QStringLiteral("/modele/entete/@titre")), QString::fromUtf8("Zo\u00E9"));
     QCOMPARE(xpath(saved, QStringLiteral("/modele/entete/@auteur")), QString::fromUtf8("\u20AC"));
-    ModelDocument again;
-    QCOMPARE(again.load(saved), ModelDocument::Loaded);
+    FileResult<ModelDocument> reread = ModelDocument::read(saved);
+    QVERIFY2(reread.ok(), qPrintable(reread.reason()));
+    const ModelDocument &again = reread.value();
     QCOMPARE(again.description(), description);
     QCOMPARE(again.author(), QString::fromUtf8("\u20AC"));
 }
@@ -355,13 +359,13 @@ void TestModelDocument::failedSaveKeepsTheOldFile()
     {
         // The model takes some 500 bytes; 100 may be written.
         zibtest::FileSizeLimit limit(100);
-        QVERIFY(!d.save(path));
+        QVERIFY(!d.write(path).ok());
     }
     QCOMPARE(readAll(path), oldContent);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("ancien.par*")}, QDir::Files), QStringList{"ancien.par"});
-    QVERIFY(!d.save(tempPath("pas/de/dossier.par")));
+    QVERIFY(!d.write(tempPath("pas/de/dossier.par")).ok());
     // Nothing was lost: the next save writes the whole model.
-    QVERIFY(d.save(path));
+    QVERIFY(d.write(path).ok());
     QCOMPARE(xpath(path, QStringLiteral("/modele/modes/@nbmod")), QStringLiteral("3"));
 }
 
@@ -399,7 +403,18 @@ void TestModelDocument::failedWrites()
         QVERIFY(d.setValue(r, ModelDocument::Damping, QString::number(r * 0.1)));
         QVERIFY(d.setValue(r, ModelDocument::Weight, QString::number(1.0 / (r + 1))));
     }
-    zibtest::checkFailedWrite(QStringLiteral("grand.par"), [&d](const QString &path) { return d.save(path); });
+    QStringList reasons;
+    zibtest::checkFailedWrite(QStringLiteral("grand.par"), [&](const QString &path) {
+        const FileResult<> written = d.write(path);
+        if (!written)
+            reasons << written.reason();
+        return written.ok();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!reasons.isEmpty());
+    for (const QString &reason : reasons)
+        zibtest::checkSystemReason(reason);
 }
 
 void TestModelDocument::refusedFiles_data()
@@ -407,37 +422,39 @@ void TestModelDocument::refusedFiles_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("not XML") << QByteArray("freq=1 amort=0") << int(ModelDocument::NotParsed);
+    QTest::newRow("not XML") << QByteArray("freq=1 amort=0") << int(FileProblem::Malformed);
     QTest::newRow("cut short") << QByteArray("<modele><entete><desc>x</desc></entete><modes nbmod=\"1\">")
-                               << int(ModelDocument::NotParsed);
+                               << int(FileProblem::Malformed);
     QTest::newRow("an interval list") << QByteArray("<intervalList><entete/><modes/></intervalList>")
-                                      << int(ModelDocument::NotParsed);
-    QTest::newRow("no modes") << QByteArray("<modele><entete><desc/></entete></modele>") << int(ModelDocument::NotParsed);
+                                      << int(FileProblem::Malformed);
+    QTest::newRow("no modes") << QByteArray("<modele><entete><desc/></entete></modele>") << int(FileProblem::Malformed);
     QTest::newRow("modes first") << QByteArray("<modele><modes/><entete><desc/></entete></modele>")
-                                 << int(ModelDocument::NotParsed);
+                                 << int(FileProblem::Malformed);
     QTest::newRow("negative count") << QByteArray("<modele><entete><desc/></entete><modes nbmod=\"-1\"/></modele>")
-                                    << int(ModelDocument::NotParsed);
+                                    << int(FileProblem::Malformed);
     QTest::newRow("absurd count") << QByteArray("<modele><entete><desc/></entete><modes nbmod=\"2000000000\"/></modele>")
-                                  << int(ModelDocument::NotParsed);
+                                  << int(FileProblem::Malformed);
     // Found by fuzzing: Qt's parser recursed once per level until the stack overflowed.
     QTest::newRow("nested 60000 deep") << "<modele><entete><desc>" + QByteArray("<a>").repeated(60000)
                                               + QByteArray("</a>").repeated(60000) + "</desc></entete><modes/></modele>"
-                                       << int(ModelDocument::NotParsed);
-    QTest::newRow("missing file") << QByteArray() << int(ModelDocument::NotOpened);
+                                       << int(FileProblem::Malformed);
+    QTest::newRow("missing file") << QByteArray() << int(FileProblem::Missing);
 }
 
-// A refused file leaves the document as it was.
+// A refused file gives no model, and says why; the document in the editor stays as it was.
 void TestModelDocument::refusedFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, result);
     const QString path = tempPath("refuse.par");
     QFile::remove(path);
-    if (result != ModelDocument::NotOpened)
+    if (result != int(FileProblem::Missing))
         write(path, content);
     ModelDocument d;
     fill(d);
-    QCOMPARE(int(d.load(path)), result);
+    const FileResult<ModelDocument> read = ModelDocument::read(path);
+    QCOMPARE(int(read.problem()), result);
+    QVERIFY(!read.reason().isEmpty());
     QCOMPARE(d.nbmod(), 3);
     QCOMPARE(d.mode(1).freq, 2.75654f);
     QCOMPARE(d.title(), QString::fromUtf8("Barre « libre » & <co>"));
@@ -514,9 +531,10 @@ void TestModelDocument::badValues()
                 "</modele>\n");
     ModelDocument d;
     fill(d);
-    QCOMPARE(d.load(path), ModelDocument::BadValue);
-    QCOMPARE(d.refusal().line, line);
-    QCOMPARE(d.refusal().reason, QStringLiteral("Ligne %1 : ").arg(line) + reason);
+    const FileResult<ModelDocument> read = ModelDocument::read(path);
+    QCOMPARE(read.problem(), FileProblem::BadValue);
+    QCOMPARE(read.line(), line);
+    QCOMPARE(read.reason(), QStringLiteral("Ligne %1 : ").arg(line) + reason);
     QCOMPARE(d.nbmod(), 3);
     QCOMPARE(d.mode(1).freq, 2.75654f);
     QCOMPARE(d.title(), QString::fromUtf8("Barre « libre » & <co>"));
@@ -526,18 +544,19 @@ void TestModelDocument::badValues()
 }
 
 // Up to their bounds, and with the attributes or coefficients a row or a field left empty, the
-// values load as written; the next load forgets an earlier refusal.
+// values load as written; a refused file leaves nothing behind for the next one.
 void TestModelDocument::valuesTheCellsTake()
 {
-    ModelDocument d;
-    QCOMPARE(d.parse("<modele><entete/><modes nbmod=\"1\"><partiel amort=\"-1\"/></modes></modele>"),
-             ModelDocument::BadValue);
-    QCOMPARE(d.parse("<modele><entete titre=\"t\"><desc/></entete><modes nbmod=\"4\">"
-                     "<partiel freq=\"1e-30\" amort=\"0\" poids=\"-1e30\"/><partiel freq=\"3e38\" amort=\"3e38\"/>"
-                     "<partiel poids=\"0\"/><partiel/></modes>"
-                     "<amort coeff0=\"1000\" coeff1=\"\" coeff2=\"10.0\"/></modele>"),
-             ModelDocument::Loaded);
-    QVERIFY(d.refusal().reason.isEmpty());
+    QCOMPARE(ModelDocument::parse("<modele><entete/><modes nbmod=\"1\"><partiel amort=\"-1\"/></modes></modele>").problem(),
+             FileProblem::BadValue);
+    FileResult<ModelDocument> read = ModelDocument::parse(
+        "<modele><entete titre=\"t\"><desc/></entete><modes nbmod=\"4\">"
+        "<partiel freq=\"1e-30\" amort=\"0\" poids=\"-1e30\"/><partiel freq=\"3e38\" amort=\"3e38\"/>"
+        "<partiel poids=\"0\"/><partiel/></modes>"
+        "<amort coeff0=\"1000\" coeff1=\"\" coeff2=\"10.0\"/></modele>");
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QVERIFY(read.reason().isEmpty());
+    ModelDocument &d = read.value();
     QCOMPARE(d.partielCount(), 4);
     QCOMPARE(d.mode(0).poids, -1e30f);
     QCOMPARE(d.mode(1).amort, 3e38f);
@@ -553,8 +572,9 @@ void TestModelDocument::modeCountDiffersFromTheElements()
     write(path, "<modele><entete titre=\"t\" auteur=\"a\"><desc>d</desc></entete>"
                    "<modes nbmod=\"3\"><partiel freq=\"1\" amort=\"2\" poids=\"3\"/>"
                    "<partiel freq=\"2\" amort=\"0\" poids=\"1\"/></modes></modele>");
-    ModelDocument d;
-    QCOMPARE(d.load(path), ModelDocument::Loaded);
+    FileResult<ModelDocument> loaded = ModelDocument::read(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.reason()));
+    ModelDocument &d = loaded.value();
     QCOMPARE(d.nbmod(), 3);
     QCOMPARE(d.partielCount(), 2);
     std::unique_ptr<Modmod> bank(d.createModmod(nullptr));
@@ -574,8 +594,9 @@ void TestModelDocument::commentsAndOtherElementsAreSkipped()
                    "  <modes nbmod=\"2\"><!-- premier --><partiel freq=\"1\" amort=\"0\" poids=\"1\"/>\n"
                    "  <note/><partiel freq=\"3\" amort=\"0\" poids=\"1\"/></modes>\n"
                    "  <!-- fin --><amort coeff0=\"1\" coeff1=\"2\" coeff2=\"3\"/>\n</modele>\n");
-    ModelDocument d;
-    QCOMPARE(d.load(path), ModelDocument::Loaded);
+    FileResult<ModelDocument> loaded = ModelDocument::read(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.reason()));
+    ModelDocument &d = loaded.value();
     QCOMPARE(d.title(), QStringLiteral("t"));
     QCOMPARE(d.partielCount(), 2);
     QCOMPARE(d.mode(1).freq, 3.f);
@@ -590,9 +611,10 @@ void TestModelDocument::fileWithoutCoefficients()
     ModelDocument written;
     fill(written);
     written.setCoefficients(false, QString(), QString(), QString());
-    QVERIFY(written.save(path));
-    ModelDocument d;
-    QCOMPARE(d.load(path), ModelDocument::Loaded);
+    QVERIFY(written.write(path).ok());
+    FileResult<ModelDocument> loaded = ModelDocument::read(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.reason()));
+    ModelDocument &d = loaded.value();
     QString a = QStringLiteral("x"), b = QStringLiteral("y"), c = QStringLiteral("z");
     QVERIFY(!d.coefficients(&a, &b, &c));
     QCOMPARE(QStringList({a, b, c}), QStringList({"x", "y", "z"}));

@@ -1,6 +1,6 @@
 #include "tests/support/AudioRecorder.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 
 #include <QAudioDeviceInfo>
 #include <QtTest>

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace zibtest {
 
 namespace {
@@ -61,6 +64,16 @@ void checkFailedWrite(const QString &name, const std::function<bool(const QStrin
     folder.heal();
     QVERIFY2(save(folder.filePath(name)), qPrintable(how + QStringLiteral(": the save fails once the folder is healed")));
     QCOMPARE(fileSize(folder.filePath(name)), size);
+}
+
+void checkSystemReason(const QString &reason)
+{
+    QFETCH(int, failure);
+    QVERIFY2(!reason.isEmpty() && reason != QLatin1String("Unknown error"), qPrintable(reason));
+    if (failure == FailingFolder::Full) {
+        const QStringList diskFull = {QString::fromLocal8Bit(strerror(ENOSPC)), QString::fromLocal8Bit(strerror(EFBIG))};
+        QVERIFY2(diskFull.contains(reason), qPrintable(reason));
+    }
 }
 
 } // namespace zibtest

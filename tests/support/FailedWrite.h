@@ -22,6 +22,12 @@ void addFailedWriteRows();
 /// file; once the folder is healed, the same save must write the whole file.
 void checkFailedWrite(const QString &name, const std::function<bool(const QString &path)> &save);
 
+/// Checks (QtTest checks, from the test function of a row of addFailedWriteRows) that reason,
+/// what a writer gave for its failure, is the system's: not empty, not Qt's "Unknown error", and
+/// for a full disk the system's words for it ("No space left on device", or "File too large"
+/// where the file size limit stands for a full disk).
+void checkSystemReason(const QString &reason);
+
 } // namespace zibtest
 
 #endif

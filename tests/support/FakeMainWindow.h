@@ -3,8 +3,8 @@
 
 // The main window as the tool windows see it: values a test sets, and the calls it records.
 
-#include "app/MainWindow.h"
 #include "intervals/ListInterv.h"
+#include "widgets/MainWindow.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "tests/support/TonePlayer.h"
 
-#include "app/AudioTeardown.h"
+#include "base/AudioTeardown.h"
 
 #include <QAudioDeviceInfo>
 

@@ -2,7 +2,7 @@
 // test script, the null sink's monitor) and measured independently.
 
 #include "synth/AudioPlay.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/Generator.h"
 #include "synth/Modmod.h"
 
@@ -60,12 +60,12 @@ class TestAudioPlay : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void joueEtSeTait_data();
-    void joueEtSeTait();
-    void rejouerSuitLaFrequence();
-    void deuxLecteursSansSaturer();
-    void rejouerInactifNeRemplitPas();
-    void detruitPendantQuIlJoue();
+    void playsThenFallsSilent_data();
+    void playsThenFallsSilent();
+    void rejouerFollowsTheFrequency();
+    void twoPlayersWithoutClipping();
+    void rejouerWhenIdleFillsNothing();
+    void deletedWhilePlaying();
 
 private:
     void waitForSilence();
@@ -87,7 +87,7 @@ void TestAudioPlay::waitForSilence()
     QTest::qWait(300);
 }
 
-void TestAudioPlay::joueEtSeTait_data()
+void TestAudioPlay::playsThenFallsSilent_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<int>("freqEch");
@@ -104,7 +104,7 @@ void TestAudioPlay::joueEtSeTait_data()
     QTest::newRow("440 Hz modal, one pure mode") << 440.f << 44100 << 5 << 0.5f << 0.5 * 30000;
 }
 
-void TestAudioPlay::joueEtSeTait()
+void TestAudioPlay::playsThenFallsSilent()
 {
     QFETCH(float, freq);
     QFETCH(int, freqEch);
@@ -112,7 +112,7 @@ void TestAudioPlay::joueEtSeTait()
     QFETCH(float, amplitude);
     QFETCH(double, fondamental);
 
-    auto modele = modeUnique();
+    auto modele = singleMode();
     AudioPlay player(freqEch);
     player.setAmplitude(amplitude);
     QCOMPARE(player.getAmplitude(), amplitude);
@@ -137,7 +137,7 @@ void TestAudioPlay::joueEtSeTait()
     QVERIFY2(!apres.valid && apres.peak < 50, qPrintable(describe(apres)));
 }
 
-void TestAudioPlay::rejouerSuitLaFrequence()
+void TestAudioPlay::rejouerFollowsTheFrequency()
 {
     AudioPlay player(48000);
     QVERIFY(player.jouer(440.f, 1, 0));
@@ -160,7 +160,7 @@ void TestAudioPlay::rejouerSuitLaFrequence()
     player.sortie->stop();
 }
 
-void TestAudioPlay::deuxLecteursSansSaturer()
+void TestAudioPlay::twoPlayersWithoutClipping()
 {
     // As the main window does when Frequency 2 starts while Frequency 1 sounds: both at 0.49.
     // At the sink's rate nothing is resampled, so the sum of the two peaks is what is captured.
@@ -193,7 +193,7 @@ void TestAudioPlay::deuxLecteursSansSaturer()
     }
 }
 
-void TestAudioPlay::rejouerInactifNeRemplitPas()
+void TestAudioPlay::rejouerWhenIdleFillsNothing()
 {
     AudioPlay player(44100);
     QVERIFY(player.jouer(440.f, 1, 0));
@@ -225,7 +225,7 @@ void TestAudioPlay::rejouerInactifNeRemplitPas()
     QCOMPARE(loopOf(*gen), boucle);
 }
 
-void TestAudioPlay::detruitPendantQuIlJoue()
+void TestAudioPlay::deletedWhilePlaying()
 {
     auto player = std::make_unique<AudioPlay>(44100);
     QVERIFY(player->jouer(440.f, 1, 0));

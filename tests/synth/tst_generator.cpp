@@ -1,5 +1,5 @@
 #include "synth/Generator.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/Modmod.h"
 #include "synth/Sample16.h"
 #include "synth/WaveShapes.h"
@@ -18,9 +18,9 @@ Q_DECLARE_METATYPE(std::vector<float>)
 namespace {
 
 // A bank of three damped modes of a struck bar, as the model editor builds it.
-std::unique_ptr<Modmod> barre()
+std::unique_ptr<Modmod> freeBar()
 {
-    return zibtest::banque({1.0f, 2.756f, 5.404f}, {3.0f, 8.0f, 20.0f}, {1.0f, 0.6f, 0.3f});
+    return zibtest::bank({1.0f, 2.756f, 5.404f}, {3.0f, 8.0f, 20.0f}, {1.0f, 0.6f, 0.3f});
 }
 
 
@@ -72,30 +72,30 @@ class TestGenerator : public QObject
     Q_OBJECT
 
 private slots:
-    void longueurDeBoucle_data();
-    void longueurDeBoucle();
-    void boucleVide_data();
-    void boucleVide();
-    void lecturesBorneesALaFinDeBoucle_data();
-    void lecturesBorneesALaFinDeBoucle();
-    void sinus_data();
-    void sinus();
-    void sinusLongCommeLaFormule_data();
-    void sinusLongCommeLaFormule();
-    void cretesCarreEtRampe_data();
-    void cretesCarreEtRampe();
-    void echantillonsPetitBoutistes();
-    void tonModal_data();
-    void tonModal();
-    void bancSansModeSonoreJoueLeSilence();
-    void bancMuetLeDit_data();
-    void bancMuetLeDit();
-    void updateBuffGardeLeTampon();
-    void updateBuffAgranditUnTamponTropPetit();
+    void loopLength_data();
+    void loopLength();
+    void emptyLoop_data();
+    void emptyLoop();
+    void readsBoundedAtTheLoopsEnd_data();
+    void readsBoundedAtTheLoopsEnd();
+    void sine_data();
+    void sine();
+    void longSineFollowsTheFormula_data();
+    void longSineFollowsTheFormula();
+    void squareAndRampPeaks_data();
+    void squareAndRampPeaks();
+    void littleEndianSamples();
+    void modalTone_data();
+    void modalTone();
+    void bankWithoutSoundingModePlaysSilence();
+    void silentBankSaysSo_data();
+    void silentBankSaysSo();
+    void updateBuffKeepsTheBuffer();
+    void updateBuffGrowsATooSmallBuffer();
     void updateBuffModal();
 };
 
-void TestGenerator::longueurDeBoucle_data()
+void TestGenerator::loopLength_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<int>("fe");
@@ -110,7 +110,7 @@ void TestGenerator::longueurDeBoucle_data()
     QTest::newRow("32.7 Hz, 32000, 120 s") << 32.7f << 32000 << 120.f << 3757798;
 }
 
-void TestGenerator::longueurDeBoucle()
+void TestGenerator::loopLength()
 {
     QFETCH(float, freq);
     QFETCH(int, fe);
@@ -124,7 +124,7 @@ void TestGenerator::longueurDeBoucle()
     QCOMPARE(gen.pos, 0);
 }
 
-void TestGenerator::boucleVide_data()
+void TestGenerator::emptyLoop_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<int>("fe");
@@ -149,7 +149,7 @@ void TestGenerator::boucleVide_data()
     QTest::newRow("modal without a model") << 440.f << 44100 << 1.f << 5;
 }
 
-void TestGenerator::boucleVide()
+void TestGenerator::emptyLoop()
 {
     QFETCH(float, freq);
     QFETCH(int, fe);
@@ -171,7 +171,7 @@ void TestGenerator::boucleVide()
     QCOMPARE(gen->bytesAvailable(), qint64(0));
 }
 
-void TestGenerator::lecturesBorneesALaFinDeBoucle_data()
+void TestGenerator::readsBoundedAtTheLoopsEnd_data()
 {
     QTest::addColumn<qint64>("maxlen");
 
@@ -181,7 +181,7 @@ void TestGenerator::lecturesBorneesALaFinDeBoucle_data()
     QTest::newRow("4410, dividing the loop") << qint64(4410);
 }
 
-void TestGenerator::lecturesBorneesALaFinDeBoucle()
+void TestGenerator::readsBoundedAtTheLoopsEnd()
 {
     QFETCH(qint64, maxlen);
 
@@ -201,7 +201,7 @@ void TestGenerator::lecturesBorneesALaFinDeBoucle()
         QVERIFY(std::abs(s[n] - 32767.0 * std::sin(2 * M_PI * 440.0 * double(n) / 44100.0)) <= 1.0);
 }
 
-void TestGenerator::sinus_data()
+void TestGenerator::sine_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<int>("fe");
@@ -213,7 +213,7 @@ void TestGenerator::sinus_data()
     QTest::newRow("82.41 Hz at 22050") << 82.41f << 22050 << 1.f;
 }
 
-void TestGenerator::sinus()
+void TestGenerator::sine()
 {
     QFETCH(float, freq);
     QFETCH(int, fe);
@@ -234,7 +234,7 @@ void TestGenerator::sinus()
     QVERIFY(pic >= int(32767 * amplitude) - 2);
 }
 
-void TestGenerator::sinusLongCommeLaFormule_data()
+void TestGenerator::longSineFollowsTheFormula_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<int>("peak");
@@ -247,7 +247,7 @@ void TestGenerator::sinusLongCommeLaFormule_data()
 
 // The longest loop the main window plays, 120 s at 48000 Hz, where the phase reaches 10⁵ rad and
 // more: every sample is the played sine's formula truncated.
-void TestGenerator::sinusLongCommeLaFormule()
+void TestGenerator::longSineFollowsTheFormula()
 {
     QFETCH(float, freq);
     QFETCH(int, peak);
@@ -268,7 +268,7 @@ void TestGenerator::sinusLongCommeLaFormule()
     QCOMPARE(lowest, -peak);
 }
 
-void TestGenerator::cretesCarreEtRampe_data()
+void TestGenerator::squareAndRampPeaks_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<float>("amplitude");
@@ -281,7 +281,7 @@ void TestGenerator::cretesCarreEtRampe_data()
     QTest::newRow("ramp, amplitude 0.49") << 4 << 0.49f << 11239;
 }
 
-void TestGenerator::cretesCarreEtRampe()
+void TestGenerator::squareAndRampPeaks()
 {
     QFETCH(int, forme);
     QFETCH(float, amplitude);
@@ -303,7 +303,7 @@ void TestGenerator::cretesCarreEtRampe()
     }
 }
 
-void TestGenerator::echantillonsPetitBoutistes()
+void TestGenerator::littleEndianSamples()
 {
     // A square of ±300: +300 on the first half period, −300 on the second.
     Generator gen(nullptr, 441.f, 44100, 1.f, 600.5f / 32767.f, 3);
@@ -313,7 +313,7 @@ void TestGenerator::echantillonsPetitBoutistes()
     QCOMPARE(quint8(gen.tampon[2 * 75 + 1]), quint8(0xFE));
 }
 
-void TestGenerator::tonModal_data()
+void TestGenerator::modalTone_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<float>("duree");
@@ -327,7 +327,7 @@ void TestGenerator::tonModal_data()
     QTest::newRow("100 Hz over 10 ms: the whole loop") << 100.f << 0.01f << 0.49f << 441;
 }
 
-void TestGenerator::tonModal()
+void TestGenerator::modalTone()
 {
     QFETCH(float, freq);
     QFETCH(float, duree);
@@ -335,7 +335,7 @@ void TestGenerator::tonModal()
     QFETCH(int, fenetre);
     const int fe = 44100;
 
-    auto modele = barre();
+    auto modele = freeBar();
     Generator gen(nullptr, freq, fe, duree, amplitude, modele.get());
     QCOMPARE(gen.forme, 5);
     QCOMPARE(modele->nbActif, 3);
@@ -346,7 +346,7 @@ void TestGenerator::tonModal()
     QCOMPARE(largestMagnitude(s, 0, size_t(fenetre)), crete);
 
     // The loop is the bank struck once, sample by sample, scaled to that peak.
-    auto reference = barre();
+    auto reference = freeBar();
     reference->normalise(float(std::sqrt(2 * M_PI * freq)));
     reference->initialiseImp(float(fe));
     reference->oscils(freq, fe);
@@ -368,10 +368,10 @@ void TestGenerator::tonModal()
         QVERIFY(largestMagnitude(s, s.size() * 9 / 10, s.size()) < crete / 4);
 }
 
-void TestGenerator::bancSansModeSonoreJoueLeSilence()
+void TestGenerator::bankWithoutSoundingModePlaysSilence()
 {
     // 22000 Hz is above 0.48·44100: the only mode is silent, the peak is 0.
-    auto modele = zibtest::modeUnique();
+    auto modele = zibtest::singleMode();
     Generator gen(nullptr, 22000.f, 44100, 1.f, 1.f, modele.get());
     QCOMPARE(modele->nbActif, 0);
     QCOMPARE(gen.loopBytes(), 2 * 44100);
@@ -381,7 +381,7 @@ void TestGenerator::bancSansModeSonoreJoueLeSilence()
     QCOMPARE(largestMagnitude(s, 0, s.size()), 0);
 }
 
-void TestGenerator::bancMuetLeDit_data()
+void TestGenerator::silentBankSaysSo_data()
 {
     QTest::addColumn<std::vector<float>>("ratios");
     QTest::addColumn<std::vector<float>>("amorts");
@@ -402,20 +402,20 @@ void TestGenerator::bancMuetLeDit_data()
 
 // A bank that gives no sound says so, so that "Jouer" can tell the user rather than play silence;
 // the refill of another frequency asks again.
-void TestGenerator::bancMuetLeDit()
+void TestGenerator::silentBankSaysSo()
 {
     QFETCH(std::vector<float>, ratios);
     QFETCH(std::vector<float>, amorts);
     QFETCH(std::vector<float>, poids);
     QFETCH(float, freq);
     QFETCH(bool, silent);
-    auto modele = zibtest::banque(ratios, amorts, poids);
+    auto modele = zibtest::bank(ratios, amorts, poids);
     Generator gen(nullptr, freq, 44100, 1.f, 1.f, modele.get());
     QCOMPARE(gen.silent(), silent);
     gen.start();
     QCOMPARE(largestMagnitude(loopSamples(gen), 0, size_t(gen.nbEch)) == 0, silent);
 
-    auto bar = barre();
+    auto bar = freeBar();
     Generator other(nullptr, 440.f, 44100, 1.f, 1.f, bar.get());
     QVERIFY(!other.silent());
     other.freq = 10000.f; // 2.756 and 5.404 times that are above 0.48·fe, but not the fundamental
@@ -427,7 +427,7 @@ void TestGenerator::bancMuetLeDit()
     QVERIFY(!Generator(nullptr, 22000.f, 44100, 1.f, 1.f, 0).silent());
 }
 
-void TestGenerator::updateBuffGardeLeTampon()
+void TestGenerator::updateBuffKeepsTheBuffer()
 {
     Generator gen(nullptr, 440.f, 44100, 1.f, 1.f, 0);
     gen.start();
@@ -451,7 +451,7 @@ void TestGenerator::updateBuffGardeLeTampon()
         QVERIFY(std::abs(s[n] - 16383.5 * std::sin(2 * M_PI * double(261.63f) * double(n) / 44100.0)) <= 1.0);
 }
 
-void TestGenerator::updateBuffAgranditUnTamponTropPetit()
+void TestGenerator::updateBuffGrowsATooSmallBuffer()
 {
     // Below 1 Hz the loop is empty and its room only 1000 bytes; 440 Hz needs 88200.
     Generator gen(nullptr, 0.5f, 44100, 1.f, 1.f, 3);
@@ -470,7 +470,7 @@ void TestGenerator::updateBuffAgranditUnTamponTropPetit()
 
 void TestGenerator::updateBuffModal()
 {
-    auto modele = barre();
+    auto modele = freeBar();
     Generator gen(nullptr, 220.f, 44100, 1.f, 1.f, modele.get());
     gen.freq = 330.f;
     gen.amplitude = 0.49f;

@@ -3,6 +3,7 @@
 
 #include "synth/LecteurFichier.h"
 #include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WavHeader.h"
 
 #include "tests/support/AudioCheck.h"
@@ -43,13 +44,13 @@ class TestLecteurFichier : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void sansSonCourantStopNeFaitRien();
-    void joueArreteEtContinue();
-    void sonFiniRecommence();
-    void enBoucle();
-    void sonRemplaceLibereQuandIlFinit();
-    void fichierIllisible_data();
-    void fichierIllisible();
+    void stopWithoutSoundDoesNothing();
+    void playsStopsAndResumes();
+    void finishedSoundStartsAgain();
+    void looping();
+    void replacedSoundReleasedWhenItEnds();
+    void unreadableFile_data();
+    void unreadableFile();
     void otherLayoutsPlay_data();
     void otherLayoutsPlay();
     void fileSequencesNeverHang_data();
@@ -83,14 +84,14 @@ QString TestLecteurFichier::wav(const QString &nom, float freq, float duree)
     return fichier;
 }
 
-void TestLecteurFichier::sansSonCourantStopNeFaitRien()
+void TestLecteurFichier::stopWithoutSoundDoesNothing()
 {
     QVERIFY(!audio);
     QVERIFY(!stopSonSynth());
     QVERIFY(!audio);
 }
 
-void TestLecteurFichier::joueArreteEtContinue()
+void TestLecteurFichier::playsStopsAndResumes()
 {
     QVERIFY(playFich(wav(QStringLiteral("la.wav"), 440.f, 3.f), false));
     QVERIFY(audio);
@@ -110,7 +111,7 @@ void TestLecteurFichier::joueArreteEtContinue()
     QVERIFY(stopSonSynth());
 }
 
-void TestLecteurFichier::sonFiniRecommence()
+void TestLecteurFichier::finishedSoundStartsAgain()
 {
     QVERIFY(playFich(wav(QStringLiteral("do.wav"), 523.25f, 0.4f), false));
     QVERIFY(QTest::qWaitFor([] { return audio->isFinished(); }, 3000));
@@ -124,7 +125,7 @@ void TestLecteurFichier::sonFiniRecommence()
     QVERIFY2(longueur <= kCaptureRate * 4 / 10, qPrintable(describe(repris))); // played once
 }
 
-void TestLecteurFichier::enBoucle()
+void TestLecteurFichier::looping()
 {
     QVERIFY(playFich(wav(QStringLiteral("mi.wav"), 329.63f, 0.3f), true));
     QTest::qWait(400);
@@ -136,7 +137,7 @@ void TestLecteurFichier::enBoucle()
     QVERIFY(stopSonSynth());
 }
 
-void TestLecteurFichier::sonRemplaceLibereQuandIlFinit()
+void TestLecteurFichier::replacedSoundReleasedWhenItEnds()
 {
     QVERIFY(playFich(wav(QStringLiteral("court.wav"), 440.f, 0.3f), false));
     QPointer<QSound> premier = audio;
@@ -153,7 +154,7 @@ void TestLecteurFichier::sonRemplaceLibereQuandIlFinit()
     QVERIFY(QTest::qWaitFor([&] { return arrete.isNull(); }, 1000));
 }
 
-void TestLecteurFichier::fichierIllisible_data()
+void TestLecteurFichier::unreadableFile_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("contenu"); // empty: no file at all
@@ -164,7 +165,7 @@ void TestLecteurFichier::fichierIllisible_data()
     QTest::newRow("RIFF but not WAVE") << QStringLiteral("avi.wav") << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
 }
 
-void TestLecteurFichier::fichierIllisible()
+void TestLecteurFichier::unreadableFile()
 {
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
@@ -230,7 +231,7 @@ void TestLecteurFichier::otherLayoutsPlay()
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(file), qint64(file.size()));
     f.close();
-    QVERIFY(WavHeader::readFile(path).playable());
+    QVERIFY(WavFile::read(path).ok());
 
     QVERIFY(playFich(path, false));
     const ToneMeasurement m = capture(800);

@@ -1,5 +1,5 @@
 #include "synth/Modmod.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 
 #include <QtTest>
 
@@ -16,23 +16,23 @@ class TestModmod : public QObject
     Q_OBJECT
 
 private slots:
-    void normaliseGardeLesRapports_data();
-    void normaliseGardeLesRapports();
-    void normaliseSansPoidsNeDivisePasParZero();
-    void modesActifs_data();
-    void modesActifs();
-    void sansModeActifLaSortieEstNulle();
-    void loiDAmortissement_data();
-    void loiDAmortissement();
-    void amplitudeApresImpulsion_data();
-    void amplitudeApresImpulsion();
-    void modeAmorti();
-    void blocCommeEchantillonParEchantillon_data();
-    void blocCommeEchantillonParEchantillon();
-    void bancVideOuTableauxNuls();
+    void normaliseKeepsTheRatios_data();
+    void normaliseKeepsTheRatios();
+    void normaliseWithoutWeightsDoesNotDivideByZero();
+    void activeModes_data();
+    void activeModes();
+    void withoutActiveModeTheOutputIsZero();
+    void dampingLaw_data();
+    void dampingLaw();
+    void amplitudeAfterImpulse_data();
+    void amplitudeAfterImpulse();
+    void dampedMode();
+    void blockAsSampleBySample_data();
+    void blockAsSampleBySample();
+    void emptyBankOrNullArrays();
 };
 
-using zibtest::banque;
+using zibtest::bank;
 
 // normalise, initialiseImp and oscils as the generator and the WAV renderer call them.
 static void prepare(Modmod &m, float fond, int fe)
@@ -42,7 +42,7 @@ static void prepare(Modmod &m, float fond, int fe)
     m.oscils(fond, fe);
 }
 
-void TestModmod::normaliseGardeLesRapports_data()
+void TestModmod::normaliseKeepsTheRatios_data()
 {
     QTest::addColumn<Floats>("poids");
     QTest::addColumn<float>("g");
@@ -53,12 +53,12 @@ void TestModmod::normaliseGardeLesRapports_data()
     QTest::newRow("tiny weights") << Floats{1e-20f, 3e-20f} << 37.f;
 }
 
-void TestModmod::normaliseGardeLesRapports()
+void TestModmod::normaliseKeepsTheRatios()
 {
     QFETCH(Floats, poids);
     QFETCH(float, g);
 
-    auto m = banque(Floats(poids.size(), 1.f), Floats(poids.size(), 0.f), poids);
+    auto m = bank(Floats(poids.size(), 1.f), Floats(poids.size(), 0.f), poids);
     m->normalise(g);
     double somme = 0;
     for (size_t i = 0; i < poids.size(); ++i)
@@ -73,22 +73,22 @@ void TestModmod::normaliseGardeLesRapports()
         QVERIFY(std::fabs(m->poids[i] / m->poids[k] - poids[i] / poids[k]) < 1e-6);
 }
 
-void TestModmod::normaliseSansPoidsNeDivisePasParZero()
+void TestModmod::normaliseWithoutWeightsDoesNotDivideByZero()
 {
-    auto m = banque({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto m = bank({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
     m->normalise(10.f);
     QCOMPARE(m->poids[0], 0.f);
     QCOMPARE(m->poids[1], 0.f);
 
     // A zero g would silence the shared model for good; the weights are kept.
-    auto n = banque({1.f, 2.f}, {0.f, 0.f}, {3.f, 4.f});
+    auto n = bank({1.f, 2.f}, {0.f, 0.f}, {3.f, 4.f});
     n->normalise(0.f);
     QCOMPARE(n->poids[0], 3.f);
     n->normalise(std::nanf(""));
     QCOMPARE(n->poids[1], 4.f);
 }
 
-void TestModmod::modesActifs_data()
+void TestModmod::activeModes_data()
 {
     QTest::addColumn<Floats>("ratios");
     QTest::addColumn<float>("fond");
@@ -105,14 +105,14 @@ void TestModmod::modesActifs_data()
     QTest::newRow("ratio 2 at the limit at 22050") << Floats{1.f, 2.f} << 5292.f << 22050 << 1;
 }
 
-void TestModmod::modesActifs()
+void TestModmod::activeModes()
 {
     QFETCH(Floats, ratios);
     QFETCH(float, fond);
     QFETCH(int, fe);
     QFETCH(int, nbActif);
 
-    auto m = banque(ratios);
+    auto m = bank(ratios);
     prepare(*m, fond, fe);
     QCOMPARE(m->nbActif, nbActif);
     for (int i = 0; i < nbActif; ++i)
@@ -123,9 +123,9 @@ void TestModmod::modesActifs()
     }
 }
 
-void TestModmod::sansModeActifLaSortieEstNulle()
+void TestModmod::withoutActiveModeTheOutputIsZero()
 {
-    auto m = banque({60.f, 1.f});
+    auto m = bank({60.f, 1.f});
     prepare(*m, 440.f, 44100);
     QCOMPARE(m->nbActif, 0);
     for (int k = 0; k < 100; ++k) {
@@ -139,7 +139,7 @@ void TestModmod::sansModeActifLaSortieEstNulle()
         QCOMPARE(s, 0.f);
 }
 
-void TestModmod::loiDAmortissement_data()
+void TestModmod::dampingLaw_data()
 {
     QTest::addColumn<Floats>("coeffs");
     QTest::addColumn<float>("attendu"); // ratio 2 at fond 100 Hz: c0 + 200·c1 + 40000·c2
@@ -151,12 +151,12 @@ void TestModmod::loiDAmortissement_data()
     QTest::newRow("no coefficient") << Floats{} << 0.f;
 }
 
-void TestModmod::loiDAmortissement()
+void TestModmod::dampingLaw()
 {
     QFETCH(Floats, coeffs);
     QFETCH(float, attendu);
 
-    auto m = banque({1.f, 2.f}, {99.f, 99.f}, {1.f, 1.f});
+    auto m = bank({1.f, 2.f}, {99.f, 99.f}, {1.f, 1.f});
     m->typeAmort = 1;
     for (float c : coeffs)
         m->coeffs.append(c);
@@ -173,7 +173,7 @@ void TestModmod::loiDAmortissement()
     QVERIFY(std::fabs(m->amort[1] - a400) <= 1e-5f * (1.f + a400));
 
     // Without the law the stored rates are used as they are.
-    auto fixe = banque({1.f, 2.f}, {99.f, 7.f}, {1.f, 1.f});
+    auto fixe = bank({1.f, 2.f}, {99.f, 7.f}, {1.f, 1.f});
     for (float c : coeffs)
         fixe->coeffs.append(c);
     prepare(*fixe, 100.f, 44100);
@@ -181,7 +181,7 @@ void TestModmod::loiDAmortissement()
     QCOMPARE(fixe->oscil[1].amort, 7.f);
 }
 
-void TestModmod::amplitudeApresImpulsion_data()
+void TestModmod::amplitudeAfterImpulse_data()
 {
     QTest::addColumn<float>("ratio");
     QTest::addColumn<float>("fond");
@@ -195,14 +195,14 @@ void TestModmod::amplitudeApresImpulsion_data()
     QTest::newRow("ratio 4 at 100 at 22050") << 4.f << 100.f << 22050 << 0.25;
 }
 
-void TestModmod::amplitudeApresImpulsion()
+void TestModmod::amplitudeAfterImpulse()
 {
     QFETCH(float, ratio);
     QFETCH(float, fond);
     QFETCH(int, fe);
     QFETCH(double, amplitude);
 
-    auto m = banque({ratio}, {0.f}, {0.3f});
+    auto m = bank({ratio}, {0.f}, {0.3f});
     prepare(*m, fond, fe);
     double pic = 0;
     float s = 0;
@@ -219,10 +219,10 @@ void TestModmod::amplitudeApresImpulsion()
     QVERIFY2(std::fabs(pic - attendu) < 0.002 * attendu, qPrintable(QString::number(pic)));
 }
 
-void TestModmod::modeAmorti()
+void TestModmod::dampedMode()
 {
     // One mode of 440 Hz damped at 10/s: after 0.1 s the envelope has fallen by e^−1.
-    auto m = banque({1.f}, {10.f}, {1.f});
+    auto m = bank({1.f}, {10.f}, {1.f});
     prepare(*m, 440.f, 44100);
     std::vector<float> y(44100 / 10 + 200);
     m->actualiseBloc(y.data(), int(y.size()));
@@ -234,7 +234,7 @@ void TestModmod::modeAmorti()
     QVERIFY2(std::fabs(fin / debut - std::exp(-1.0)) < 0.01, qPrintable(QString::number(fin / debut)));
 }
 
-void TestModmod::blocCommeEchantillonParEchantillon_data()
+void TestModmod::blockAsSampleBySample_data()
 {
     QTest::addColumn<int>("nbMod");
     QTest::addColumn<int>("bloc");
@@ -251,7 +251,7 @@ void TestModmod::blocCommeEchantillonParEchantillon_data()
     QTest::newRow("100 modes dying away to nothing") << 100 << 4096 << 3000.f;
 }
 
-void TestModmod::blocCommeEchantillonParEchantillon()
+void TestModmod::blockAsSampleBySample()
 {
     QFETCH(int, nbMod);
     QFETCH(int, bloc);
@@ -265,8 +265,8 @@ void TestModmod::blocCommeEchantillonParEchantillon()
         a[i] = amort(gen);
         p[i] = poids(gen);
     }
-    auto un = banque(r, a, p);
-    auto blocs = banque(r, a, p);
+    auto un = bank(r, a, p);
+    auto blocs = bank(r, a, p);
     prepare(*un, 220.f, 48000);
     prepare(*blocs, 220.f, 48000);
     QCOMPARE(blocs->nbActif, un->nbActif);
@@ -291,7 +291,7 @@ void TestModmod::blocCommeEchantillonParEchantillon()
     }
 }
 
-void TestModmod::bancVideOuTableauxNuls()
+void TestModmod::emptyBankOrNullArrays()
 {
     Modmod vide(0, new float[0], new float[0], new float[0]);
     prepare(vide, 440.f, 44100);
@@ -306,7 +306,7 @@ void TestModmod::bancVideOuTableauxNuls()
     QCOMPARE(s, 0.f);
 
     // Stepping before any synthesis was prepared sounds nothing.
-    auto m = banque({1.f, 2.f});
+    auto m = bank({1.f, 2.f});
     m->actualise(&s);
     QCOMPARE(s, 0.f);
 }

@@ -11,14 +11,14 @@ class TestOscil : public QObject
     Q_OBJECT
 
 private slots:
-    void resonanceEtAmortissement_data();
-    void resonanceEtAmortissement();
-    void sansAmortissementC2VautMoinsUn();
-    void sinusDuFichier_data();
-    void sinusDuFichier();
-    void sinusSatureSansRepliement_data();
-    void sinusSatureSansRepliement();
-    void longueurNulle();
+    void resonanceAndDamping_data();
+    void resonanceAndDamping();
+    void withoutDampingC2IsMinusOne();
+    void fileSine_data();
+    void fileSine();
+    void sineClipsWithoutFolding_data();
+    void sineClipsWithoutFolding();
+    void zeroLength();
 };
 
 // The ring of a resonator, started from y[0] = 1, y[−1] = 0, in double for measuring.
@@ -35,7 +35,7 @@ static std::vector<double> ring(const Oscil &o, int n)
     return y;
 }
 
-void TestOscil::resonanceEtAmortissement_data()
+void TestOscil::resonanceAndDamping_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<float>("amort");
@@ -47,7 +47,7 @@ void TestOscil::resonanceEtAmortissement_data()
     QTest::newRow("5000 Hz, 20/s") << 5000.f << 20.f << 32000.f;
 }
 
-void TestOscil::resonanceEtAmortissement()
+void TestOscil::resonanceAndDamping()
 {
     QFETCH(float, freq);
     QFETCH(float, amort);
@@ -80,7 +80,7 @@ void TestOscil::resonanceEtAmortissement()
     QVERIFY2(std::fabs(mesure - attendu) < 0.02 * attendu + 0.005, qPrintable(QString::number(mesure)));
 }
 
-void TestOscil::sansAmortissementC2VautMoinsUn()
+void TestOscil::withoutDampingC2IsMinusOne()
 {
     for (float f : {10.f, 440.f, 1234.5f, 20000.f}) {
         Oscil o;
@@ -94,7 +94,7 @@ void TestOscil::sansAmortissementC2VautMoinsUn()
 }
 
 // The file sine: the undamped ring started from y[0] = 0, y[−1] = −θ.
-static std::vector<short> sinusFichier(float freq, float freqEch, int n)
+static std::vector<short> fileSineSamples(float freq, float freqEch, int n)
 {
     Oscil o;
     o.freq = freq;
@@ -104,7 +104,7 @@ static std::vector<short> sinusFichier(float freq, float freqEch, int n)
     return s;
 }
 
-void TestOscil::sinusDuFichier_data()
+void TestOscil::fileSine_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<float>("freqEch");
@@ -118,14 +118,14 @@ void TestOscil::sinusDuFichier_data()
     QTest::newRow("1550 Hz, just below saturation") << 1550.f << 44100.f << 32765;
 }
 
-void TestOscil::sinusDuFichier()
+void TestOscil::fileSine()
 {
     QFETCH(float, freq);
     QFETCH(float, freqEch);
     QFETCH(int, pic);
 
     const int n = int(freqEch);
-    const std::vector<short> s = sinusFichier(freq, freqEch, n);
+    const std::vector<short> s = fileSineSamples(freq, freqEch, n);
     QCOMPARE(s[0], short(0));
     const auto mm = std::minmax_element(s.begin(), s.end());
     QVERIFY2(std::abs(*mm.second - pic) <= 3, qPrintable(QString::number(*mm.second)));
@@ -142,7 +142,7 @@ void TestOscil::sinusDuFichier()
     }
 }
 
-void TestOscil::sinusSatureSansRepliement_data()
+void TestOscil::sineClipsWithoutFolding_data()
 {
     QTest::addColumn<float>("freq");
     QTest::addColumn<float>("freqEch");
@@ -154,13 +154,13 @@ void TestOscil::sinusSatureSansRepliement_data()
     QTest::newRow("900 Hz at 22050") << 900.f << 22050.f;
 }
 
-void TestOscil::sinusSatureSansRepliement()
+void TestOscil::sineClipsWithoutFolding()
 {
     QFETCH(float, freq);
     QFETCH(float, freqEch);
 
     const int n = int(freqEch);
-    const std::vector<short> s = sinusFichier(freq, freqEch, n);
+    const std::vector<short> s = fileSineSamples(freq, freqEch, n);
     QCOMPARE(*std::max_element(s.begin(), s.end()), short(32767));
     QCOMPARE(*std::min_element(s.begin(), s.end()), short(-32768));
 
@@ -178,7 +178,7 @@ void TestOscil::sinusSatureSansRepliement()
     }
 }
 
-void TestOscil::longueurNulle()
+void TestOscil::zeroLength()
 {
     Oscil o;
     o.freq = 440.f;

@@ -3,7 +3,7 @@
 
 #include "synth/Modmod.h"
 #include "synth/RingKernel.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 
 #include <QtTest>
 
@@ -12,11 +12,9 @@
 #include <random>
 #include <vector>
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 
 namespace {
-
-using fft::Simd;
 
 const double kFloatUnit = std::ldexp(1.0, -24); // half an ulp of 1.0f
 
@@ -32,7 +30,7 @@ std::unique_ptr<Modmod> randomBank(int nbModes, float amortMax, unsigned seed)
         a[std::size_t(i)] = amort(generator);
         p[std::size_t(i)] = poids(generator);
     }
-    auto bank = zibtest::banque(r, a, p);
+    auto bank = zibtest::bank(r, a, p);
     bank->normalise(float(std::sqrt(2.0 * M_PI * 220.0)));
     bank->initialiseImp(48000.f);
     bank->oscils(220.f, 48000);
@@ -50,7 +48,7 @@ std::vector<Simd> vectorSets()
 {
     std::vector<Simd> sets;
     for (Simd simd : {Simd::Sse2, Simd::Avx2})
-        if (fft::usableSimd(simd) == simd)
+        if (usableSimd(simd) == simd)
             sets.push_back(simd);
     return sets;
 }
@@ -131,7 +129,7 @@ void TestRingKernel::vectorSetMatchesPlainPath_data()
     QTest::addColumn<Simd>("simd");
     for (Simd simd : vectorSets())
         for (const BankCase &c : kBanks)
-            QTest::addRow("%s, %s", c.name, fft::simdName(simd)) << c.nbModes << c.block << simd;
+            QTest::addRow("%s, %s", c.name, simdName(simd)) << c.nbModes << c.block << simd;
 }
 
 // One second of sound. SSE2 steps every mode as the plain path does: the same state, bit for bit,

@@ -3,8 +3,8 @@
 // Nothing may crash or hang, and every start reports its failure.
 
 #include "synth/AudioPlay.h"
-#include "tests/support/Banques.h"
-#include "tests/support/SansServeur.h"
+#include "tests/support/Banks.h"
+#include "tests/support/NoSoundServer.h"
 #include "synth/Generator.h"
 #include "synth/LecteurFichier.h"
 #include "synth/Modmod.h"
@@ -31,27 +31,27 @@ QByteArray loopOf(const Generator &gen)
 
 } // namespace
 
-class TestSansServeur : public QObject
+class TestPlaybackWithoutServer : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void jouerEchoueVite_data();
-    void jouerEchoueVite();
-    void rejouerSortieArreteeNeRemplitPas();
-    void rejouerSansGenerateur();
-    void playFichEchoue();
+    void jouerFailsFast_data();
+    void jouerFailsFast();
+    void rejouerWithStoppedOutputFillsNothing();
+    void rejouerWithoutGenerator();
+    void playFichFails();
 };
 
-void TestSansServeur::initTestCase()
+void TestPlaybackWithoutServer::initTestCase()
 {
     // Qt's ALSA back-end could still reach a sound card directly.
     if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
         QSKIP("this machine has an output device without the sound server");
 }
 
-void TestSansServeur::jouerEchoueVite_data()
+void TestPlaybackWithoutServer::jouerFailsFast_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<int>("freqEch");
@@ -62,12 +62,12 @@ void TestSansServeur::jouerEchoueVite_data()
     QTest::newRow("rate 0") << 0 << 0;
 }
 
-void TestSansServeur::jouerEchoueVite()
+void TestPlaybackWithoutServer::jouerFailsFast()
 {
     QFETCH(int, forme);
     QFETCH(int, freqEch);
 
-    auto modele = zibtest::modeUnique();
+    auto modele = zibtest::singleMode();
     auto player = std::make_unique<AudioPlay>(freqEch);
     QElapsedTimer temps;
     temps.start();
@@ -82,7 +82,7 @@ void TestSansServeur::jouerEchoueVite()
     player.reset();
 }
 
-void TestSansServeur::rejouerSortieArreteeNeRemplitPas()
+void TestPlaybackWithoutServer::rejouerWithStoppedOutputFillsNothing()
 {
     AudioPlay player(44100);
     QVERIFY(!player.jouer(440.f, 1, 0));
@@ -105,7 +105,7 @@ void TestSansServeur::rejouerSortieArreteeNeRemplitPas()
     QCOMPARE(player.state(), QAudio::StoppedState);
 }
 
-void TestSansServeur::rejouerSansGenerateur()
+void TestPlaybackWithoutServer::rejouerWithoutGenerator()
 {
     AudioPlay player(44100);
     QVERIFY(!player.gen);
@@ -114,7 +114,7 @@ void TestSansServeur::rejouerSansGenerateur()
     QCOMPARE(player.getAmplitude(), 1.f);
 }
 
-void TestSansServeur::playFichEchoue()
+void TestPlaybackWithoutServer::playFichFails()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -134,11 +134,11 @@ void TestSansServeur::playFichEchoue()
 int main(int argc, char *argv[])
 {
     QTemporaryDir sansServeur;
-    if (!zibtest::sansServeurDeSon(sansServeur))
+    if (!zibtest::withoutSoundServer(sansServeur))
         return 1;
 
     QCoreApplication app(argc, argv);
-    TestSansServeur test;
+    TestPlaybackWithoutServer test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

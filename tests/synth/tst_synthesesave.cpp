@@ -1,6 +1,7 @@
 #include "synth/Modmod.h"
-#include "tests/support/Banques.h"
+#include "tests/support/Banks.h"
 #include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "tests/support/FailedWrite.h"
 #include "tests/support/FailingFolder.h"
 #include "tests/support/WavReaders.h"
@@ -54,8 +55,8 @@ Samples samplesOf(const QByteArray &b)
     return s;
 }
 
-using zibtest::banque;
-using zibtest::modeUnique;
+using zibtest::bank;
+using zibtest::singleMode;
 
 const QByteArray kAncien("ancien contenu");
 
@@ -66,33 +67,33 @@ class TestSyntheseSave : public QObject
     Q_OBJECT
 
 private slots:
-    void entete_data();
-    void entete();
-    void sinus440UneSeconde();
-    void formesDuFichier_data();
-    void formesDuFichier();
-    void nombreDEchantillons_data();
-    void nombreDEchantillons();
-    void gainModal_data();
-    void gainModal();
-    void picDeExactement32676EstEcrit();
-    void fenetreDeMesure_data();
-    void fenetreDeMesure();
-    void fenetrePlusLongueQueLeSon();
-    void apresLaFenetreLaSaturationEstBornee();
-    void sansModeSonoreRienNeDiviseParZero();
-    void ecritureImpossible();
-    void echecDEcritureGardeLAncienFichier();
+    void header_data();
+    void header();
+    void sine440OneSecond();
+    void fileShapes_data();
+    void fileShapes();
+    void sampleCount_data();
+    void sampleCount();
+    void modalGain_data();
+    void modalGain();
+    void peakOfExactly32676IsWritten();
+    void measuringWindow_data();
+    void measuringWindow();
+    void windowLongerThanTheSound();
+    void afterTheWindowClippingIsBounded();
+    void withoutSoundingModeNothingDividesByZero();
+    void impossibleWrite();
+    void failedWriteKeepsTheOldFile();
     void failedWrites_data();
     void failedWrites();
-    void saturationGardeLAncienFichier();
+    void clippingKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 };
 
-void TestSyntheseSave::entete_data()
+void TestSyntheseSave::header_data()
 {
     QTest::addColumn<Samples>("donnees");
     QTest::addColumn<float>("freqEch");
@@ -111,7 +112,7 @@ void TestSyntheseSave::entete_data()
     QTest::newRow("no sample") << Samples{} << 32000.f << QStringLiteral("vide") << 4 << 64000;
 }
 
-void TestSyntheseSave::entete()
+void TestSyntheseSave::header()
 {
     QFETCH(Samples, donnees);
     QFETCH(float, freqEch);
@@ -156,12 +157,12 @@ void TestSyntheseSave::entete()
 
     const QString fichier = path(QStringLiteral("entete_%1.wav").arg(QTest::currentDataTag()));
     QString c2 = commentaire;
-    QVERIFY(writeWavFile(fichier, n, freqEch, donnees.data(), &c2));
+    QVERIFY(WavFile::write(fichier, n, freqEch, donnees.data(), &c2).ok());
     QCOMPARE(readAll(fichier), b);
     zibtest::checkWavWithReaders(fichier, int(freqEch), n, commentaire);
 }
 
-void TestSyntheseSave::sinus440UneSeconde()
+void TestSyntheseSave::sine440OneSecond()
 {
     const QString fichier = path(QStringLiteral("sinus440.wav"));
     QVERIFY(syntheseSave(440.f, 1.f, 0, 44100.f, &fichier));
@@ -178,7 +179,7 @@ void TestSyntheseSave::sinus440UneSeconde()
     zibtest::checkWavWithReaders(fichier, 44100, 44100, QStringLiteral("Fondamental Frequency : 440 Wave Shape 0"));
 }
 
-void TestSyntheseSave::formesDuFichier_data()
+void TestSyntheseSave::fileShapes_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<int>("haut"); // largest sample, inclusive range [haut − ecart, haut]
@@ -193,7 +194,7 @@ void TestSyntheseSave::formesDuFichier_data()
     QTest::newRow("unknown code writes silence") << 9 << 0 << 0 << 0;
 }
 
-void TestSyntheseSave::formesDuFichier()
+void TestSyntheseSave::fileShapes()
 {
     QFETCH(int, forme);
     QFETCH(int, haut);
@@ -225,7 +226,7 @@ void TestSyntheseSave::formesDuFichier()
                      QStringLiteral("Fondamental Frequency : 1 Wave Shape %1").arg(forme));
 }
 
-void TestSyntheseSave::nombreDEchantillons_data()
+void TestSyntheseSave::sampleCount_data()
 {
     QTest::addColumn<float>("duree");
     QTest::addColumn<float>("freqEch");
@@ -239,7 +240,7 @@ void TestSyntheseSave::nombreDEchantillons_data()
     QTest::newRow("nothing") << 0.00001f << 44100.f << 0;
 }
 
-void TestSyntheseSave::nombreDEchantillons()
+void TestSyntheseSave::sampleCount()
 {
     QFETCH(float, duree);
     QFETCH(float, freqEch);
@@ -252,7 +253,7 @@ void TestSyntheseSave::nombreDEchantillons()
     zibtest::checkWavWithReaders(fichier, int(freqEch), n, QStringLiteral("Fondamental Frequency : 261.626 Wave Shape 2"));
 }
 
-void TestSyntheseSave::gainModal_data()
+void TestSyntheseSave::modalGain_data()
 {
     QTest::addColumn<int>("volumeDb");
     QTest::addColumn<double>("gain");
@@ -266,14 +267,14 @@ void TestSyntheseSave::gainModal_data()
     QTest::newRow("+6 dB refused") << 6 << 49881.3 << false;
 }
 
-void TestSyntheseSave::gainModal()
+void TestSyntheseSave::modalGain()
 {
     QFETCH(int, volumeDb);
     QFETCH(double, gain);
     QFETCH(bool, ecrit);
 
     // The same bank stepped one sample at a time over the 151-sample window at 440 Hz.
-    auto reference = modeUnique(1.f);
+    auto reference = singleMode(1.f);
     reference->normalise(float(std::sqrt(2.0 * M_PI * 440.0)));
     reference->initialiseImp(44100.f);
     reference->oscils(440.f, 44100);
@@ -286,7 +287,7 @@ void TestSyntheseSave::gainModal()
     QVERIFY(std::fabs(max - 1.0) < 0.01);
 
     const QString fichier = path(QStringLiteral("gain%1.wav").arg(volumeDb));
-    auto m = modeUnique(1.f);
+    auto m = singleMode(1.f);
     bool fait = !ecrit;
     const float pic = syntheseSave(440.f, 0.5f, m.get(), 44100.f, &fichier, volumeDb, &fait);
     QVERIFY2(std::fabs(pic - gain * max) < 1e-4 * gain, qPrintable(QString::number(pic)));
@@ -301,13 +302,13 @@ void TestSyntheseSave::gainModal()
     zibtest::checkWavWithReaders(fichier, 44100, 22050, QStringLiteral("Frequence Fondamentale : 440"));
 }
 
-void TestSyntheseSave::picDeExactement32676EstEcrit()
+void TestSyntheseSave::peakOfExactly32676IsWritten()
 {
     // Mode 0 (ratio 1, weight 1) sounds; mode 1 lies above 0.48·fe and is silent, but its weight
     // v takes its share of the normalisation, so the peak falls smoothly as v grows. At +3 dB
     // (gain 35313) search v for a peak of exactly 32676.
     auto picPour = [this](float v, bool *ecrit) {
-        auto m = banque({1.f, 100.f}, {0.f, 0.f}, {1.f, v});
+        auto m = bank({1.f, 100.f}, {0.f, 0.f}, {1.f, v});
         const QString fichier = path(QStringLiteral("recherche.wav"));
         return syntheseSave(440.f, 0.01f, m.get(), 44100.f, &fichier, 3, ecrit);
     };
@@ -324,13 +325,13 @@ void TestSyntheseSave::picDeExactement32676EstEcrit()
     QVERIFY2(picPour(v, &ecrit) == kSaturationPeak, qPrintable(QString::number(picPour(v, &ecrit), 'f', 4)));
 
     const QString fichier = path(QStringLiteral("pic32676.wav"));
-    auto m = banque({1.f, 100.f}, {0.f, 0.f}, {1.f, v});
+    auto m = bank({1.f, 100.f}, {0.f, 0.f}, {1.f, v});
     QVERIFY(syntheseSave(440.f, 0.5f, m.get(), 44100.f, &fichier, 3, &ecrit) == 32676.0f);
     QVERIFY(ecrit);
     zibtest::checkWavWithReaders(fichier, 44100, 22050, QStringLiteral("Frequence Fondamentale : 440"));
 
     // A little louder and the file is refused.
-    auto plusFort = banque({1.f, 100.f}, {0.f, 0.f}, {1.f, v * 0.999f});
+    auto plusFort = bank({1.f, 100.f}, {0.f, 0.f}, {1.f, v * 0.999f});
     const QString refuse = path(QStringLiteral("pic32676plus.wav"));
     QVERIFY(syntheseSave(440.f, 0.5f, plusFort.get(), 44100.f, &refuse, 3, &ecrit) > kSaturationPeak);
     QVERIFY(!ecrit);
@@ -355,7 +356,7 @@ static std::vector<double> runningPeaks(Modmod &m, float fond, float fe, double 
     return peaks;
 }
 
-void TestSyntheseSave::fenetreDeMesure_data()
+void TestSyntheseSave::measuringWindow_data()
 {
     QTest::addColumn<float>("fond");
     QTest::addColumn<float>("freqEch");
@@ -368,7 +369,7 @@ void TestSyntheseSave::fenetreDeMesure_data()
     QTest::newRow("1 Hz at 22050: the 16-bit counter stops at 32767") << 1.f << 22050.f << 32767;
 }
 
-void TestSyntheseSave::fenetreDeMesure()
+void TestSyntheseSave::measuringWindow()
 {
     QFETCH(float, fond);
     QFETCH(float, freqEch);
@@ -376,13 +377,13 @@ void TestSyntheseSave::fenetreDeMesure()
 
     // A mode of ratio 0.001 rises steadily for far longer than the window: the peak tells how
     // many samples the window held.
-    auto m = modeUnique(0.001f);
+    auto m = singleMode(0.001f);
     const QString fichier = path(QStringLiteral("fenetre.wav"));
     bool ecrit = false;
     const double pic = syntheseSave(fond, 2.f, m.get(), freqEch, &fichier, -20, &ecrit);
     QVERIFY(ecrit);
 
-    auto reference = modeUnique(0.001f);
+    auto reference = singleMode(0.001f);
     const std::vector<double> peaks = runningPeaks(*reference, fond, freqEch, 2500.0, fenetre + 1);
     const double attendu = peaks[fenetre - 1];
     const double pas = std::min(attendu - peaks[fenetre - 2], peaks[fenetre] - attendu);
@@ -391,14 +392,14 @@ void TestSyntheseSave::fenetreDeMesure()
              qPrintable(QStringLiteral("%1 against %2 for %3 samples").arg(pic).arg(attendu).arg(fenetre)));
 }
 
-void TestSyntheseSave::fenetrePlusLongueQueLeSon()
+void TestSyntheseSave::windowLongerThanTheSound()
 {
     // 1 ms at 44100 Hz is 44 samples; the peak is still measured over 151.
-    auto m = modeUnique(0.001f);
+    auto m = singleMode(0.001f);
     const QString fichier = path(QStringLiteral("court.wav"));
     bool ecrit = false;
     const double pic = syntheseSave(440.f, 0.001f, m.get(), 44100.f, &fichier, -20, &ecrit);
-    auto reference = modeUnique(0.001f);
+    auto reference = singleMode(0.001f);
     const std::vector<double> peaks = runningPeaks(*reference, 440.f, 44100.f, 2500.0, 151);
     QVERIFY2(std::fabs(pic - peaks[150]) < 1e-4 * peaks[150], qPrintable(QString::number(pic)));
     QVERIFY(ecrit);
@@ -408,11 +409,11 @@ void TestSyntheseSave::fenetrePlusLongueQueLeSon()
     zibtest::checkWavWithReaders(fichier, 44100, 44, QStringLiteral("Frequence Fondamentale : 440"));
 }
 
-void TestSyntheseSave::apresLaFenetreLaSaturationEstBornee()
+void TestSyntheseSave::afterTheWindowClippingIsBounded()
 {
     // The slow mode goes on rising long after the window, far beyond the 16-bit range: the
     // samples must stop at 32767, never wrap to negative values.
-    auto m = modeUnique(0.001f);
+    auto m = singleMode(0.001f);
     const QString fichier = path(QStringLiteral("monte.wav"));
     bool ecrit = false;
     syntheseSave(440.f, 0.5f, m.get(), 44100.f, &fichier, -20, &ecrit);
@@ -425,12 +426,12 @@ void TestSyntheseSave::apresLaFenetreLaSaturationEstBornee()
     QCOMPARE(s.back(), short(32767));
 }
 
-void TestSyntheseSave::sansModeSonoreRienNeDiviseParZero()
+void TestSyntheseSave::withoutSoundingModeNothingDividesByZero()
 {
     const QString fichier = path(QStringLiteral("muet.wav"));
     bool ecrit = false;
     // The only mode lies above 0.48·fe.
-    auto aigu = modeUnique(60.f);
+    auto aigu = singleMode(60.f);
     QCOMPARE(syntheseSave(440.f, 0.1f, aigu.get(), 44100.f, &fichier, 0, &ecrit), 0.0f);
     QVERIFY(ecrit);
     for (short v : samplesOf(readAll(fichier)))
@@ -438,13 +439,13 @@ void TestSyntheseSave::sansModeSonoreRienNeDiviseParZero()
     zibtest::checkWavWithReaders(fichier, 44100, 4410, QStringLiteral("Frequence Fondamentale : 440"));
 
     // All weights 0: the normalisation has nothing to scale.
-    auto sansPoids = banque({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto sansPoids = bank({1.f, 2.f}, {0.f, 0.f}, {0.f, 0.f});
     QCOMPARE(syntheseSave(440.f, 0.1f, sansPoids.get(), 44100.f, &fichier, 0, &ecrit), 0.0f);
     QVERIFY(ecrit);
     QVERIFY(!std::isnan(sansPoids->poids[0]));
 }
 
-void TestSyntheseSave::ecritureImpossible()
+void TestSyntheseSave::impossibleWrite()
 {
     // The parent of the file is a regular file: no one, not even root, can create it.
     const QString parent = path(QStringLiteral("pas_un_dossier"));
@@ -456,7 +457,7 @@ void TestSyntheseSave::ecritureImpossible()
     for (const QString &fichier : {parent + QStringLiteral("/son.wav"),
                                    path(QStringLiteral("absent/son.wav"))}) {
         QVERIFY(!syntheseSave(440.f, 1.f, 0, 44100.f, &fichier));
-        auto m = modeUnique(1.f);
+        auto m = singleMode(1.f);
         bool ecrit = true;
         const float pic = syntheseSave(440.f, 1.f, m.get(), 44100.f, &fichier, 0, &ecrit);
         QVERIFY(!ecrit);
@@ -464,11 +465,11 @@ void TestSyntheseSave::ecritureImpossible()
         QVERIFY(!QFile::exists(fichier));
     }
     QString vide;
-    QVERIFY(!writeWavFile(QString(), 0, 44100.f, nullptr, &vide));
+    QVERIFY(!WavFile::write(QString(), 0, 44100.f, nullptr, &vide).ok());
     QVERIFY(!syntheseSave(440.f, 1.f, 0, 44100.f, nullptr));
 }
 
-void TestSyntheseSave::echecDEcritureGardeLAncienFichier()
+void TestSyntheseSave::failedWriteKeepsTheOldFile()
 {
     const QString fichier = path(QStringLiteral("existant.wav"));
     auto ecrisAncien = [&] {
@@ -481,7 +482,7 @@ void TestSyntheseSave::echecDEcritureGardeLAncienFichier()
         // 10 kB may be written by this process: one second of sound (88 kB) fails part-way.
         zibtest::FileSizeLimit limite(10000);
         QVERIFY(!syntheseSave(440.f, 1.f, 0, 44100.f, &fichier));
-        auto m = modeUnique(1.f);
+        auto m = singleMode(1.f);
         bool ecrit = true;
         syntheseSave(440.f, 1.f, m.get(), 44100.f, &fichier, 0, &ecrit);
         QVERIFY(!ecrit);
@@ -501,7 +502,7 @@ void TestSyntheseSave::failedWrites_data()
     QTest::addColumn<bool>("large");
     QTest::addColumn<int>("failure");
     QTest::addColumn<double>("fraction");
-    for (const char *writer : {"writeWavFile", "sine", "modal"}) {
+    for (const char *writer : {"WavFile::write", "sine", "modal"}) {
         // The rows of addFailedWriteRows, once per writer.
         const struct { const char *name; int failure; double fraction; } rows[] = {
             {"disk full at once", zibtest::FailingFolder::Full, 0.0},
@@ -532,14 +533,16 @@ void TestSyntheseSave::failedWrites()
     std::vector<short> samples(std::size_t(seconds * 44100));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = short((i * 37) % 20000);
-    const auto modele = modeUnique(1.f);
+    const auto modele = singleMode(1.f);
     QStringList reasons;
     zibtest::checkFailedWrite(QStringLiteral("son.wav"), [&](const QString &fichier) {
         QString reason;
         bool written = false;
-        if (writer == QLatin1String("writeWavFile")) {
+        if (writer == QLatin1String("WavFile::write")) {
             QString comment = QStringLiteral("Tempo : 60");
-            written = writeWavFile(fichier, int(samples.size()), 44100.f, samples.data(), &comment, &reason);
+            const FileResult<> result = WavFile::write(fichier, int(samples.size()), 44100.f, samples.data(), &comment);
+            written = result.ok();
+            reason = result.reason();
         } else if (writer == QLatin1String("sine")) {
             written = syntheseSave(440.f, seconds, 0, 44100.f, &fichier, &reason);
         } else {
@@ -559,7 +562,7 @@ void TestSyntheseSave::failedWrites()
     }
 }
 
-void TestSyntheseSave::saturationGardeLAncienFichier()
+void TestSyntheseSave::clippingKeepsTheOldFile()
 {
     const QString fichier = path(QStringLiteral("sature.wav"));
     {
@@ -567,7 +570,7 @@ void TestSyntheseSave::saturationGardeLAncienFichier()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(kAncien);
     }
-    auto m = modeUnique(1.f);
+    auto m = singleMode(1.f);
     bool ecrit = true;
     QVERIFY(syntheseSave(440.f, 1.f, m.get(), 44100.f, &fichier, 3, &ecrit) > kSaturationPeak);
     QVERIFY(!ecrit);

@@ -14,21 +14,21 @@ class TestWaveShapes : public QObject
     Q_OBJECT
 
 private slots:
-    void saturation_data();
-    void saturation();
-    void formesUnitaires_data();
-    void formesUnitaires();
-    void picsDeLecture_data();
-    void picsDeLecture();
-    void valeursDuFichier_data();
-    void valeursDuFichier();
-    void phaseReduiteAChaquePeriode();
+    void clipping_data();
+    void clipping();
+    void unitShapes_data();
+    void unitShapes();
+    void playbackPeaks_data();
+    void playbackPeaks();
+    void fileValues_data();
+    void fileValues();
+    void phaseReducedEachPeriod();
     void codes();
-    void saturationParBlocs_data();
-    void saturationParBlocs();
+    void clippingByBlocks_data();
+    void clippingByBlocks();
 };
 
-void TestWaveShapes::saturation_data()
+void TestWaveShapes::clipping_data()
 {
     QTest::addColumn<double>("valeur");
     QTest::addColumn<int>("attendu");
@@ -48,7 +48,7 @@ void TestWaveShapes::saturation_data()
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
 }
 
-void TestWaveShapes::saturation()
+void TestWaveShapes::clipping()
 {
     QFETCH(double, valeur);
     QFETCH(int, attendu);
@@ -56,7 +56,7 @@ void TestWaveShapes::saturation()
     QCOMPARE(int(toSample16(float(valeur))), attendu);
 }
 
-void TestWaveShapes::formesUnitaires_data()
+void TestWaveShapes::unitShapes_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<float>("u");
@@ -82,7 +82,7 @@ void TestWaveShapes::formesUnitaires_data()
     QTest::newRow("unknown code") << 9 << 0.25f << 0.f;
 }
 
-void TestWaveShapes::formesUnitaires()
+void TestWaveShapes::unitShapes()
 {
     QFETCH(int, forme);
     QFETCH(float, u);
@@ -90,7 +90,7 @@ void TestWaveShapes::formesUnitaires()
     QCOMPARE(unitShape(forme, u), attendu);
 }
 
-void TestWaveShapes::picsDeLecture_data()
+void TestWaveShapes::playbackPeaks_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<float>("amplitude");
@@ -103,7 +103,7 @@ void TestWaveShapes::picsDeLecture_data()
     QTest::newRow("parabola at 0.49") << 2 << 0.49f << 16055 << -16055;
 }
 
-void TestWaveShapes::picsDeLecture()
+void TestWaveShapes::playbackPeaks()
 {
     QFETCH(int, forme);
     QFETCH(float, amplitude);
@@ -122,7 +122,7 @@ void TestWaveShapes::picsDeLecture()
     QVERIFY2(lo >= min && lo <= min + 3, qPrintable(QString::number(lo)));
 }
 
-void TestWaveShapes::valeursDuFichier_data()
+void TestWaveShapes::fileValues_data()
 {
     QTest::addColumn<int>("forme");
     QTest::addColumn<float>("u");
@@ -137,7 +137,7 @@ void TestWaveShapes::valeursDuFichier_data()
     QTest::newRow("unknown code") << 7 << 0.25f << 0;
 }
 
-void TestWaveShapes::valeursDuFichier()
+void TestWaveShapes::fileValues()
 {
     QFETCH(int, forme);
     QFETCH(float, u);
@@ -145,7 +145,7 @@ void TestWaveShapes::valeursDuFichier()
     QCOMPARE(int(toSample16(fileValue(forme, u))), attendu);
 }
 
-void TestWaveShapes::phaseReduiteAChaquePeriode()
+void TestWaveShapes::phaseReducedEachPeriod()
 {
     // 441 Hz at 44100 Hz: 100 samples per period (to within float rounding).
     ShapePhase phase(441.f, 44100.f);
@@ -175,7 +175,7 @@ void TestWaveShapes::codes()
     QCOMPARE(int(toSample16(playbackSine(1.f, 11025.f, 44100.f, 1))), 32767);
 }
 
-void TestWaveShapes::saturationParBlocs_data()
+void TestWaveShapes::clippingByBlocks_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<float>("gain");
@@ -187,7 +187,7 @@ void TestWaveShapes::saturationParBlocs_data()
     QTest::newRow("negative gain") << 64 << -30000.f;
 }
 
-void TestWaveShapes::saturationParBlocs()
+void TestWaveShapes::clippingByBlocks()
 {
     QFETCH(int, n);
     QFETCH(float, gain);

@@ -3,6 +3,7 @@
 // its sizes sends it nowhere outside the file.
 
 #include "synth/SyntheseSave.h"
+#include "synth/WavFile.h"
 #include "synth/WavHeader.h"
 
 #include <QtTest>
@@ -149,7 +150,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("la.wav"));
         QVERIFY(syntheseSave(440.f, 0.5f, 0, float(rate), &path));
-        const WavHeader h = WavHeader::readFile(path);
+        const FileResult<WavHeader> read = WavFile::read(path);
+        QVERIFY2(read.ok(), qPrintable(read.reason()));
+        const WavHeader &h = read.value();
         QVERIFY(h.playable());
         QCOMPARE(h.channels, 1);
         QCOMPARE(h.bitsPerSample, 16);
@@ -157,8 +160,8 @@ private slots:
         QCOMPARE(h.dataBytes, qint64(rate)); // half a second of 2-byte samples
         QCOMPARE(h.dataOffset + h.dataBytes, QFileInfo(path).size());
 
-        QCOMPARE(int(WavHeader::readFile(dir.filePath(QStringLiteral("absent.wav"))).problem), int(WavHeader::NotRiffWave));
-        QCOMPARE(int(WavHeader::readFile(dir.path()).problem), int(WavHeader::NotRiffWave));
+        QCOMPARE(WavFile::read(dir.filePath(QStringLiteral("absent.wav"))).problem(), FileProblem::Missing);
+        QVERIFY(!WavFile::read(dir.path()).ok());
     }
 };
 

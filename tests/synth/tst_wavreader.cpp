@@ -2,6 +2,7 @@
 // 16-bit copy the sound-file player hands to QSound instead of the file itself.
 
 #include "synth/LecteurFichier.h"
+#include "synth/WavFile.h"
 #include "synth/WavReader.h"
 
 #include <QtTest>
@@ -119,8 +120,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("s.wav"), wavFile(tag, channels, 32000, bits, signal));
         WavReader reader;
-        QString why;
-        QVERIFY2(reader.open(path, &why), qPrintable(why));
+        const FileResult<WavHeader> opened = reader.open(path);
+        QVERIFY2(opened.ok(), qPrintable(opened.reason()));
+        QCOMPARE(opened->channels, channels);
         QCOMPARE(reader.frames(), qint64(frames));
         QCOMPARE(reader.header().channels, channels);
         QCOMPARE(reader.header().sampleRate, 32000);
@@ -144,7 +146,7 @@ private slots:
         bytes.chop(3 * 2 * 400 + 2); // 400 frames and part of another gone
         QTemporaryDir dir;
         WavReader reader;
-        QVERIFY(reader.open(writeFile(dir, QStringLiteral("cut.wav"), bytes)));
+        QVERIFY(reader.open(writeFile(dir, QStringLiteral("cut.wav"), bytes)).ok());
         QCOMPARE(reader.frames(), qint64(599));
         std::vector<float> got(size_t(2 * 1000));
         QCOMPARE(reader.read(got.data(), 1000), qint64(599));
@@ -167,13 +169,18 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         WavReader reader;
-        QString why;
-        QVERIFY(!reader.open(writeFile(dir, QStringLiteral("bad.wav"), bytes), &why));
-        QVERIFY(!why.isEmpty());
+        const FileResult<WavHeader> bad = reader.open(writeFile(dir, QStringLiteral("bad.wav"), bytes));
+        QCOMPARE(bad.problem(), FileProblem::Malformed);
+        QVERIFY(!bad.reason().isEmpty());
         float sample;
         QCOMPARE(reader.read(&sample, 1), qint64(-1));
-        QVERIFY(!reader.open(dir.filePath(QStringLiteral("absent.wav")), &why));
-        QVERIFY(!why.isEmpty());
+        // The same from the bytes, as from the file.
+        const FileResult<WavHeader> parsed = WavFile::parse(bytes);
+        QCOMPARE(parsed.problem(), FileProblem::Malformed);
+        QCOMPARE(parsed.reason(), bad.reason());
+        const FileResult<WavHeader> absent = reader.open(dir.filePath(QStringLiteral("absent.wav")));
+        QCOMPARE(absent.problem(), FileProblem::Missing);
+        QVERIFY(!absent.reason().isEmpty());
     }
 
     void playableCopy_data()

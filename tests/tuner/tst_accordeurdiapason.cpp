@@ -2,9 +2,9 @@
 // only the latest one follows Frequency 2.
 
 #include "app/Diapason.h"
-#include "tests/support/Enfant.h"
-#include "app/MusicalNote.h"
+#include "tests/support/Child.h"
 #include "intervals/IntervDlg.h"
+#include "pitch/MusicalNote.h"
 #include "tuner/AccordeurDlg.h"
 #include "tuner/Analyseur.h"
 
@@ -22,20 +22,20 @@
 
 namespace {
 
-struct Fenetre
+struct Window
 {
     Diapason w;
-    QPushButton *accordeur = enfant<QPushButton>(&w, "accordeurButton");
-    QLineEdit *freq1 = enfant<QLineEdit>(&w, "freq1Edit");
-    QLineEdit *decimal = enfant<QLineEdit>(&w, "decimalEdit");
+    QPushButton *tunerButton = child<QPushButton>(&w, "accordeurButton");
+    QLineEdit *freq1 = child<QLineEdit>(&w, "freq1Edit");
+    QLineEdit *decimal = child<QLineEdit>(&w, "decimalEdit");
 
-    Fenetre() { w.show(); }
+    Window() { w.show(); }
 
     /// Presses "Accordeur" and returns the tuner it opened.
-    AccordeurDlg *ouvrir()
+    AccordeurDlg *openTuner()
     {
         const QList<AccordeurDlg *> avant = w.findChildren<AccordeurDlg *>();
-        QTest::mouseClick(accordeur, Qt::LeftButton);
+        QTest::mouseClick(tunerButton, Qt::LeftButton);
         for (AccordeurDlg *d : w.findChildren<AccordeurDlg *>()) {
             if (!avant.contains(d))
                 return d;
@@ -44,7 +44,7 @@ struct Fenetre
     }
 
     /// Replaces a field's text as one edit.
-    static void coller(QLineEdit *champ, const QString &texte)
+    static void paste(QLineEdit *champ, const QString &texte)
     {
         QGuiApplication::clipboard()->setText(texte);
         champ->setFocus();
@@ -53,37 +53,37 @@ struct Fenetre
     }
 };
 
-QString cible(AccordeurDlg *d)
+QString targetText(AccordeurDlg *d)
 {
-    return enfant<QLabel>(d, "labelCible")->text();
+    return child<QLabel>(d, "labelCible")->text();
 }
 
 } // namespace
 
-class TestAccordeurDiapason : public QObject
+class TestTunerFromMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void unNouvelAccordeurParPression();
-    void seulLeDernierSuitFrequence2();
-    void accordeurFermeOublie();
-    void memeNoteQueLaFenetre();
+    void aNewTunerEachPress();
+    void onlyTheLatestFollowsFrequency2();
+    void closedTunerIsForgotten();
+    void sameNoteAsTheWindow();
     void tunesToTheOpenIntervalList();
 };
 
-void TestAccordeurDiapason::initTestCase()
+void TestTunerFromMainWindow::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
-void TestAccordeurDiapason::unNouvelAccordeurParPression()
+void TestTunerFromMainWindow::aNewTunerEachPress()
 {
-    Fenetre f;
-    AccordeurDlg *premier = f.ouvrir();
+    Window f;
+    AccordeurDlg *premier = f.openTuner();
     QVERIFY(premier);
-    AccordeurDlg *second = f.ouvrir();
+    AccordeurDlg *second = f.openTuner();
     QVERIFY(second);
     QVERIFY(premier != second);
     QVERIFY(premier->isVisible());
@@ -93,74 +93,74 @@ void TestAccordeurDiapason::unNouvelAccordeurParPression()
     QCOMPARE(second->parent(), &f.w);
     QCOMPARE(second->windowTitle(), QStringLiteral("ZIB 0.10 - Accordeur"));
     // The target is Frequency 2: La 4 at 440 Hz, with the resolution at that target.
-    QCOMPARE(cible(second), utf8("La♮4\n440"));
-    QCOMPARE(cible(premier), utf8("La♮4\n440"));
-    QCOMPARE(enfant<QLabel>(second, "labelResolution")->text().isEmpty(), false);
-    QVERIFY(enfant<QLabel>(second, "labelResolution")->text() != QStringLiteral("0.0"));
+    QCOMPARE(targetText(second), utf8("La♮4\n440"));
+    QCOMPARE(targetText(premier), utf8("La♮4\n440"));
+    QCOMPARE(child<QLabel>(second, "labelResolution")->text().isEmpty(), false);
+    QVERIFY(child<QLabel>(second, "labelResolution")->text() != QStringLiteral("0.0"));
 }
 
 // Frequency 2 = Frequency 1 × the decimal ratio; each change renames the target of the latest tuner.
-void TestAccordeurDiapason::seulLeDernierSuitFrequence2()
+void TestTunerFromMainWindow::onlyTheLatestFollowsFrequency2()
 {
-    Fenetre f;
-    AccordeurDlg *premier = f.ouvrir();
-    AccordeurDlg *second = f.ouvrir();
-    Fenetre::coller(f.freq1, QStringLiteral("445"));
-    QCOMPARE(cible(second), utf8("La♮4+20\n445"));
-    QCOMPARE(cible(premier), utf8("La♮4\n440"));
+    Window f;
+    AccordeurDlg *premier = f.openTuner();
+    AccordeurDlg *second = f.openTuner();
+    Window::paste(f.freq1, QStringLiteral("445"));
+    QCOMPARE(targetText(second), utf8("La♮4+20\n445"));
+    QCOMPARE(targetText(premier), utf8("La♮4\n440"));
 
-    Fenetre::coller(f.decimal, QStringLiteral("1.5"));
-    QCOMPARE(cible(second), utf8("Mi♮5+22\n667.5"));
-    QCOMPARE(cible(premier), utf8("La♮4\n440"));
+    Window::paste(f.decimal, QStringLiteral("1.5"));
+    QCOMPARE(targetText(second), utf8("Mi♮5+22\n667.5"));
+    QCOMPARE(targetText(premier), utf8("La♮4\n440"));
 
     // The deviation of a detection follows the new target at once: 441 against 667.5 Hz is
     // 1200·log2(441/667.5) = −717.6 cents, one octave down and +482.4.
     second->analyseur()->freq = 441.0f;
     emit second->analyseur()->analysee();
-    QCOMPARE(enfant<QLabel>(second, "labelEcart")->text(), QStringLiteral("-1 oct+482.4"));
+    QCOMPARE(child<QLabel>(second, "labelEcart")->text(), QStringLiteral("-1 oct+482.4"));
 }
 
 // A closed tuner is deleted; Frequency 2 changes afterwards touch none (AddressSanitizer would
 // see it), and the next press opens a fresh one that follows.
-void TestAccordeurDiapason::accordeurFermeOublie()
+void TestTunerFromMainWindow::closedTunerIsForgotten()
 {
-    Fenetre f;
-    AccordeurDlg *premier = f.ouvrir();
-    QPointer<AccordeurDlg> second = f.ouvrir();
+    Window f;
+    AccordeurDlg *premier = f.openTuner();
+    QPointer<AccordeurDlg> second = f.openTuner();
     second->close();
     QTRY_VERIFY(second.isNull());
-    Fenetre::coller(f.freq1, QStringLiteral("445"));
-    QCOMPARE(cible(premier), utf8("La♮4\n440"));
-    AccordeurDlg *troisieme = f.ouvrir();
-    QCOMPARE(cible(troisieme), utf8("La♮4+20\n445"));
-    Fenetre::coller(f.freq1, QStringLiteral("440"));
-    QCOMPARE(cible(troisieme), utf8("La♮4\n440"));
+    Window::paste(f.freq1, QStringLiteral("445"));
+    QCOMPARE(targetText(premier), utf8("La♮4\n440"));
+    AccordeurDlg *troisieme = f.openTuner();
+    QCOMPARE(targetText(troisieme), utf8("La♮4+20\n445"));
+    Window::paste(f.freq1, QStringLiteral("440"));
+    QCOMPARE(targetText(troisieme), utf8("La♮4\n440"));
 }
 
 // The tuner reads the window's own note: no copy.
-void TestAccordeurDiapason::memeNoteQueLaFenetre()
+void TestTunerFromMainWindow::sameNoteAsTheWindow()
 {
-    Fenetre f;
-    AccordeurDlg *d = f.ouvrir();
+    Window f;
+    AccordeurDlg *d = f.openTuner();
     f.w.targetNote()->freq = 880.0f;
     f.w.targetNote()->setNote();
     d->afficheCible();
-    QCOMPARE(cible(d), utf8("La♮5\n880"));
+    QCOMPARE(targetText(d), utf8("La♮5\n880"));
 }
 
 // With Werckmeister III open and Frequency 1 on C4, each detected pitch is measured against the
 // list's nearest degree: the list's E reads 0.0 against "Mi"; closing the list goes back to
 // Frequency 2.
-void TestAccordeurDiapason::tunesToTheOpenIntervalList()
+void TestTunerFromMainWindow::tunesToTheOpenIntervalList()
 {
-    Fenetre f;
-    AccordeurDlg *tuner = f.ouvrir();
-    auto *check = enfant<QCheckBox>(tuner, "listTargetCheck");
+    Window f;
+    AccordeurDlg *tuner = f.openTuner();
+    auto *check = child<QCheckBox>(tuner, "listTargetCheck");
     QVERIFY(!check->isEnabled());
 
-    Fenetre::coller(f.freq1, QStringLiteral("261.626"));
-    QTest::mouseClick(enfant<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
-    auto *intervals = enfant<IntervDlg>(&f.w, "intervDlg");
+    Window::paste(f.freq1, QStringLiteral("261.626"));
+    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    auto *intervals = child<IntervDlg>(&f.w, "intervDlg");
     QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
     intervals->constrListDeg();
     QVERIFY(check->isEnabled());
@@ -171,16 +171,16 @@ void TestAccordeurDiapason::tunesToTheOpenIntervalList()
         tuner->analyseur()->freq = float(hz);
         emit tuner->analyseur()->analysee();
     };
-    const auto ecart = [tuner] { return enfant<QLabel>(tuner, "labelEcart")->text(); };
+    const auto ecart = [tuner] { return child<QLabel>(tuner, "labelEcart")->text(); };
     detect(261.626 * std::exp2(390.225 / 1200)); // the list's E, 327.77 Hz
     QCOMPARE(ecart(), QStringLiteral("0 oct0.0"));
-    QVERIFY2(cible(tuner).startsWith(QStringLiteral("Mi ")), qPrintable(cible(tuner)));
-    QVERIFY2(cible(tuner).endsWith(QStringLiteral("327.772")), qPrintable(cible(tuner)));
+    QVERIFY2(targetText(tuner).startsWith(QStringLiteral("Mi ")), qPrintable(targetText(tuner)));
+    QVERIFY2(targetText(tuner).endsWith(QStringLiteral("327.772")), qPrintable(targetText(tuner)));
     // The same E an octave up, 4 cents sharp: still Mi, against its own octave.
     detect(261.626 * std::exp2((390.225 + 1204) / 1200));
     QCOMPARE(ecart(), QStringLiteral("0 oct+4.0"));
-    QVERIFY(cible(tuner).startsWith(QStringLiteral("Mi ")));
-    QVERIFY2(cible(tuner).endsWith(QStringLiteral("655.544")), qPrintable(cible(tuner)));
+    QVERIFY(targetText(tuner).startsWith(QStringLiteral("Mi ")));
+    QVERIFY2(targetText(tuner).endsWith(QStringLiteral("655.544")), qPrintable(targetText(tuner)));
     // The equal-tempered E is 9.8 cents above Werckmeister's.
     detect(329.628);
     QCOMPARE(ecart(), QStringLiteral("0 oct+9.8"));
@@ -189,10 +189,10 @@ void TestAccordeurDiapason::tunesToTheOpenIntervalList()
     QVERIFY(!check->isEnabled());
     QVERIFY(!check->isChecked());
     QVERIFY(!tuner->targetsList());
-    QVERIFY(cible(tuner).startsWith(QString::fromUtf8("Do♮4")));
+    QVERIFY(targetText(tuner).startsWith(QString::fromUtf8("Do♮4")));
     detect(261.626);
     QCOMPARE(ecart(), QStringLiteral("0 oct0.0"));
 }
 
-QTEST_MAIN(TestAccordeurDiapason)
+QTEST_MAIN(TestTunerFromMainWindow)
 #include "tst_accordeurdiapason.moc"

@@ -3,7 +3,7 @@
 // Detections are injected as the analyser reports them: its freq, then analysee().
 
 #include "tuner/AccordeurDlg.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tuner/Analyseur.h"
 #include "tuner/VuMetre.h"
 #include "tests/support/TextFit.h"
@@ -24,43 +24,43 @@
 namespace {
 
 /// A tuner without any input device, and its controls.
-struct Accordeur
+struct Tuner
 {
     AccordeurDlg d{QList<QAudioDeviceInfo>()};
-    QComboBox *methode = enfant<QComboBox>(&d, "methodeBox");
-    QComboBox *fenetre = enfant<QComboBox>(&d, "fenetreBox");
-    QComboBox *points = enfant<QComboBox>(&d, "nbPointsBox");
-    QComboBox *device = enfant<QComboBox>(&d, "deviceBox");
-    QComboBox *fech = enfant<QComboBox>(&d, "fechBox");
-    QDial *aiguille = enfant<QDial>(&d, "aiguille");
-    QLabel *note = enfant<QLabel>(&d, "labelNote");
-    QLabel *ecart = enfant<QLabel>(&d, "labelEcart");
-    QLabel *cible = enfant<QLabel>(&d, "labelCible");
-    QLabel *resolution = enfant<QLabel>(&d, "labelResolution");
-    QLabel *minMax = enfant<QLabel>(&d, "labelMinMax");
-    QLCDNumber *lcd = enfant<QLCDNumber>(&d, "lcd");
-    QSlider *bruit = enfant<QSlider>(&d, "bruitSlider");
-    QPushButton *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
-    VuMetre *vuMetre = enfant<VuMetre>(&d, "vuMetre");
+    QComboBox *method = child<QComboBox>(&d, "methodeBox");
+    QComboBox *window = child<QComboBox>(&d, "fenetreBox");
+    QComboBox *points = child<QComboBox>(&d, "nbPointsBox");
+    QComboBox *device = child<QComboBox>(&d, "deviceBox");
+    QComboBox *fech = child<QComboBox>(&d, "fechBox");
+    QDial *needle = child<QDial>(&d, "aiguille");
+    QLabel *note = child<QLabel>(&d, "labelNote");
+    QLabel *deviation = child<QLabel>(&d, "labelEcart");
+    QLabel *target = child<QLabel>(&d, "labelCible");
+    QLabel *resolution = child<QLabel>(&d, "labelResolution");
+    QLabel *minMax = child<QLabel>(&d, "labelMinMax");
+    QLCDNumber *lcd = child<QLCDNumber>(&d, "lcd");
+    QSlider *noiseFloor = child<QSlider>(&d, "bruitSlider");
+    QPushButton *button = child<QPushButton>(&d, "boutonAnalyse");
+    VuMetre *vuMetre = child<VuMetre>(&d, "vuMetre");
 
-    Accordeur() { d.show(); }
+    Tuner() { d.show(); }
 
     /// What the analyser reports after a detection of f Hz.
-    void detecter(float f)
+    void detect(float f)
     {
         d.analyseur()->freq = f;
         emit d.analyseur()->analysee();
     }
 
-    bool aiguilleRouge() const { return aiguille->palette().color(QPalette::Button) == QColor(Qt::red); }
-    bool aiguilleCouleurDuDialogue() const
+    bool needleIsRed() const { return needle->palette().color(QPalette::Button) == QColor(Qt::red); }
+    bool needleHasTheDialogsColour() const
     {
-        return aiguille->palette().color(QPalette::Button) == d.palette().color(QPalette::Button);
+        return needle->palette().color(QPalette::Button) == d.palette().color(QPalette::Button);
     }
 };
 
 /// Picks an entry of a list as the user does.
-void choisir(QComboBox *liste, const QString &texte)
+void choose(QComboBox *liste, const QString &texte)
 {
     const int i = liste->findText(texte);
     QVERIFY2(i >= 0, qPrintable(texte));
@@ -77,39 +77,39 @@ class TestAccordeurDlg : public QObject
 private slots:
     void initTestCase();
 
-    void controles();
-    void infobulles_data();
-    void infobulles();
-    void disposition();
+    void controls();
+    void tooltips_data();
+    void tooltips();
+    void layout();
 
-    void ecart_data();
-    void ecart();
-    void sansHauteurDetectee();
-    void cibleNulle();
-    void noteDetectee();
-    void cible();
+    void deviation_data();
+    void deviation();
+    void noPitchDetected();
+    void noTarget();
+    void detectedNote();
+    void target();
 
     void precise_data();
     void precise();
-    void lectureFigee();
-    void aiguilleEnDixiemes();
-    void policesDe9A12Points_data();
-    void policesDe9A12Points();
+    void heldReading();
+    void needleInTenths();
+    void fontsFrom9To12Points_data();
+    void fontsFrom9To12Points();
     void wholeWindowAtEveryFontSize_data();
     void wholeWindowAtEveryFontSize();
 
-    void huitMillePoints();
-    void plageDeFrequences_data();
-    void plageDeFrequences();
-    void plageDeFrequencesPrecise_data();
-    void plageDeFrequencesPrecise();
+    void eightThousandPoints();
+    void frequencyRange_data();
+    void frequencyRange();
+    void preciseFrequencyRange_data();
+    void preciseFrequencyRange();
     void resolution_data();
     void resolution();
-    void parametresVersLAnalyseur();
-    void plancherEtNiveau();
+    void parametersToTheAnalyser();
+    void floorAndLevel();
 
-    void sansEntree();
-    void entreeNulle();
+    void withoutInput();
+    void noInput();
 };
 
 void TestAccordeurDlg::initTestCase()
@@ -117,9 +117,9 @@ void TestAccordeurDlg::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
-void TestAccordeurDlg::controles()
+void TestAccordeurDlg::controls()
 {
-    Accordeur a;
+    Tuner a;
     QCOMPARE(a.d.windowTitle(), QStringLiteral("ZIB 0.10 - Accordeur"));
     QCOMPARE(a.d.minimumSize(), a.d.maximumSize());
     QVERIFY(!a.d.isModal());
@@ -131,50 +131,50 @@ void TestAccordeurDlg::controles()
     const QStringList points{QStringLiteral("512"), QStringLiteral("1024"), QStringLiteral("2048"),
                              QStringLiteral("4096"), QStringLiteral("8192")};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(a.methode->itemText(i), methodes[i]);
+        QCOMPARE(a.method->itemText(i), methodes[i]);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(a.fenetre->itemText(i), fenetres[i]);
+        QCOMPARE(a.window->itemText(i), fenetres[i]);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(a.points->itemText(i), points[i]);
-    QCOMPARE(a.methode->count(), 4);
-    QCOMPARE(a.fenetre->count(), 4);
+    QCOMPARE(a.method->count(), 4);
+    QCOMPARE(a.window->count(), 4);
     QCOMPARE(a.points->count(), 5);
-    QCOMPARE(a.methode->currentIndex(), 0);
-    QCOMPARE(a.fenetre->currentIndex(), 0);
+    QCOMPARE(a.method->currentIndex(), 0);
+    QCOMPARE(a.window->currentIndex(), 0);
     QCOMPARE(a.points->currentIndex(), 0);
 
-    QCOMPARE(a.bruit->orientation(), Qt::Horizontal);
-    QCOMPARE(a.bruit->width(), 250);
-    QCOMPARE(a.bruit->minimum(), 0);
-    QCOMPARE(a.bruit->maximum(), 50);
-    QCOMPARE(a.bruit->tickPosition(), QSlider::TicksAbove);
-    QCOMPARE(a.bruit->tickInterval(), 5);
-    QCOMPARE(a.bruit->value(), 5);
+    QCOMPARE(a.noiseFloor->orientation(), Qt::Horizontal);
+    QCOMPARE(a.noiseFloor->width(), 250);
+    QCOMPARE(a.noiseFloor->minimum(), 0);
+    QCOMPARE(a.noiseFloor->maximum(), 50);
+    QCOMPARE(a.noiseFloor->tickPosition(), QSlider::TicksAbove);
+    QCOMPARE(a.noiseFloor->tickInterval(), 5);
+    QCOMPARE(a.noiseFloor->value(), 5);
 
-    QCOMPARE(a.aiguille->minimum(), -49);
-    QCOMPARE(a.aiguille->maximum(), 50);
-    QCOMPARE(a.aiguille->singleStep(), 1);
-    QVERIFY(a.aiguille->notchesVisible());
-    QCOMPARE(a.aiguille->notchTarget(), 2.0);
-    QCOMPARE(a.aiguille->width(), 75);
-    QVERIFY(!a.aiguille->isEnabled());
-    QCOMPARE(a.aiguille->value(), 12);
+    QCOMPARE(a.needle->minimum(), -49);
+    QCOMPARE(a.needle->maximum(), 50);
+    QCOMPARE(a.needle->singleStep(), 1);
+    QVERIFY(a.needle->notchesVisible());
+    QCOMPARE(a.needle->notchTarget(), 2.0);
+    QCOMPARE(a.needle->width(), 75);
+    QVERIFY(!a.needle->isEnabled());
+    QCOMPARE(a.needle->value(), 12);
 
     QCOMPARE(a.lcd->segmentStyle(), QLCDNumber::Flat);
     QCOMPARE(a.lcd->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(a.note->text(), QStringLiteral("---"));
-    QCOMPARE(a.ecart->text(), QStringLiteral("---"));
-    QVERIFY(a.cible->wordWrap());
-    QVERIFY(a.cible->hasScaledContents());
-    QCOMPARE(a.cible->alignment(), Qt::AlignCenter);
-    QVERIFY(a.cible->width() >= 80); // or what its widest name needs
-    QCOMPARE(a.cible->font().pointSize(), 12);
-    QCOMPARE(a.cible->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(a.deviation->text(), QStringLiteral("---"));
+    QVERIFY(a.target->wordWrap());
+    QVERIFY(a.target->hasScaledContents());
+    QCOMPARE(a.target->alignment(), Qt::AlignCenter);
+    QVERIFY(a.target->width() >= 80); // or what its widest name needs
+    QCOMPARE(a.target->font().pointSize(), 12);
+    QCOMPARE(a.target->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(a.resolution->width(), 80);
     // Wide enough for the widest range.
     QVERIFY(a.minMax->width() >= 80);
     QVERIFY(a.minMax->fontMetrics().horizontalAdvance(QStringLiteral("172 - 24000 Hz")) <= a.minMax->contentsRect().width());
-    QCOMPARE(a.bouton->text(), QStringLiteral("Analyse"));
+    QCOMPARE(a.button->text(), QStringLiteral("Analyse"));
 
     QCOMPARE(a.vuMetre->size(), QSize(250, 20));
     QCOMPARE(a.vuMetre->level(), 0.0);
@@ -185,7 +185,7 @@ void TestAccordeurDlg::controles()
     QCOMPARE(a.d.analyseur()->fenType, 0);
 }
 
-void TestAccordeurDlg::infobulles_data()
+void TestAccordeurDlg::tooltips_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("texte");
@@ -225,11 +225,11 @@ void TestAccordeurDlg::infobulles_data()
                                     "et les fréquences Min-Max");
 }
 
-void TestAccordeurDlg::infobulles()
+void TestAccordeurDlg::tooltips()
 {
     QFETCH(QString, nom);
     QFETCH(QString, texte);
-    Accordeur a;
+    Tuner a;
     QWidget *w = a.d.findChild<QWidget *>(nom);
     QVERIFY(w);
     QCOMPARE(w->toolTip(), texte);
@@ -237,9 +237,9 @@ void TestAccordeurDlg::infobulles()
 
 // Left: the analysis parameters, the audio input and the noise floor, top to bottom; right: the
 // detected note above the tuning group, then the button.
-void TestAccordeurDlg::disposition()
+void TestAccordeurDlg::layout()
 {
-    Accordeur a;
+    Tuner a;
     QMap<QString, QGroupBox *> groupes;
     for (QGroupBox *g : a.d.findChildren<QGroupBox *>())
         groupes.insert(g->title(), g);
@@ -253,25 +253,25 @@ void TestAccordeurDlg::disposition()
     QVERIFY(haut("Entrée Audio") < haut("Bruit Plancher"));
     QVERIFY(haut("Note Détectée") < haut("Accordage"));
     QVERIFY(gauche("Paramètres d'Analyse") < gauche("Note Détectée"));
-    QVERIFY(haut("Accordage") < a.bouton->geometry().top());
+    QVERIFY(haut("Accordage") < a.button->geometry().top());
 
-    QVERIFY(groupes.value(utf8("Paramètres d'Analyse"))->isAncestorOf(a.methode));
+    QVERIFY(groupes.value(utf8("Paramètres d'Analyse"))->isAncestorOf(a.method));
     QVERIFY(groupes.value(utf8("Paramètres d'Analyse"))->isAncestorOf(a.minMax));
     QVERIFY(groupes.value(utf8("Entrée Audio"))->isAncestorOf(a.device));
     QVERIFY(groupes.value(utf8("Entrée Audio"))->isAncestorOf(a.fech));
     QVERIFY(groupes.value(utf8("Bruit Plancher"))->isAncestorOf(a.vuMetre));
-    QVERIFY(a.bruit->geometry().top() < a.vuMetre->geometry().top());
+    QVERIFY(a.noiseFloor->geometry().top() < a.vuMetre->geometry().top());
     QVERIFY(groupes.value(utf8("Note Détectée"))->isAncestorOf(a.lcd));
     QVERIFY(a.lcd->geometry().top() < a.note->geometry().top());
-    QVERIFY(groupes.value(utf8("Accordage"))->isAncestorOf(a.aiguille));
-    QVERIFY(a.cible->geometry().top() < a.aiguille->geometry().top());
-    QVERIFY(a.aiguille->geometry().top() < a.ecart->geometry().top());
+    QVERIFY(groupes.value(utf8("Accordage"))->isAncestorOf(a.needle));
+    QVERIFY(a.target->geometry().top() < a.needle->geometry().top());
+    QVERIFY(a.needle->geometry().top() < a.deviation->geometry().top());
 }
 
 // The deviation of a detection from the target, after a first detection of 445 Hz has put the
 // needle at 20 in red. Cents by 1200·log2(D/T): 445/440 19.56, 460/440 76.96, 430/440 −39.80,
 // 441/440 3.93, 1700/440 2339.95 (2 octaves −60.05).
-void TestAccordeurDlg::ecart_data()
+void TestAccordeurDlg::deviation_data()
 {
     QTest::addColumn<float>("detectee");
     QTest::addColumn<QString>("texte");
@@ -295,92 +295,92 @@ void TestAccordeurDlg::ecart_data()
     QTest::newRow("-50.5 cents") << at(-50.5) << "0 oct-50.5" << 20 << false;
 }
 
-void TestAccordeurDlg::ecart()
+void TestAccordeurDlg::deviation()
 {
     QFETCH(float, detectee);
     QFETCH(QString, texte);
     QFETCH(int, aiguille);
     QFETCH(bool, rouge);
 
-    Accordeur a;
+    Tuner a;
     MusicalNote cible(440.f, 440.f);
     a.d.setNoteCible(&cible);
-    a.detecter(445.f);
-    QCOMPARE(a.aiguille->value(), 20);
-    QVERIFY(a.aiguilleRouge());
+    a.detect(445.f);
+    QCOMPARE(a.needle->value(), 20);
+    QVERIFY(a.needleIsRed());
 
-    a.detecter(detectee);
-    QCOMPARE(a.ecart->text(), texte);
-    QCOMPARE(a.aiguille->value(), aiguille);
+    a.detect(detectee);
+    QCOMPARE(a.deviation->text(), texte);
+    QCOMPARE(a.needle->value(), aiguille);
     if (rouge) {
-        QVERIFY(a.aiguilleRouge());
+        QVERIFY(a.needleIsRed());
     } else {
-        QVERIFY(a.aiguilleCouleurDuDialogue());
-        QVERIFY(!a.aiguilleRouge());
+        QVERIFY(a.needleHasTheDialogsColour());
+        QVERIFY(!a.needleIsRed());
     }
     // Red for every colour group: the needle is disabled, so it is drawn with the disabled one.
-    const QPalette p = a.aiguille->palette();
+    const QPalette p = a.needle->palette();
     QCOMPARE(p.color(QPalette::Disabled, QPalette::Button) == QColor(Qt::red), rouge);
     QCOMPARE(p.color(QPalette::Inactive, QPalette::Button) == QColor(Qt::red), rouge);
     QCOMPARE(a.lcd->value(), double(detectee));
 }
 
 // A detector that found no pitch reports 0 Hz: no note, no deviation, the needle stays.
-void TestAccordeurDlg::sansHauteurDetectee()
+void TestAccordeurDlg::noPitchDetected()
 {
-    Accordeur a;
+    Tuner a;
     MusicalNote cible(440.f, 440.f);
     a.d.setNoteCible(&cible);
-    a.detecter(445.f);
-    a.detecter(0.f);
+    a.detect(445.f);
+    a.detect(0.f);
     QCOMPARE(a.note->text(), QStringLiteral("---"));
-    QCOMPARE(a.ecart->text(), QStringLiteral("---"));
-    QCOMPARE(a.aiguille->value(), 20);
-    QVERIFY(a.aiguilleCouleurDuDialogue());
+    QCOMPARE(a.deviation->text(), QStringLiteral("---"));
+    QCOMPARE(a.needle->value(), 20);
+    QVERIFY(a.needleHasTheDialogsColour());
     QCOMPARE(a.lcd->value(), 0.0);
 }
 
 // A target of 0 Hz, or none, disables the deviation display.
-void TestAccordeurDlg::cibleNulle()
+void TestAccordeurDlg::noTarget()
 {
-    Accordeur a;
+    Tuner a;
     MusicalNote zero(0.f, 440.f);
     a.d.setNoteCible(&zero);
-    a.detecter(445.f);
-    QCOMPARE(a.ecart->text(), QStringLiteral("---"));
-    QCOMPARE(a.aiguille->value(), 12);
+    a.detect(445.f);
+    QCOMPARE(a.deviation->text(), QStringLiteral("---"));
+    QCOMPARE(a.needle->value(), 12);
     a.d.setNoteCible(nullptr);
-    a.detecter(300.f);
-    QCOMPARE(a.ecart->text(), QStringLiteral("---"));
+    a.detect(300.f);
+    QCOMPARE(a.deviation->text(), QStringLiteral("---"));
     a.d.afficheCible();
-    QCOMPARE(a.cible->text(), QStringLiteral("---"));
+    QCOMPARE(a.target->text(), QStringLiteral("---"));
     a.d.calculPrecision();
 }
 
 // Detected notes are named against A4 = 440 Hz, with their deviation in whole cents.
-void TestAccordeurDlg::noteDetectee()
+void TestAccordeurDlg::detectedNote()
 {
-    Accordeur a;
-    a.detecter(441.f);
+    Tuner a;
+    a.detect(441.f);
     QCOMPARE(a.note->text(), utf8("<font size=5>La♮4+4</font>"));
-    a.detecter(261.63f);
+    a.detect(261.63f);
     QCOMPARE(a.note->text(), utf8("<font size=5>Do♮4</font>"));
-    a.detecter(466.16f);
+    a.detect(466.16f);
     QCOMPARE(a.note->text(), utf8("<font size=5>Si♭4</font>"));
     QCOMPARE(a.d.noteDetectee().freq, 466.16f);
 }
 
-void TestAccordeurDlg::cible()
+void TestAccordeurDlg::target()
 {
-    Accordeur a;
+    Tuner a;
     MusicalNote cible(445.f, 440.f);
     a.d.setNoteCible(&cible);
     a.d.afficheCible();
-    QCOMPARE(a.cible->text(), utf8("La♮4+20\n445"));
+    QCOMPARE(a.target->text(), utf8("La♮4+20\n445"));
     cible.freq = 466.1637615f;
     cible.setNote();
     a.d.afficheCible();
-    QCOMPARE(a.cible->text(), utf8("Si♭4\n466.164"));
+    QCOMPARE(a.target->text(), utf8("Si♭4\n466.164"));
 }
 
 // "Précise" reads to a tenth of a cent: the note label with one decimal (±0.0 in tune), the
@@ -415,19 +415,19 @@ void TestAccordeurDlg::precise()
     QFETCH(int, aiguille);
     QFETCH(bool, rouge);
 
-    Accordeur a;
-    a.methode->setCurrentIndex(3);
+    Tuner a;
+    a.method->setCurrentIndex(3);
     MusicalNote cible(440.f, 440.f);
     a.d.setNoteCible(&cible);
-    a.detecter(445.f);
+    a.detect(445.f);
     QCOMPARE(a.note->text(), utf8("<font size=5>La♮4+19.6</font>"));
-    QCOMPARE(a.aiguille->value(), 196);
+    QCOMPARE(a.needle->value(), 196);
 
-    a.detecter(detectee);
+    a.detect(detectee);
     QCOMPARE(a.note->text(), QStringLiteral("<font size=5>") + note + QStringLiteral("</font>"));
-    QCOMPARE(a.ecart->text(), ecart);
-    QCOMPARE(a.aiguille->value(), aiguille);
-    QCOMPARE(a.aiguilleRouge(), rouge);
+    QCOMPARE(a.deviation->text(), ecart);
+    QCOMPARE(a.needle->value(), aiguille);
+    QCOMPARE(a.needleIsRed(), rouge);
     QCOMPARE(a.lcd->value(), double(detectee));
     QVERIFY(!a.d.readingHeld());
 }
@@ -435,12 +435,12 @@ void TestAccordeurDlg::precise()
 // "Précise" keeps its last reading, greyed and marked, through a buffer below the noise floor or
 // without a pitch; the next reading replaces it. The other methods show "---" for no pitch and
 // hold nothing, and a reading of another method is not held by "Précise".
-void TestAccordeurDlg::lectureFigee()
+void TestAccordeurDlg::heldReading()
 {
-    Accordeur a;
+    Tuner a;
     MusicalNote cible(440.f, 440.f);
     a.d.setNoteCible(&cible);
-    a.methode->setCurrentIndex(3);
+    a.method->setCurrentIndex(3);
     const QString figee = utf8("<font size=5 color=#808080>La♮4+5.9</font> <font color=#808080>(figée)</font>");
 
     // Nothing to hold yet.
@@ -448,91 +448,91 @@ void TestAccordeurDlg::lectureFigee()
     QCOMPARE(a.note->text(), QStringLiteral("---"));
     QVERIFY(!a.d.readingHeld());
 
-    a.detecter(441.5f);
+    a.detect(441.5f);
     emit a.d.analyseur()->belowNoiseFloor();
     QVERIFY(a.d.readingHeld());
     QCOMPARE(a.note->text(), figee);
-    QCOMPARE(a.ecart->text(), QStringLiteral("0 oct+5.9"));
-    QCOMPARE(a.aiguille->value(), 59);
+    QCOMPARE(a.deviation->text(), QStringLiteral("0 oct+5.9"));
+    QCOMPARE(a.needle->value(), 59);
     QCOMPARE(a.lcd->value(), 441.5);
 
-    a.detecter(440.f);
+    a.detect(440.f);
     QVERIFY(!a.d.readingHeld());
     QCOMPARE(a.note->text(), utf8("<font size=5>La♮4±0.0</font>"));
 
     // A buffer above the floor without a pitch (noise): the reading stays, held.
-    a.detecter(441.5f);
-    a.detecter(0.f);
+    a.detect(441.5f);
+    a.detect(0.f);
     QVERIFY(a.d.readingHeld());
     QCOMPARE(a.note->text(), figee);
     QCOMPARE(a.lcd->value(), 441.5);
     QCOMPARE(a.d.noteDetectee().freq, 441.5f);
-    QCOMPARE(a.ecart->text(), QStringLiteral("0 oct+5.9"));
+    QCOMPARE(a.deviation->text(), QStringLiteral("0 oct+5.9"));
 
     // Another method: no pitch is no pitch, and its readings are never held.
-    a.methode->setCurrentIndex(0);
+    a.method->setCurrentIndex(0);
     QVERIFY(!a.d.readingHeld());
-    a.detecter(441.f);
+    a.detect(441.f);
     QCOMPARE(a.note->text(), utf8("<font size=5>La♮4+4</font>"));
     emit a.d.analyseur()->belowNoiseFloor();
     QCOMPARE(a.note->text(), utf8("<font size=5>La♮4+4</font>"));
-    a.methode->setCurrentIndex(3);
-    a.detecter(0.f);
+    a.method->setCurrentIndex(3);
+    a.detect(0.f);
     QCOMPARE(a.note->text(), QStringLiteral("---"));
     QVERIFY(!a.d.readingHeld());
 }
 
 // "Précise" moves the needle by tenths: its range and steps scale by ten, and the position it
 // shows stays where it was when the method changes.
-void TestAccordeurDlg::aiguilleEnDixiemes()
+void TestAccordeurDlg::needleInTenths()
 {
-    Accordeur a;
-    const int notches = a.aiguille->notchSize();
-    a.methode->setCurrentIndex(3);
-    QCOMPARE(a.aiguille->minimum(), -490);
-    QCOMPARE(a.aiguille->maximum(), 500);
-    QCOMPARE(a.aiguille->singleStep(), 10);
-    QCOMPARE(a.aiguille->pageStep(), 100);
-    QCOMPARE(a.aiguille->value(), 120);
-    QCOMPARE(a.aiguille->notchSize(), 10 * notches);
+    Tuner a;
+    const int notches = a.needle->notchSize();
+    a.method->setCurrentIndex(3);
+    QCOMPARE(a.needle->minimum(), -490);
+    QCOMPARE(a.needle->maximum(), 500);
+    QCOMPARE(a.needle->singleStep(), 10);
+    QCOMPARE(a.needle->pageStep(), 100);
+    QCOMPARE(a.needle->value(), 120);
+    QCOMPARE(a.needle->notchSize(), 10 * notches);
 
     MusicalNote cible(440.f, 440.f);
     a.d.setNoteCible(&cible);
-    a.detecter(438.f); // −7.89 cents
-    QCOMPARE(a.aiguille->value(), -79);
-    a.methode->setCurrentIndex(2);
-    QCOMPARE(a.aiguille->minimum(), -49);
-    QCOMPARE(a.aiguille->maximum(), 50);
-    QCOMPARE(a.aiguille->singleStep(), 1);
-    QCOMPARE(a.aiguille->pageStep(), 10);
-    QCOMPARE(a.aiguille->value(), -8);
-    QCOMPARE(a.aiguille->notchSize(), notches);
-    a.methode->setCurrentIndex(1);
-    QCOMPARE(a.aiguille->value(), -8);
+    a.detect(438.f); // −7.89 cents
+    QCOMPARE(a.needle->value(), -79);
+    a.method->setCurrentIndex(2);
+    QCOMPARE(a.needle->minimum(), -49);
+    QCOMPARE(a.needle->maximum(), 50);
+    QCOMPARE(a.needle->singleStep(), 1);
+    QCOMPARE(a.needle->pageStep(), 10);
+    QCOMPARE(a.needle->value(), -8);
+    QCOMPARE(a.needle->notchSize(), notches);
+    a.method->setCurrentIndex(1);
+    QCOMPARE(a.needle->value(), -8);
 }
 
 // In the user's font, 9 to 12 points: every method fits its list, and every reading of
 // "Précise", held or not, fits the note label without widening it or the window.
-void TestAccordeurDlg::policesDe9A12Points_data()
+void TestAccordeurDlg::fontsFrom9To12Points_data()
 {
     QTest::addColumn<int>("points");
     for (int p = 9; p <= 12; ++p)
         QTest::addRow("%d points", p) << p;
 }
 
-void TestAccordeurDlg::policesDe9A12Points()
+void TestAccordeurDlg::fontsFrom9To12Points()
 {
     QFETCH(int, points);
     const zibtest::ApplicationFontSize fontSize(points);
     {
-        Accordeur a;
+        Tuner a;
         QCOMPARE(a.d.font().pointSize(), points);
-        for (int i = 0; i < a.methode->count(); ++i) {
-            const int texte = a.methode->fontMetrics().horizontalAdvance(a.methode->itemText(i));
-            QVERIFY2(texte < a.methode->width() - 16, qPrintable(a.methode->itemText(i)));
+        for (int i = 0; i < a.method->count(); ++i) {
+            const int texte = a.method->fontMetrics().horizontalAdvance(a.method->itemText(i));
+            QVERIFY2(texte < a.method->width() - 16, qPrintable(a.method->itemText(i)));
         }
-        QVERIFY(a.methode->sizeHint().width() <= a.methode->width());
-        a.methode->setCurrentIndex(3);
+        QVERIFY(a.method->sizeHint().width() <= a.method->width());
+        a.method->setCurrentIndex(3);
         QApplication::processEvents();
         const QSize taille = a.d.size();
         const QRect place = a.note->geometry();
@@ -543,7 +543,7 @@ void TestAccordeurDlg::policesDe9A12Points()
                 for (float cents : {-49.9f, -0.04f, 49.9f}) {
                     const float demitons = float((octave - 4) * 12 + demiton - 9) + cents / 100;
                     const float f = 440.0f * std::pow(2.0f, demitons / 12);
-                    a.detecter(f);
+                    a.detect(f);
                     emit a.d.analyseur()->belowNoiseFloor();
                     QApplication::processEvents();
                     QVERIFY2(a.note->sizeHint().width() <= a.note->width(), qPrintable(a.note->text()));
@@ -571,7 +571,7 @@ void TestAccordeurDlg::wholeWindowAtEveryFontSize()
     QFETCH(int, points);
     const zibtest::ApplicationFontSize fontSize(points);
     {
-        Accordeur a;
+        Tuner a;
         QVERIFY(QTest::qWaitForWindowExposed(&a.d));
         const QSize size = a.d.size();
         const auto whole = [&a](const QString &state) {
@@ -584,15 +584,15 @@ void TestAccordeurDlg::wholeWindowAtEveryFontSize()
         MusicalNote target(440.f, 440.f);
         a.d.setNoteCible(&target);
         QStringList deviations;
-        for (int method = 0; method < a.methode->count(); ++method) {
-            a.methode->setCurrentIndex(method);
+        for (int method = 0; method < a.method->count(); ++method) {
+            a.method->setCurrentIndex(method);
             for (double f = 10.0; f <= 15000.0; f *= std::pow(2.0, 1.0 / 12)) {
                 for (double cents : {-49.4, 49.4}) {
                     target.freq = float(f * std::pow(2.0, cents / 1200));
                     target.setNote();
                     a.d.afficheCible();
                     a.d.calculPrecision();
-                    QVERIFY(whole(QStringLiteral("target %1").arg(a.cible->text())));
+                    QVERIFY(whole(QStringLiteral("target %1").arg(a.target->text())));
                 }
             }
             for (float detected : {5.4f, 24000.f, 441.f}) {
@@ -600,9 +600,9 @@ void TestAccordeurDlg::wholeWindowAtEveryFontSize()
                     target.freq = far;
                     target.setNote();
                     a.d.afficheCible();
-                    a.detecter(detected);
-                    QVERIFY(whole(QStringLiteral("deviation %1").arg(a.ecart->text())));
-                    deviations << a.ecart->text();
+                    a.detect(detected);
+                    QVERIFY(whole(QStringLiteral("deviation %1").arg(a.deviation->text())));
+                    deviations << a.deviation->text();
                 }
             }
         }
@@ -612,9 +612,9 @@ void TestAccordeurDlg::wholeWindowAtEveryFontSize()
     }
 }
 
-void TestAccordeurDlg::huitMillePoints()
+void TestAccordeurDlg::eightThousandPoints()
 {
-    Accordeur a;
+    Tuner a;
     a.points->setCurrentIndex(4);
     QCOMPARE(a.points->currentText(), QStringLiteral("8192"));
     QCOMPARE(a.d.analyseur()->nbPoints, 8192);
@@ -624,7 +624,7 @@ void TestAccordeurDlg::huitMillePoints()
 
 // fech/N and fech/2 in whole hertz, rounded: 44100/4096 = 10.77, 48000/512 = 93.75,
 // 22050/8192 = 2.69.
-void TestAccordeurDlg::plageDeFrequences_data()
+void TestAccordeurDlg::frequencyRange_data()
 {
     QTest::addColumn<int>("fech");
     QTest::addColumn<int>("index");
@@ -638,7 +638,7 @@ void TestAccordeurDlg::plageDeFrequences_data()
 
 // "Précise": the periods it searches, at most 2N/3 samples and 1/25 s, at least fech/5000
 // samples: 44100/1764, 44100/341, 48000/1365, and 44100/8, 48000/9.
-void TestAccordeurDlg::plageDeFrequencesPrecise_data()
+void TestAccordeurDlg::preciseFrequencyRange_data()
 {
     QTest::addColumn<int>("fech");
     QTest::addColumn<int>("index");
@@ -649,27 +649,27 @@ void TestAccordeurDlg::plageDeFrequencesPrecise_data()
     QTest::newRow("48000, 2048") << 48000 << 2 << "35 - 5333 Hz";
 }
 
-void TestAccordeurDlg::plageDeFrequencesPrecise()
+void TestAccordeurDlg::preciseFrequencyRange()
 {
     QFETCH(int, fech);
     QFETCH(int, index);
     QFETCH(QString, texte);
-    Accordeur a;
+    Tuner a;
     a.d.analyseur()->fech = fech;
     a.points->setCurrentIndex(index);
-    a.methode->setCurrentIndex(3);
+    a.method->setCurrentIndex(3);
     QCOMPARE(a.minMax->text(), texte);
     // Back to the other methods' range.
-    a.methode->setCurrentIndex(0);
+    a.method->setCurrentIndex(0);
     QCOMPARE(a.minMax->text(), QStringLiteral("%1 - %2 Hz").arg(qRound(double(fech) / (512 << index))).arg(fech / 2));
 }
 
-void TestAccordeurDlg::plageDeFrequences()
+void TestAccordeurDlg::frequencyRange()
 {
     QFETCH(int, fech);
     QFETCH(int, index);
     QFETCH(QString, texte);
-    Accordeur a;
+    Tuner a;
     // No device: no rate, no range.
     QCOMPARE(a.minMax->text(), QStringLiteral("---"));
     a.d.analyseur()->fech = fech;
@@ -701,79 +701,79 @@ void TestAccordeurDlg::resolution()
     QFETCH(float, cible);
     QFETCH(int, points);
     QFETCH(QString, texte);
-    Accordeur a;
+    Tuner a;
     MusicalNote note(cible, 440.f);
     a.d.setNoteCible(&note);
     a.d.analyseur()->fech = 44100;
     a.points->setCurrentIndex(points);
-    a.methode->setCurrentIndex(a.methode->findText(methode));
+    a.method->setCurrentIndex(a.method->findText(methode));
     a.d.calculPrecision();
     QCOMPARE(a.resolution->text(), texte);
 }
 
-void TestAccordeurDlg::parametresVersLAnalyseur()
+void TestAccordeurDlg::parametersToTheAnalyser()
 {
-    Accordeur a;
-    a.methode->setCurrentIndex(2);
-    a.fenetre->setCurrentIndex(3);
-    a.bruit->setValue(25);
+    Tuner a;
+    a.method->setCurrentIndex(2);
+    a.window->setCurrentIndex(3);
+    a.noiseFloor->setValue(25);
     QCOMPARE(a.d.analyseur()->methode, 2);
     QCOMPARE(a.d.analyseur()->fenType, 3);
     QCOMPARE(a.d.analyseur()->minLevel, 0.5f);
-    a.bruit->setValue(50);
+    a.noiseFloor->setValue(50);
     QCOMPARE(a.d.analyseur()->minLevel, 1.0f);
     QCOMPARE(a.vuMetre->noiseFloor(), 1.0);
 }
 
 // The meter follows the analyser's level at every chunk, and the slider's floor.
-void TestAccordeurDlg::plancherEtNiveau()
+void TestAccordeurDlg::floorAndLevel()
 {
-    Accordeur a;
+    Tuner a;
     a.d.analyseur()->level = 0.37;
     emit a.d.analyseur()->update();
     QCOMPARE(a.vuMetre->level(), 0.37);
-    a.bruit->setValue(10);
+    a.noiseFloor->setValue(10);
     QCOMPARE(a.vuMetre->noiseFloor(), 0.2);
 }
 
 // No input device at all: the window works as far as it can, and "Analyse" says there is no input.
-void TestAccordeurDlg::sansEntree()
+void TestAccordeurDlg::withoutInput()
 {
-    Accordeur a;
+    Tuner a;
     QCOMPARE(a.device->count(), 0);
     QCOMPARE(a.fech->count(), 0);
     QVERIFY(!a.d.audioInput());
     QCOMPARE(a.resolution->text(), QStringLiteral("---"));
-    QTest::mouseClick(a.bouton, Qt::LeftButton);
-    QCOMPARE(a.bouton->text(), QStringLiteral("Analyse"));
+    QTest::mouseClick(a.button, Qt::LeftButton);
+    QCOMPARE(a.button->text(), QStringLiteral("Analyse"));
     QVERIFY(!a.d.capturing());
     QVERIFY(a.note->text().contains(utf8("Pas d'entrée audio")));
-    QVERIFY(enfant<QGroupBox>(&a.d, "paramGroup")->isEnabled());
-    QVERIFY(enfant<QGroupBox>(&a.d, "entreeGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&a.d, "paramGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&a.d, "entreeGroup")->isEnabled());
 
     // The window still computes what it can.
     MusicalNote cible(440.f, 440.f);
     a.d.setNoteCible(&cible);
-    a.detecter(445.f);
-    QCOMPARE(a.ecart->text(), QStringLiteral("0 oct+19.6"));
+    a.detect(445.f);
+    QCOMPARE(a.deviation->text(), QStringLiteral("0 oct+19.6"));
     a.points->setCurrentIndex(4);
-    a.methode->setCurrentIndex(1);
+    a.method->setCurrentIndex(1);
     a.d.close();
 }
 
 // An entry that names no device (Qt lists one without a sound server) has no rate: nothing opens.
-void TestAccordeurDlg::entreeNulle()
+void TestAccordeurDlg::noInput()
 {
     AccordeurDlg d(QList<QAudioDeviceInfo>{QAudioDeviceInfo()});
-    auto *device = enfant<QComboBox>(&d, "deviceBox");
+    auto *device = child<QComboBox>(&d, "deviceBox");
     QCOMPARE(device->count(), 1);
-    QCOMPARE(enfant<QComboBox>(&d, "fechBox")->count(), 0);
+    QCOMPARE(child<QComboBox>(&d, "fechBox")->count(), 0);
     QVERIFY(!d.audioInput());
-    choisir(device, QString());
+    choose(device, QString());
     QVERIFY(d.analyseur());
-    QTest::mouseClick(enfant<QPushButton>(&d, "boutonAnalyse"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, "boutonAnalyse"), Qt::LeftButton);
     QVERIFY(!d.capturing());
-    QCOMPARE(enfant<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
+    QCOMPARE(child<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
 }
 
 QTEST_MAIN(TestAccordeurDlg)

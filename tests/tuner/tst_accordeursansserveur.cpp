@@ -4,8 +4,8 @@
 // crashes nor leaves the window stuck capturing.
 
 #include "tuner/AccordeurDlg.h"
-#include "tests/support/SansServeur.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/NoSoundServer.h"
+#include "tests/support/Child.h"
 #include "tuner/Analyseur.h"
 
 #include <QtTest>
@@ -22,16 +22,16 @@ namespace {
 
 } // namespace
 
-class TestAccordeurSansServeur : public QObject
+class TestTunerWithoutServer : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void chaqueEntree();
+    void everyInput();
 };
 
-void TestAccordeurSansServeur::initTestCase()
+void TestTunerWithoutServer::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     // Qt's ALSA back-end could still reach a sound card directly.
@@ -39,14 +39,14 @@ void TestAccordeurSansServeur::initTestCase()
         QSKIP("this machine has an input device without the sound server");
 }
 
-void TestAccordeurSansServeur::chaqueEntree()
+void TestTunerWithoutServer::everyInput()
 {
     AccordeurDlg d;
     d.show();
-    auto *entrees = enfant<QComboBox>(&d, "deviceBox");
-    auto *fech = enfant<QComboBox>(&d, "fechBox");
-    auto *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
-    auto *note = enfant<QLabel>(&d, "labelNote");
+    auto *entrees = child<QComboBox>(&d, "deviceBox");
+    auto *fech = child<QComboBox>(&d, "fechBox");
+    auto *bouton = child<QPushButton>(&d, "boutonAnalyse");
+    auto *note = child<QLabel>(&d, "labelNote");
     QCOMPARE(entrees->count(), QAudioDeviceInfo::availableDevices(QAudio::AudioInput).size());
 
     for (int i = 0; i < std::max(entrees->count(), 1); ++i) {
@@ -58,8 +58,8 @@ void TestAccordeurSansServeur::chaqueEntree()
         QVERIFY(d.analyseur());
         if (fech->count() == 0) {
             QVERIFY2(!d.audioInput(), qPrintable(nom));
-            QCOMPARE(enfant<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
-            QCOMPARE(enfant<QLabel>(&d, "labelResolution")->text(), QStringLiteral("---"));
+            QCOMPARE(child<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
+            QCOMPARE(child<QLabel>(&d, "labelResolution")->text(), QStringLiteral("---"));
         }
 
         note->clear();
@@ -69,8 +69,8 @@ void TestAccordeurSansServeur::chaqueEntree()
         QVERIFY2(temps.elapsed() < 5000, qPrintable(nom));
         QVERIFY2(!d.capturing(), qPrintable(nom));
         QCOMPARE(bouton->text(), QStringLiteral("Analyse"));
-        QVERIFY(enfant<QGroupBox>(&d, "paramGroup")->isEnabled());
-        QVERIFY(enfant<QGroupBox>(&d, "entreeGroup")->isEnabled());
+        QVERIFY(child<QGroupBox>(&d, "paramGroup")->isEnabled());
+        QVERIFY(child<QGroupBox>(&d, "entreeGroup")->isEnabled());
         QVERIFY2(note->text().contains(QString::fromUtf8("Pas d'entrée audio")), qPrintable(nom));
         QTest::qWait(20);
     }
@@ -79,11 +79,11 @@ void TestAccordeurSansServeur::chaqueEntree()
 int main(int argc, char *argv[])
 {
     QTemporaryDir sansServeur;
-    if (!zibtest::sansServeurDeSon(sansServeur))
+    if (!zibtest::withoutSoundServer(sansServeur))
         return 1;
 
     QApplication app(argc, argv);
-    TestAccordeurSansServeur test;
+    TestTunerWithoutServer test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,7 +7,7 @@
 // "Précise" reads a 441.5 Hz tone to a tenth of a cent: La♮4+5.9 (5.892 cents).
 
 #include "app/Diapason.h"
-#include "tests/support/Enfant.h"
+#include "tests/support/Child.h"
 #include "tuner/AccordeurDlg.h"
 #include "tuner/Analyseur.h"
 #include "tuner/VuMetre.h"
@@ -39,67 +39,67 @@ namespace {
 class Detections : public QObject
 {
 public:
-    QList<float> frequences;
+    QList<float> frequencies;
 
     explicit Detections(AccordeurDlg *d)
     {
-        connect(d->analyseur(), &Analyseur::analysee, this, [this, d] { frequences << d->analyseur()->freq; });
+        connect(d->analyseur(), &Analyseur::analysee, this, [this, d] { frequencies << d->analyseur()->freq; });
     }
 
     /// Runs the event loop until count more detections arrived (8 s at most).
-    bool attendre(int count)
+    bool waitFor(int count)
     {
-        const int but = frequences.size() + count;
+        const int but = frequencies.size() + count;
         QElapsedTimer temps;
         temps.start();
-        while (frequences.size() < but && temps.elapsed() < 8000)
+        while (frequencies.size() < but && temps.elapsed() < 8000)
             QTest::qWait(20);
-        return frequences.size() >= but;
+        return frequencies.size() >= but;
     }
 
-    QString liste() const
+    QString list() const
     {
         QStringList l;
-        for (float f : frequences)
+        for (float f : frequencies)
             l << QString::number(double(f), 'f', 2);
         return l.join(QLatin1Char(' '));
     }
 };
 
-void presser(QPushButton *bouton)
+void press(QPushButton *bouton)
 {
     QTest::mouseClick(bouton, Qt::LeftButton);
 }
 
 } // namespace
 
-class TestAccordeurSon : public QObject
+class TestTunerSound : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanup();
-    void la440_data();
-    void la440();
+    void a440_data();
+    void a440();
     void precise();
-    void parLaFenetrePrincipale();
-    void fermeturesPendantLaCapture();
+    void fromTheMainWindow();
+    void closingsWhileCapturing();
 };
 
-void TestAccordeurSon::initTestCase()
+void TestTunerSound::initTestCase()
 {
     ZIB_REQUIRE_AUDIO(NeedsOutputAndInput);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
-void TestAccordeurSon::cleanup()
+void TestTunerSound::cleanup()
 {
     // What a test played may still be on its way through the server.
     QTest::qWait(300);
 }
 
-void TestAccordeurSon::la440_data()
+void TestTunerSound::a440_data()
 {
     QTest::addColumn<QString>("methode");
     QTest::addColumn<QString>("points");
@@ -119,7 +119,7 @@ void TestAccordeurSon::la440_data()
     QTest::newRow("HPS, 4096 points") << QStringLiteral("HPS") << "4096" << 44100 << 440.0 << 2.0;
 }
 
-void TestAccordeurSon::la440()
+void TestTunerSound::a440()
 {
     QFETCH(QString, methode);
     QFETCH(QString, points);
@@ -133,21 +133,21 @@ void TestAccordeurSon::la440()
     d.afficheCible();
     d.show();
     // The default input (the null sink's monitor) and 44100 Hz are chosen to start with.
-    QCOMPARE(enfant<QComboBox>(&d, "deviceBox")->currentText(), QAudioDeviceInfo::defaultInputDevice().deviceName());
-    QCOMPARE(enfant<QComboBox>(&d, "fechBox")->currentText(), QStringLiteral("44100"));
+    QCOMPARE(child<QComboBox>(&d, "deviceBox")->currentText(), QAudioDeviceInfo::defaultInputDevice().deviceName());
+    QCOMPARE(child<QComboBox>(&d, "fechBox")->currentText(), QStringLiteral("44100"));
     QVERIFY(d.audioInput());
     QCOMPARE(d.format().sampleRate(), 44100);
     QCOMPARE(d.format().sampleSize(), 16);
     QCOMPARE(d.format().channelCount(), 1);
     QCOMPARE(d.format().sampleType(), QAudioFormat::SignedInt);
-    auto *methodes = enfant<QComboBox>(&d, "methodeBox");
+    auto *methodes = child<QComboBox>(&d, "methodeBox");
     methodes->setCurrentIndex(methodes->findText(methode));
-    auto *nbPoints = enfant<QComboBox>(&d, "nbPointsBox");
+    auto *nbPoints = child<QComboBox>(&d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(points));
     QCOMPARE(d.analyseur()->nbPoints, points.toInt());
     if (fech != 44100) {
         // Another rate: a new format, a new analyser and a new input.
-        auto *taux = enfant<QComboBox>(&d, "fechBox");
+        auto *taux = child<QComboBox>(&d, "fechBox");
         const int i = taux->findText(QString::number(fech));
         QVERIFY(i >= 0);
         taux->setCurrentIndex(i);
@@ -157,71 +157,71 @@ void TestAccordeurSon::la440()
         QCOMPARE(d.analyseur()->nbPoints, points.toInt());
         QVERIFY(d.audioInput());
         QCOMPARE(d.audioInput()->format().sampleRate(), fech);
-        QCOMPARE(enfant<QLabel>(&d, "labelMinMax")->text(),
+        QCOMPARE(child<QLabel>(&d, "labelMinMax")->text(),
                  QStringLiteral("%1 - %2 Hz").arg(qRound(double(fech) / points.toInt())).arg(fech / 2));
     }
 
     TonePlayer ton;
     QVERIFY2(ton.start(440.0, 0.5, 44100), qPrintable(ton.errorString()));
     Detections detections(&d);
-    auto *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
-    presser(bouton);
+    auto *bouton = child<QPushButton>(&d, "boutonAnalyse");
+    press(bouton);
     QCOMPARE(bouton->text(), QStringLiteral("Stop"));
     QVERIFY(d.capturing());
     QVERIFY(d.audioInput()->state() != QAudio::StoppedState);
-    QVERIFY(!enfant<QGroupBox>(&d, "paramGroup")->isEnabled());
-    QVERIFY(!enfant<QGroupBox>(&d, "entreeGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(&d, "paramGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(&d, "entreeGroup")->isEnabled());
 
-    QVERIFY2(detections.attendre(4), qPrintable(detections.liste()));
+    QVERIFY2(detections.waitFor(4), qPrintable(detections.list()));
     // The last ones hear the tone throughout.
-    for (int i = detections.frequences.size() - 3; i < detections.frequences.size(); ++i)
-        QVERIFY2(std::fabs(detections.frequences[i] - attendu) <= tolerance, qPrintable(detections.liste()));
-    QVERIFY2(std::fabs(enfant<QLCDNumber>(&d, "lcd")->value() - attendu) <= tolerance, qPrintable(detections.liste()));
-    QVERIFY(enfant<QLabel>(&d, "labelNote")->text().contains(utf8("La♮4")));
+    for (int i = detections.frequencies.size() - 3; i < detections.frequencies.size(); ++i)
+        QVERIFY2(std::fabs(detections.frequencies[i] - attendu) <= tolerance, qPrintable(detections.list()));
+    QVERIFY2(std::fabs(child<QLCDNumber>(&d, "lcd")->value() - attendu) <= tolerance, qPrintable(detections.list()));
+    QVERIFY(child<QLabel>(&d, "labelNote")->text().contains(utf8("La♮4")));
     // The meter shows the tone's level: half of full scale (the server may overshoot by a few %).
     // It follows every chunk, so a chunk that a loaded machine delivers late and short of sound
     // reads lower for a moment: the next ones read the tone again.
-    const auto level = [&d] { return enfant<VuMetre>(&d, "vuMetre")->level(); };
+    const auto level = [&d] { return child<VuMetre>(&d, "vuMetre")->level(); };
     QTRY_VERIFY2_WITH_TIMEOUT(level() > 0.45 && level() < 0.56, qPrintable(QString::number(level())), 1000);
-    auto *aiguille = enfant<QDial>(&d, "aiguille");
+    auto *aiguille = child<QDial>(&d, "aiguille");
     QCOMPARE(aiguille->palette().color(QPalette::Button), QColor(Qt::red));
     if (std::fabs(attendu - 441.0) < 1e-6 && tolerance < 0.01) {
-        QCOMPARE(enfant<QLabel>(&d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
-        QCOMPARE(enfant<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
+        QCOMPARE(child<QLabel>(&d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
+        QCOMPARE(child<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
         QCOMPARE(aiguille->value(), 4);
     } else {
-        QVERIFY(enfant<QLabel>(&d, "labelEcart")->text().startsWith(QStringLiteral("0 oct")));
+        QVERIFY(child<QLabel>(&d, "labelEcart")->text().startsWith(QStringLiteral("0 oct")));
         // Within the cents the tolerance allows on either side of 440 Hz.
         const double centsMax = 1200 * std::max(std::fabs(std::log2((attendu + tolerance) / 440)),
                                                 std::fabs(std::log2((attendu - tolerance) / 440)));
         QVERIFY2(std::abs(aiguille->value()) <= centsMax + 1, qPrintable(QString::number(aiguille->value())));
     }
 
-    presser(bouton);
+    press(bouton);
     QCOMPARE(bouton->text(), QStringLiteral("Analyse"));
     QVERIFY(!d.capturing());
     QCOMPARE(d.audioInput()->state(), QAudio::StoppedState);
-    QVERIFY(enfant<QGroupBox>(&d, "paramGroup")->isEnabled());
-    QVERIFY(enfant<QGroupBox>(&d, "entreeGroup")->isEnabled());
-    const int apresStop = detections.frequences.size();
+    QVERIFY(child<QGroupBox>(&d, "paramGroup")->isEnabled());
+    QVERIFY(child<QGroupBox>(&d, "entreeGroup")->isEnabled());
+    const int apresStop = detections.frequencies.size();
     QTest::qWait(400);
-    QCOMPARE(detections.frequences.size(), apresStop);
+    QCOMPARE(detections.frequencies.size(), apresStop);
 }
 
 // "Précise" at N = 8192 reads a 441.5 Hz tone played into the server within 0.1 cent, shows it to
 // a tenth of a cent, and holds the last reading, marked, when the tone stops and when the capture
 // stops.
-void TestAccordeurSon::precise()
+void TestTunerSound::precise()
 {
     AccordeurDlg d;
     MusicalNote cible(440.f, 440.f);
     d.setNoteCible(&cible);
     d.afficheCible();
     d.show();
-    auto *methodes = enfant<QComboBox>(&d, "methodeBox");
+    auto *methodes = child<QComboBox>(&d, "methodeBox");
     methodes->setCurrentIndex(methodes->findText(utf8("Précise")));
     QCOMPARE(d.analyseur()->methode, 3);
-    auto *nbPoints = enfant<QComboBox>(&d, "nbPointsBox");
+    auto *nbPoints = child<QComboBox>(&d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(QStringLiteral("8192")));
     QCOMPARE(d.analyseur()->nbPoints, 8192);
     QCOMPARE(d.format().sampleRate(), 44100);
@@ -229,34 +229,34 @@ void TestAccordeurSon::precise()
     TonePlayer ton;
     QVERIFY2(ton.start(441.5, 0.5, 44100), qPrintable(ton.errorString()));
     Detections detections(&d);
-    auto *bouton = enfant<QPushButton>(&d, "boutonAnalyse");
-    presser(bouton);
+    auto *bouton = child<QPushButton>(&d, "boutonAnalyse");
+    press(bouton);
     QVERIFY(d.capturing());
-    QVERIFY2(detections.attendre(5), qPrintable(detections.liste()));
+    QVERIFY2(detections.waitFor(5), qPrintable(detections.list()));
     // The first buffers may hold the start of the tone; the last ones hear it throughout.
     QStringList cents;
-    for (int i = detections.frequences.size() - 3; i < detections.frequences.size(); ++i) {
-        const double c = 1200.0 * std::log2(detections.frequences[i] / 441.5);
+    for (int i = detections.frequencies.size() - 3; i < detections.frequencies.size(); ++i) {
+        const double c = 1200.0 * std::log2(detections.frequencies[i] / 441.5);
         cents << QString::number(c, 'f', 4);
         QVERIFY2(std::fabs(c) <= 0.1, qPrintable(cents.join(QLatin1Char(' ')) + QStringLiteral(" cents; ") +
-                                                  detections.liste()));
+                                                  detections.list()));
     }
-    auto *note = enfant<QLabel>(&d, "labelNote");
+    auto *note = child<QLabel>(&d, "labelNote");
     QCOMPARE(note->text(), utf8("<font size=5>La♮4+5.9</font>"));
-    QCOMPARE(enfant<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
-    QCOMPARE(enfant<QDial>(&d, "aiguille")->value(), 59);
+    QCOMPARE(child<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
+    QCOMPARE(child<QDial>(&d, "aiguille")->value(), 59);
     QVERIFY(!d.readingHeld());
 
     // The tone stops: the buffers fall below the noise floor, the last reading stays, held.
     ton.stop();
     QTRY_VERIFY_WITH_TIMEOUT(d.readingHeld(), 3000);
     QCOMPARE(note->text(), utf8("<font size=5 color=#808080>La♮4+5.9</font> <font color=#808080>(figée)</font>"));
-    QCOMPARE(enfant<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
+    QCOMPARE(child<QLabel>(&d, "labelEcart")->text(), QStringLiteral("0 oct+5.9"));
 
     // Played again, read again; "Stop" holds the last reading.
     QVERIFY2(ton.start(441.5, 0.5, 44100), qPrintable(ton.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(!d.readingHeld(), 3000);
-    presser(bouton);
+    press(bouton);
     QVERIFY(!d.capturing());
     QVERIFY(d.readingHeld());
     QVERIFY(note->text().contains(utf8("(figée)")));
@@ -265,41 +265,41 @@ void TestAccordeurSon::precise()
 // The whole program: "Accordeur", "Jouer Freq 1" (440 Hz through the program's own player),
 // "Analyse"; then a new interval moves Frequency 2 to 660 Hz (Mi♮5+2) and the deviation of the
 // next detections follows: 1200·log2(441/660) = −698.02 cents, "-1 oct+502.0".
-void TestAccordeurSon::parLaFenetrePrincipale()
+void TestTunerSound::fromTheMainWindow()
 {
     Diapason w;
     w.show();
-    QTest::mouseClick(enfant<QPushButton>(&w, "accordeurButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, "accordeurButton"), Qt::LeftButton);
     auto *d = w.findChild<AccordeurDlg *>();
     QVERIFY(d);
-    QCOMPARE(enfant<QLabel>(d, "labelCible")->text(), utf8("La♮4\n440"));
+    QCOMPARE(child<QLabel>(d, "labelCible")->text(), utf8("La♮4\n440"));
     // A length at which the autocorrelation finds lag 100 every time (see la440 for 512 points).
-    auto *nbPoints = enfant<QComboBox>(d, "nbPointsBox");
+    auto *nbPoints = child<QComboBox>(d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(QStringLiteral("2048")));
 
-    auto *jouer = enfant<QPushButton>(&w, "jouer1Button");
+    auto *jouer = child<QPushButton>(&w, "jouer1Button");
     QTest::mouseClick(jouer, Qt::LeftButton);
     QCOMPARE(jouer->text(), QStringLiteral("&Stop"));
     Detections detections(d);
-    auto *analyse = enfant<QPushButton>(d, "boutonAnalyse");
-    presser(analyse);
+    auto *analyse = child<QPushButton>(d, "boutonAnalyse");
+    press(analyse);
     QVERIFY(d->capturing());
-    QVERIFY2(detections.attendre(4), qPrintable(detections.liste()));
-    QCOMPARE(detections.frequences.last(), 441.0f);
-    QCOMPARE(enfant<QLabel>(d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
-    QCOMPARE(enfant<QLabel>(d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
+    QVERIFY2(detections.waitFor(4), qPrintable(detections.list()));
+    QCOMPARE(detections.frequencies.last(), 441.0f);
+    QCOMPARE(child<QLabel>(d, "labelNote")->text(), utf8("<font size=5>La♮4+4</font>"));
+    QCOMPARE(child<QLabel>(d, "labelEcart")->text(), QStringLiteral("0 oct+3.9"));
 
-    auto *decimal = enfant<QLineEdit>(&w, "decimalEdit");
+    auto *decimal = child<QLineEdit>(&w, "decimalEdit");
     QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
     decimal->setFocus();
     decimal->selectAll();
     QTest::keyClick(decimal, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(enfant<QLabel>(d, "labelCible")->text(), utf8("Mi♮5+2\n660"));
-    QVERIFY2(detections.attendre(2), qPrintable(detections.liste()));
-    QCOMPARE(detections.frequences.last(), 441.0f);
-    QCOMPARE(enfant<QLabel>(d, "labelEcart")->text(), QStringLiteral("-1 oct+502.0"));
+    QCOMPARE(child<QLabel>(d, "labelCible")->text(), utf8("Mi♮5+2\n660"));
+    QVERIFY2(detections.waitFor(2), qPrintable(detections.list()));
+    QCOMPARE(detections.frequencies.last(), 441.0f);
+    QCOMPARE(child<QLabel>(d, "labelEcart")->text(), QStringLiteral("-1 oct+502.0"));
 
-    presser(analyse);
+    press(analyse);
     QVERIFY(!d->capturing());
     QTest::mouseClick(jouer, Qt::LeftButton);
     QCOMPARE(jouer->text(), QStringLiteral("Jouer Freq &1"));
@@ -307,11 +307,11 @@ void TestAccordeurSon::parLaFenetrePrincipale()
 
 // Closing a capturing tuner stops it and deletes it; deleting the main window while another tuner
 // captures takes the tuner and its input down cleanly.
-void TestAccordeurSon::fermeturesPendantLaCapture()
+void TestTunerSound::closingsWhileCapturing()
 {
     auto *w = new Diapason;
     w->show();
-    auto *accordeur = enfant<QPushButton>(w, "accordeurButton");
+    auto *accordeur = child<QPushButton>(w, "accordeurButton");
     QTest::mouseClick(accordeur, Qt::LeftButton);
     QPointer<AccordeurDlg> premier = w->findChild<AccordeurDlg *>();
     QVERIFY(premier);
@@ -325,12 +325,12 @@ void TestAccordeurSon::fermeturesPendantLaCapture()
 
     TonePlayer ton;
     QVERIFY2(ton.start(440.0, 0.5, 44100), qPrintable(ton.errorString()));
-    presser(enfant<QPushButton>(premier, "boutonAnalyse"));
-    presser(enfant<QPushButton>(second, "boutonAnalyse"));
+    press(child<QPushButton>(premier, "boutonAnalyse"));
+    press(child<QPushButton>(second, "boutonAnalyse"));
     QVERIFY(premier->capturing());
     QVERIFY(second->capturing());
     Detections detections(second);
-    QVERIFY2(detections.attendre(2), qPrintable(detections.liste()));
+    QVERIFY2(detections.waitFor(2), qPrintable(detections.list()));
 
     QAudioInput *entree = second->audioInput();
     QSignalSpy arrets(entree, &QAudioInput::stateChanged);
@@ -345,5 +345,5 @@ void TestAccordeurSon::fermeturesPendantLaCapture()
     QVERIFY(premier.isNull());
 }
 
-QTEST_MAIN(TestAccordeurSon)
+QTEST_MAIN(TestTunerSound)
 #include "tst_accordeurson.moc"

@@ -19,19 +19,19 @@ const double kPi = 3.14159265358979323846;
 struct Format
 {
     int bits;
-    bool signe;
-    bool petitBoutiste;
-    int canaux;
+    bool isSigned;
+    bool littleEndian;
+    int channels;
 };
 
 QAudioFormat audioFormat(const Format &f, int rate = 44100)
 {
     QAudioFormat format;
     format.setSampleRate(rate);
-    format.setChannelCount(f.canaux);
+    format.setChannelCount(f.channels);
     format.setSampleSize(f.bits);
-    format.setSampleType(f.signe ? QAudioFormat::SignedInt : QAudioFormat::UnSignedInt);
-    format.setByteOrder(f.petitBoutiste ? QAudioFormat::LittleEndian : QAudioFormat::BigEndian);
+    format.setSampleType(f.isSigned ? QAudioFormat::SignedInt : QAudioFormat::UnSignedInt);
+    format.setByteOrder(f.littleEndian ? QAudioFormat::LittleEndian : QAudioFormat::BigEndian);
     format.setCodec(QStringLiteral("audio/pcm"));
     return format;
 }
@@ -40,13 +40,13 @@ QAudioFormat audioFormat(const Format &f, int rate = 44100)
 void appendSample(QByteArray &out, int v, const Format &f)
 {
     if (f.bits == 8) {
-        out.append(char(f.signe ? v & 0xFF : v + 128));
+        out.append(char(f.isSigned ? v & 0xFF : v + 128));
         return;
     }
-    const int brut = f.signe ? v & 0xFFFF : v + 32768;
+    const int brut = f.isSigned ? v & 0xFFFF : v + 32768;
     const char haut = char(brut >> 8);
     const char bas = char(brut & 0xFF);
-    if (f.petitBoutiste) {
+    if (f.littleEndian) {
         out.append(bas);
         out.append(haut);
     } else {
@@ -63,7 +63,7 @@ QByteArray frames(const std::vector<int> &premiers, const Format &f)
     QByteArray out;
     for (int v : premiers) {
         appendSample(out, v, f);
-        for (int c = 1; c < f.canaux; ++c)
+        for (int c = 1; c < f.channels; ++c)
             appendSample(out, autre, f);
     }
     return out;
@@ -104,14 +104,14 @@ std::vector<int> harmonicTone(double f, double amplitude, int fech, int n)
 
 /// An analyser on format, started, analysing every full buffer (floor 0), with no detector
 /// unless methode says otherwise.
-struct Banc
+struct Rig
 {
     Analyseur a;
     QSignalSpy updates{&a, &Analyseur::update};
     QSignalSpy analyses{&a, &Analyseur::analysee};
     QSignalSpy sousLePlancher{&a, &Analyseur::belowNoiseFloor};
 
-    explicit Banc(const QAudioFormat &format, int nbPoints, int methode = 9)
+    explicit Rig(const QAudioFormat &format, int nbPoints, int methode = 9)
         : a(format)
     {
         a.nbPoints = nbPoints;
@@ -121,7 +121,7 @@ struct Banc
         a.start();
     }
 
-    void ecrire(const QByteArray &octets) { QCOMPARE(a.write(octets), qint64(octets.size())); }
+    void feed(const QByteArray &octets) { QCOMPARE(a.write(octets), qint64(octets.size())); }
 };
 
 } // namespace
@@ -135,31 +135,31 @@ class TestAnalyseur : public QObject
 private slots:
     void initTestCase();
 
-    void decodage_data();
-    void decodage();
+    void decoding_data();
+    void decoding();
 
-    void bloc3000Octets();
-    void tramesStereoPremierCanal();
-    void echantillonCoupeEntreDeuxBlocs();
-    void decoupage_data();
-    void decoupage();
-    void tamponsDUnFlux_data();
-    void tamponsDUnFlux();
+    void block3000Bytes();
+    void stereoFramesFirstChannel();
+    void sampleSplitBetweenTwoBlocks();
+    void chunking_data();
+    void chunking();
+    void buffersOfAStream_data();
+    void buffersOfAStream();
 
-    void seuil_data();
-    void seuil();
-    void niveauDuDernierBlocSeulement();
-    void updateUneFoisParBloc();
-    void formatInconnuMuet_data();
-    void formatInconnuMuet();
-    void nbPointsHorsBornes_data();
-    void nbPointsHorsBornes();
-    void methodeInconnue();
-    void stopPuisStart();
-    void lignesDeJournal();
+    void threshold_data();
+    void threshold();
+    void levelOfTheLastBlockOnly();
+    void updateOncePerBlock();
+    void unknownFormatIsSilent_data();
+    void unknownFormatIsSilent();
+    void nbPointsOutOfBounds_data();
+    void nbPointsOutOfBounds();
+    void unknownMethod();
+    void stopThenStart();
+    void logLines();
 
-    void hauteurDUnFlux_data();
-    void hauteurDUnFlux();
+    void pitchOfAStream_data();
+    void pitchOfAStream();
 };
 
 void TestAnalyseur::initTestCase()
@@ -168,7 +168,7 @@ void TestAnalyseur::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
-void TestAnalyseur::decodage_data()
+void TestAnalyseur::decoding_data()
 {
     QTest::addColumn<Format>("format");
     QTest::addColumn<QByteArray>("octets");
@@ -200,7 +200,7 @@ void TestAnalyseur::decodage_data()
     QTest::newRow("u8 bottom") << u8 << QByteArray("\x00", 1) << -128 << 127;
 }
 
-void TestAnalyseur::decodage()
+void TestAnalyseur::decoding()
 {
     QFETCH(Format, format);
     QFETCH(QByteArray, octets);
@@ -213,14 +213,14 @@ void TestAnalyseur::decodage()
 
 // 3000 bytes of mono 16-bit with N = 1024: the buffer is full after 2048 bytes, the last 952 are
 // dropped, and the next chunk starts a new buffer with its first byte.
-void TestAnalyseur::bloc3000Octets()
+void TestAnalyseur::block3000Bytes()
 {
     const Format s16{16, true, true, 1};
-    Banc b(audioFormat(s16), 1024);
+    Rig b(audioFormat(s16), 1024);
     std::vector<int> premier(1500);
     for (int i = 0; i < 1500; ++i)
         premier[std::size_t(i)] = 1 + i;
-    b.ecrire(frames(premier, s16));
+    b.feed(frames(premier, s16));
     QCOMPARE(b.analyses.count(), 1);
     QCOMPARE(b.a.nbSamples(), 0);
     QCOMPARE(b.a.readOffset(), qint64(0));
@@ -230,7 +230,7 @@ void TestAnalyseur::bloc3000Octets()
     std::vector<int> second(500);
     for (int i = 0; i < 500; ++i)
         second[std::size_t(i)] = 20001 + i;
-    b.ecrire(frames(second, s16));
+    b.feed(frames(second, s16));
     QCOMPARE(b.analyses.count(), 1);
     QCOMPARE(b.a.nbSamples(), 500);
     QCOMPARE(int(b.a.samples()[0]), 20001);
@@ -240,11 +240,11 @@ void TestAnalyseur::bloc3000Octets()
     QCOMPARE(int(b.a.samples()[1023]), 1024);
 }
 
-void TestAnalyseur::tramesStereoPremierCanal()
+void TestAnalyseur::stereoFramesFirstChannel()
 {
     const Format stereo{16, true, true, 2};
-    Banc b(audioFormat(stereo), 512);
-    b.ecrire(frames({100, 200, 300}, stereo));
+    Rig b(audioFormat(stereo), 512);
+    b.feed(frames({100, 200, 300}, stereo));
     QCOMPARE(b.a.nbSamples(), 3);
     QCOMPARE(int(b.a.samples()[0]), 100);
     QCOMPARE(int(b.a.samples()[1]), 200);
@@ -254,17 +254,17 @@ void TestAnalyseur::tramesStereoPremierCanal()
 }
 
 // A chunk may end inside a sample: its bytes are joined to the first ones of the next chunk.
-void TestAnalyseur::echantillonCoupeEntreDeuxBlocs()
+void TestAnalyseur::sampleSplitBetweenTwoBlocks()
 {
     const Format s16be{16, true, false, 1};
-    Banc b(audioFormat(s16be), 512);
+    Rig b(audioFormat(s16be), 512);
     const QByteArray octets = frames({0x0102, -0x1234, 0x7F01}, s16be);
-    b.ecrire(octets.left(3));
+    b.feed(octets.left(3));
     QCOMPARE(b.a.nbSamples(), 1);
     QCOMPARE(b.a.readOffset(), qint64(-1));
-    b.ecrire(octets.mid(3, 1));
+    b.feed(octets.mid(3, 1));
     QCOMPARE(b.a.nbSamples(), 2);
-    b.ecrire(octets.mid(4));
+    b.feed(octets.mid(4));
     QCOMPARE(b.a.nbSamples(), 3);
     QCOMPARE(int(b.a.samples()[0]), 0x0102);
     QCOMPARE(int(b.a.samples()[1]), -0x1234);
@@ -274,7 +274,7 @@ void TestAnalyseur::echantillonCoupeEntreDeuxBlocs()
 
 // The bookkeeping of a sequence of chunk sizes: samples in the buffer, the offset carried to the
 // next chunk and the buffers analysed.
-void TestAnalyseur::decoupage_data()
+void TestAnalyseur::chunking_data()
 {
     QTest::addColumn<Format>("format");
     QTest::addColumn<int>("nbPoints");
@@ -300,7 +300,7 @@ void TestAnalyseur::decoupage_data()
     QTest::newRow("8-bit, two buffers") << mono8 << 512 << QList<int>{700, 400, 200, 100} << 100 << qint64(0) << 2;
 }
 
-void TestAnalyseur::decoupage()
+void TestAnalyseur::chunking()
 {
     QFETCH(Format, format);
     QFETCH(int, nbPoints);
@@ -309,15 +309,15 @@ void TestAnalyseur::decoupage()
     QFETCH(qint64, decalage);
     QFETCH(int, analyses);
 
-    Banc b(audioFormat(format), nbPoints);
+    Rig b(audioFormat(format), nbPoints);
     int total = 0;
     for (int taille : blocs)
         total += taille;
-    const int octetsParTrame = format.canaux * format.bits / 8;
+    const int octetsParTrame = format.channels * format.bits / 8;
     const QByteArray flux = frames(distinctValues(total / octetsParTrame + 1, format.bits), format);
     int position = 0;
     for (int taille : blocs) {
-        b.ecrire(flux.mid(position, taille));
+        b.feed(flux.mid(position, taille));
         position += taille;
     }
     QCOMPARE(b.a.nbSamples(), echantillons);
@@ -329,7 +329,7 @@ void TestAnalyseur::decoupage()
 // A long stream cut into chunks of random sizes: every analysed buffer holds N consecutive frames;
 // the first starts at frame 0, and each next one at the first whole frame of the chunk after the
 // chunk that completed the previous buffer.
-void TestAnalyseur::tamponsDUnFlux_data()
+void TestAnalyseur::buffersOfAStream_data()
 {
     QTest::addColumn<Format>("format");
     QTest::addColumn<int>("nbPoints");
@@ -344,19 +344,19 @@ void TestAnalyseur::tamponsDUnFlux_data()
     QTest::newRow("s16le mono, N = 8192") << Format{16, true, true, 1} << 8192 << 9000 << 6u;
 }
 
-void TestAnalyseur::tamponsDUnFlux()
+void TestAnalyseur::buffersOfAStream()
 {
     QFETCH(Format, format);
     QFETCH(int, nbPoints);
     QFETCH(int, tailleMax);
     QFETCH(unsigned, graine);
 
-    const int trame = format.canaux * format.bits / 8;
+    const int trame = format.channels * format.bits / 8;
     const int nbTrames = nbPoints * 12;
     const std::vector<int> valeurs = distinctValues(nbTrames, format.bits);
     const QByteArray flux = frames(valeurs, format);
 
-    Banc b(audioFormat(format), nbPoints);
+    Rig b(audioFormat(format), nbPoints);
     std::vector<std::vector<int>> tampons;
     connect(&b.a, &Analyseur::analysee, this, [&] {
         tampons.emplace_back(b.a.samples(), b.a.samples() + nbPoints);
@@ -369,7 +369,7 @@ void TestAnalyseur::tamponsDUnFlux()
     while (position < flux.size()) {
         const int n = int(std::min<qint64>(taille(generateur), flux.size() - position));
         const int avant = int(tampons.size());
-        b.ecrire(flux.mid(int(position), n));
+        b.feed(flux.mid(int(position), n));
         position += n;
         if (int(tampons.size()) > avant)
             debutsAttendus.push_back((position + trame - 1) / trame);
@@ -387,7 +387,7 @@ void TestAnalyseur::tamponsDUnFlux()
 }
 
 // The gate: a buffer is analysed only when the level lies strictly above the floor.
-void TestAnalyseur::seuil_data()
+void TestAnalyseur::threshold_data()
 {
     QTest::addColumn<int>("crete");
     QTest::addColumn<float>("plancher");
@@ -403,7 +403,7 @@ void TestAnalyseur::seuil_data()
     QTest::newRow("full scale, floor 0.98") << 32767 << 0.98f << 1.0 << true;
 }
 
-void TestAnalyseur::seuil()
+void TestAnalyseur::threshold()
 {
     QFETCH(int, crete);
     QFETCH(float, plancher);
@@ -411,11 +411,11 @@ void TestAnalyseur::seuil()
     QFETCH(bool, analyse);
 
     const Format s16{16, true, true, 1};
-    Banc b(audioFormat(s16), 512);
+    Rig b(audioFormat(s16), 512);
     b.a.minLevel = plancher;
     std::vector<int> v(512, 0);
     v[300] = crete;
-    b.ecrire(frames(v, s16));
+    b.feed(frames(v, s16));
     QCOMPARE(b.a.level, niveau);
     QCOMPARE(b.analyses.count(), analyse ? 1 : 0);
     QCOMPARE(b.sousLePlancher.count(), analyse ? 0 : 1);
@@ -424,34 +424,34 @@ void TestAnalyseur::seuil()
 }
 
 // The level that gates a buffer is the peak of the chunk that completed it, not of the buffer.
-void TestAnalyseur::niveauDuDernierBlocSeulement()
+void TestAnalyseur::levelOfTheLastBlockOnly()
 {
     const Format s16{16, true, true, 1};
-    Banc b(audioFormat(s16), 1024);
+    Rig b(audioFormat(s16), 1024);
     b.a.minLevel = 0.1f;
-    b.ecrire(frames(std::vector<int>(1000, 30000), s16));
+    b.feed(frames(std::vector<int>(1000, 30000), s16));
     QCOMPARE(b.a.level, 30000.0 / 32767);
-    b.ecrire(frames(std::vector<int>(24, 0), s16));
+    b.feed(frames(std::vector<int>(24, 0), s16));
     QCOMPARE(b.a.level, 0.0);
     QCOMPARE(b.analyses.count(), 0);
 
-    b.ecrire(frames(std::vector<int>(1000, 0), s16));
-    b.ecrire(frames(std::vector<int>(24, 5000), s16));
+    b.feed(frames(std::vector<int>(1000, 0), s16));
+    b.feed(frames(std::vector<int>(24, 5000), s16));
     QCOMPARE(b.analyses.count(), 1);
 }
 
 // One update per chunk, whatever the chunk does: fill nothing, complete a buffer, lie before the
 // next frame, end inside a sample.
-void TestAnalyseur::updateUneFoisParBloc()
+void TestAnalyseur::updateOncePerBlock()
 {
     const Format stereo{16, true, true, 2};
-    Banc b(audioFormat(stereo), 512);
+    Rig b(audioFormat(stereo), 512);
     const QByteArray flux = frames(distinctValues(2000, 16), stereo);
     const QList<int> blocs{100, 2000, 3, 1, 1, 4, 2048, 7, 1, 2};
     int position = 0;
     int attendu = 0;
     for (int taille : blocs) {
-        b.ecrire(flux.mid(position, taille));
+        b.feed(flux.mid(position, taille));
         position += taille;
         QCOMPARE(b.updates.count(), ++attendu);
     }
@@ -460,7 +460,7 @@ void TestAnalyseur::updateUneFoisParBloc()
 
 // Formats that decode as silence: every chunk is taken, nothing divides by a zero full scale or
 // frame, and silence is never analysed.
-void TestAnalyseur::formatInconnuMuet_data()
+void TestAnalyseur::unknownFormatIsSilent_data()
 {
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("type");
@@ -475,7 +475,7 @@ void TestAnalyseur::formatInconnuMuet_data()
     QTest::newRow("no sample size") << 0 << int(QAudioFormat::SignedInt) << 1 << 0;
 }
 
-void TestAnalyseur::formatInconnuMuet()
+void TestAnalyseur::unknownFormatIsSilent()
 {
     QFETCH(int, bits);
     QFETCH(int, type);
@@ -488,13 +488,13 @@ void TestAnalyseur::formatInconnuMuet()
     format.setSampleSize(bits);
     format.setSampleType(QAudioFormat::SampleType(type));
     format.setCodec(QStringLiteral("audio/pcm"));
-    Banc b(format, 512);
+    Rig b(format, 512);
     QCOMPARE(int(b.a.maxAmplitude()), pleineEchelle);
     QByteArray bruit(5000, '\0');
     for (int i = 0; i < bruit.size(); ++i)
         bruit[i] = char(37 * i + 11);
     for (int k = 0; k < 4; ++k)
-        b.ecrire(bruit);
+        b.feed(bruit);
     QCOMPARE(b.updates.count(), 4);
     QCOMPARE(b.a.level, 0.0);
     QCOMPARE(b.analyses.count(), 0);
@@ -506,7 +506,7 @@ void TestAnalyseur::formatInconnuMuet()
 
 // Whatever nbPoints says, the buffer of 8192 samples is never overrun (AddressSanitizer checks
 // the writes) and N stays within 512 … 8192.
-void TestAnalyseur::nbPointsHorsBornes_data()
+void TestAnalyseur::nbPointsOutOfBounds_data()
 {
     QTest::addColumn<int>("nbPoints");
     QTest::addColumn<int>("longueur");
@@ -518,39 +518,39 @@ void TestAnalyseur::nbPointsHorsBornes_data()
     QTest::newRow("600") << 600 << 600;
 }
 
-void TestAnalyseur::nbPointsHorsBornes()
+void TestAnalyseur::nbPointsOutOfBounds()
 {
     QFETCH(int, nbPoints);
     QFETCH(int, longueur);
 
     const Format s16{16, true, true, 1};
     for (int methode = 0; methode <= 3; ++methode) {
-        Banc b(audioFormat(s16), nbPoints, methode);
+        Rig b(audioFormat(s16), nbPoints, methode);
         QCOMPARE(b.a.analysisLength(), longueur);
-        b.ecrire(frames(sine(440, 10000, 44100, 20000), s16));
+        b.feed(frames(sine(440, 10000, 44100, 20000), s16));
         QCOMPARE(b.analyses.count(), 1);
         QVERIFY(std::isfinite(b.a.freq) && b.a.freq >= 0);
     }
 }
 
 // A method outside 0 … 3 detects nothing but still reports the attempt.
-void TestAnalyseur::methodeInconnue()
+void TestAnalyseur::unknownMethod()
 {
     const Format s16{16, true, true, 1};
-    Banc b(audioFormat(s16), 512, 4);
+    Rig b(audioFormat(s16), 512, 4);
     b.a.freq = 123.0f;
-    b.ecrire(frames(sine(440, 10000, 44100, 512), s16));
+    b.feed(frames(sine(440, 10000, 44100, 512), s16));
     QCOMPARE(b.analyses.count(), 1);
     QCOMPARE(b.a.freq, 123.0f);
 }
 
 // stop() releases the buffer and closes; start() again begins a new buffer at the next chunk's
 // first byte, whatever was carried from the old stream.
-void TestAnalyseur::stopPuisStart()
+void TestAnalyseur::stopThenStart()
 {
     const Format stereo{16, true, true, 2};
-    Banc b(audioFormat(stereo), 512);
-    b.ecrire(frames({1, 2, 3}, stereo).left(6));
+    Rig b(audioFormat(stereo), 512);
+    b.feed(frames({1, 2, 3}, stereo).left(6));
     QCOMPARE(b.a.readOffset(), qint64(2));
     b.a.stop();
     QVERIFY(!b.a.isOpen());
@@ -561,7 +561,7 @@ void TestAnalyseur::stopPuisStart()
     b.a.start();
     QVERIFY(b.a.isOpen());
     QVERIFY(b.a.openMode() == QIODevice::WriteOnly);
-    b.ecrire(frames({7, 8}, stereo));
+    b.feed(frames({7, 8}, stereo));
     QCOMPARE(b.a.nbSamples(), 2);
     QCOMPARE(int(b.a.samples()[0]), 7);
 }
@@ -570,14 +570,14 @@ namespace {
 
 QStringList journal;
 
-void garderMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+void keepMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtDebugMsg)
         journal << message;
 }
 
 // readData is the device's, never called by a write-only user: a test reaches it from a subclass.
-struct AnalyseurLu : Analyseur
+struct ReadAnalyseur : Analyseur
 {
     using Analyseur::Analyseur;
     using Analyseur::readData;
@@ -587,14 +587,14 @@ struct AnalyseurLu : Analyseur
 
 // The diagnostics of a capture: start, every full buffer (its level: the sine of amplitude 1000
 // peaks at 999, 999/32767 = 0.030488), the method of every analysis, stop.
-void TestAnalyseur::lignesDeJournal()
+void TestAnalyseur::logLines()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
     journal.clear();
-    const QtMessageHandler avant = qInstallMessageHandler(garderMessage);
+    const QtMessageHandler avant = qInstallMessageHandler(keepMessage);
     {
         const Format s16{16, true, true, 1};
-        AnalyseurLu a(audioFormat(s16));
+        ReadAnalyseur a(audioFormat(s16));
         a.nbPoints = 1024;
         a.methode = 2;
         a.minLevel = 0.0f;
@@ -620,7 +620,7 @@ void TestAnalyseur::lignesDeJournal()
 // buffer. A 440 Hz sine at 44100 Hz correlates best at lag 100: 441 Hz. The harmonic tone of
 // 220.5 Hz has a period of exactly 200 samples: lag 200 and quefrency 100 give 220.5 Hz; the
 // neighbouring quefrencies lie 2.2 Hz away.
-void TestAnalyseur::hauteurDUnFlux_data()
+void TestAnalyseur::pitchOfAStream_data()
 {
     QTest::addColumn<Format>("format");
     QTest::addColumn<int>("methode");
@@ -658,7 +658,7 @@ void TestAnalyseur::hauteurDUnFlux_data()
                                                          << 82.41 << 82.41 << 3e-4;
 }
 
-void TestAnalyseur::hauteurDUnFlux()
+void TestAnalyseur::pitchOfAStream()
 {
     QFETCH(Format, format);
     QFETCH(int, methode);
@@ -675,9 +675,9 @@ void TestAnalyseur::hauteurDUnFlux()
     const std::vector<int> ton = harmoniques ? harmonicTone(frequence, amplitude, fech, n)
                                              : sine(frequence, amplitude, fech, n);
     const QByteArray flux = frames(ton, format);
-    const int trame = format.canaux * format.bits / 8;
+    const int trame = format.channels * format.bits / 8;
 
-    Banc b(audioFormat(format, fech), nbPoints, methode);
+    Rig b(audioFormat(format, fech), nbPoints, methode);
     b.a.fenType = fenType;
     b.a.minLevel = 0.1f;
     b.a.start();
@@ -685,7 +685,7 @@ void TestAnalyseur::hauteurDUnFlux()
     connect(&b.a, &Analyseur::analysee, this, [&] { detectees << b.a.freq; });
     const int bloc = 2205 * trame; // 50 ms
     for (int position = 0; position < flux.size(); position += bloc)
-        b.ecrire(flux.mid(position, bloc));
+        b.feed(flux.mid(position, bloc));
 
     QVERIFY(detectees.size() >= 5);
     for (float f : detectees)

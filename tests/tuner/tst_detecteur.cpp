@@ -64,32 +64,32 @@ class TestDetecteur : public QObject
     Q_OBJECT
 
 private slots:
-    void fenetre_data();
-    void fenetre();
-    void hannAuxExtremitesNulles();
-    void fenetreNonDefinie();
+    void window_data();
+    void window();
+    void hannZeroAtTheEnds();
+    void undefinedWindow();
 
-    void la440();
+    void a440();
 
-    void egaliteDesMaxima_data();
-    void egaliteDesMaxima();
-    void sommeHarmoniqueSousNSur8();
+    void equalMaxima_data();
+    void equalMaxima();
+    void harmonicSumBelowNOver8();
 
-    void sonsPurs_data();
-    void sonsPurs();
+    void pureTones_data();
+    void pureTones();
 
-    void entreesDegenerees_data();
-    void entreesDegenerees();
-    void sommetParabole_data();
-    void sommetParabole();
+    void degenerateInputs_data();
+    void degenerateInputs();
+    void parabolaVertex_data();
+    void parabolaVertex();
 
-    void lignesDeJournal();
+    void logLines();
     void preparation();
 };
 
 // Known values of each window: its first coefficient and its largest one (at the middle, c1 = −1,
 // c2 = 1). The Blackman window as written peaks at 0.35857 + 0.500894 + 0.144232 = 1.003696.
-void TestDetecteur::fenetre_data()
+void TestDetecteur::window_data()
 {
     QTest::addColumn<int>("fenType");
     QTest::addColumn<int>("n");
@@ -104,7 +104,7 @@ void TestDetecteur::fenetre_data()
     QTest::newRow("Blackman 8192") << 3 << 8192 << 0.001908 << 1.003696 << 1e-6;
 }
 
-void TestDetecteur::fenetre()
+void TestDetecteur::window()
 {
     QFETCH(int, fenType);
     QFETCH(int, n);
@@ -124,7 +124,7 @@ void TestDetecteur::fenetre()
     QVERIFY2(std::fabs(largest - maximum) <= tolerance, qPrintable(QString::number(largest, 'g', 10)));
 }
 
-void TestDetecteur::hannAuxExtremitesNulles()
+void TestDetecteur::hannZeroAtTheEnds()
 {
     Detecteur d;
     QVERIFY(d.initAnalyseSpectrale(512, 1, 1));
@@ -134,7 +134,7 @@ void TestDetecteur::hannAuxExtremitesNulles()
     QVERIFY(d.fenetreCoefs()[256] > 0.9999);
 }
 
-void TestDetecteur::fenetreNonDefinie()
+void TestDetecteur::undefinedWindow()
 {
     Detecteur d;
     QTest::ignoreMessage(QtDebugMsg, "Fenêtre Non Définie 7");
@@ -146,7 +146,7 @@ void TestDetecteur::fenetreNonDefinie()
 // 440 Hz, amplitude 10000, 44100 Hz, N = 4096: lag 100 gives 441 Hz; the harmonic sum (rectangular
 // window) peaks at bin 41, whose parabola, checked here on powers summed directly, puts the vertex
 // about 0.998 bins past bin 40: about 441.4 Hz.
-void TestDetecteur::la440()
+void TestDetecteur::a440()
 {
     const int fech = 44100;
     const int n = 4096;
@@ -182,7 +182,7 @@ void TestDetecteur::la440()
 //  - harmonic sum: impulses 3000 at 0 and 1000 at N/2 give powers 4000² at even bins and 2000² at
 //    odd ones, so every even bin ties at 4·4000²; from ceil(15/5) = 3 (N = 8192) the first one is 4,
 //    and its parabola is symmetric: 4·44100/8192 Hz.
-void TestDetecteur::egaliteDesMaxima_data()
+void TestDetecteur::equalMaxima_data()
 {
     QTest::addColumn<int>("methode");
     QTest::addColumn<QVector<int>>("positions");
@@ -196,7 +196,7 @@ void TestDetecteur::egaliteDesMaxima_data()
                                       << float(4.0 * 44100.0 / 8192.0);
 }
 
-void TestDetecteur::egaliteDesMaxima()
+void TestDetecteur::equalMaxima()
 {
     QFETCH(int, methode);
     QFETCH(QVector<int>, positions);
@@ -221,7 +221,7 @@ void TestDetecteur::egaliteDesMaxima()
 // A strong tone centred on bin N/2 − 2 and a weak one centred on bin 41 (rectangular window): no
 // bin below N/8 has the strong tone among its four harmonics (4·(N/8 − 1) = N/2 − 4), so only a
 // search past N/8 − 1 could find it.
-void TestDetecteur::sommeHarmoniqueSousNSur8()
+void TestDetecteur::harmonicSumBelowNOver8()
 {
     const int n = 4096;
     const int fech = 44100;
@@ -248,7 +248,7 @@ void TestDetecteur::sommeHarmoniqueSousNSur8()
 //    tones over the whole range;
 //  - harmonic sum: below about 200 Hz a pure sine's leakage makes the sums at its sub-harmonic
 //    bins k/2, k/3, k/4 (which contain the sine's own bin) win; harmonic tones over the range.
-void TestDetecteur::sonsPurs_data()
+void TestDetecteur::pureTones_data()
 {
     QTest::addColumn<int>("methode");
     QTest::addColumn<int>("fech");
@@ -282,7 +282,7 @@ void TestDetecteur::sonsPurs_data()
         QTest::addRow("somme harmonique, harmonics %g Hz, Blackman", f) << 2 << 48000 << 8192 << 3 << f << true;
 }
 
-void TestDetecteur::sonsPurs()
+void TestDetecteur::pureTones()
 {
     QFETCH(int, methode);
     QFETCH(int, fech);
@@ -314,7 +314,7 @@ void TestDetecteur::sonsPurs()
 }
 
 // Inputs without a pitch give 0 Hz, never an infinity or a NaN.
-void TestDetecteur::entreesDegenerees_data()
+void TestDetecteur::degenerateInputs_data()
 {
     QTest::addColumn<int>("methode");
     QTest::addColumn<QString>("signal");
@@ -338,7 +338,7 @@ void TestDetecteur::entreesDegenerees_data()
     QTest::newRow("somme harmonique, no bin up to N/8") << 2 << "tone" << 16 << 16;
 }
 
-void TestDetecteur::entreesDegenerees()
+void TestDetecteur::degenerateInputs()
 {
     QFETCH(int, methode);
     QFETCH(QString, signal);
@@ -365,7 +365,7 @@ void TestDetecteur::entreesDegenerees()
     QCOMPARE(f, 0.0f);
 }
 
-void TestDetecteur::sommetParabole_data()
+void TestDetecteur::parabolaVertex_data()
 {
     QTest::addColumn<double>("y1");
     QTest::addColumn<double>("y2");
@@ -380,7 +380,7 @@ void TestDetecteur::sommetParabole_data()
     QTest::newRow("a line: the middle point") << 1.0 << 2.0 << 3.0 << 1.0f;
 }
 
-void TestDetecteur::sommetParabole()
+void TestDetecteur::parabolaVertex()
 {
     QFETCH(double, y1);
     QFETCH(double, y2);
@@ -389,7 +389,7 @@ void TestDetecteur::sommetParabole()
     QCOMPARE(Detecteur::sommetParabole(y1, y2, y3), attendu);
 }
 
-void TestDetecteur::lignesDeJournal()
+void TestDetecteur::logLines()
 {
     const std::vector<qint16> x = sine(440.0, 10000.0, 44100, 4096);
     QTest::ignoreMessage(QtDebugMsg, "maxLag  882");

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-Q_DECLARE_METATYPE(fft::Simd)
+Q_DECLARE_METATYPE(Simd)
 
 namespace {
 
@@ -50,19 +50,19 @@ class TestLagProducts : public QObject
     Q_OBJECT
 
 private slots:
-    void egalesALaReference_data();
-    void egalesALaReference();
+    void equalToTheReference_data();
+    void equalToTheReference();
     void vectorSetsMatchPlainPath_data();
     void vectorSetsMatchPlainPath();
 };
 
-void TestLagProducts::egalesALaReference_data()
+void TestLagProducts::equalToTheReference_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("minLag");
     QTest::addColumn<int>("maxLag");
-    QTest::addColumn<fft::Simd>("simd");
+    QTest::addColumn<Simd>("simd");
 
     struct Case
     {
@@ -84,24 +84,24 @@ void TestLagProducts::egalesALaReference_data()
         {"three lags", Signal::RandomWithExtremes, 512, 100, 102},
         {"one lag", Signal::FullScaleNegative, 512, 7, 7},
     };
-    const fft::Simd sets[] = {fft::Simd::None, fft::Simd::Sse2, fft::Simd::Avx2};
+    const Simd sets[] = {Simd::None, Simd::Sse2, Simd::Avx2};
     for (const Case &c : cases) {
-        for (fft::Simd simd : sets) {
-            if (fft::usableSimd(simd) != simd)
+        for (Simd simd : sets) {
+            if (usableSimd(simd) != simd)
                 continue;
-            QTest::addRow("%s, %s", c.name, fft::simdName(simd))
+            QTest::addRow("%s, %s", c.name, simdName(simd))
                 << int(c.signal) << c.n << c.minLag << c.maxLag << simd;
         }
     }
 }
 
-void TestLagProducts::egalesALaReference()
+void TestLagProducts::equalToTheReference()
 {
     QFETCH(int, signal);
     QFETCH(int, n);
     QFETCH(int, minLag);
     QFETCH(int, maxLag);
-    QFETCH(fft::Simd, simd);
+    QFETCH(Simd, simd);
     const std::vector<qint16> x = makeSignal(Signal(signal), n);
     std::vector<qint64> sums(std::size_t(maxLag - minLag + 1), -1);
     lagProducts(x.data(), n, minLag, maxLag, sums.data(), simd);
@@ -117,10 +117,10 @@ void TestLagProducts::egalesALaReference()
 
 void TestLagProducts::vectorSetsMatchPlainPath_data()
 {
-    QTest::addColumn<fft::Simd>("simd");
-    for (fft::Simd simd : {fft::Simd::Sse2, fft::Simd::Avx2})
-        if (fft::usableSimd(simd) == simd)
-            QTest::newRow(fft::simdName(simd)) << simd;
+    QTest::addColumn<Simd>("simd");
+    for (Simd simd : {Simd::Sse2, Simd::Avx2})
+        if (usableSimd(simd) == simd)
+            QTest::newRow(simdName(simd)) << simd;
 }
 
 // Every length up to a few vectors and every window of lags around it, so that each split of the
@@ -128,7 +128,7 @@ void TestLagProducts::vectorSetsMatchPlainPath_data()
 // the plain loop's integers.
 void TestLagProducts::vectorSetsMatchPlainPath()
 {
-    QFETCH(fft::Simd, simd);
+    QFETCH(Simd, simd);
     const std::vector<qint16> x = makeSignal(Signal::RandomWithExtremes, 80);
     std::vector<qint64> plain(100);
     std::vector<qint64> vector(100);
@@ -137,7 +137,7 @@ void TestLagProducts::vectorSetsMatchPlainPath()
             for (int maxLag = minLag; maxLag <= n + 6 && maxLag - minLag < 100; ++maxLag) {
                 std::fill(plain.begin(), plain.end(), -1);
                 std::fill(vector.begin(), vector.end(), -1);
-                lagProducts(x.data(), n, minLag, maxLag, plain.data(), fft::Simd::None);
+                lagProducts(x.data(), n, minLag, maxLag, plain.data(), Simd::None);
                 lagProducts(x.data(), n, minLag, maxLag, vector.data(), simd);
                 if (vector != plain)
                     QFAIL(qPrintable(QStringLiteral("n = %1, lags %2 … %3").arg(n).arg(minLag).arg(maxLag)));

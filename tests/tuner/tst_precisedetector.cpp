@@ -43,12 +43,12 @@ class TestPreciseDetector : public QObject
 private slots:
     void precision_data();
     void precision();
-    void sansErreurDOctave_data();
-    void sansErreurDOctave();
-    void sansHauteur_data();
-    void sansHauteur();
-    void plage_data();
-    void plage();
+    void noOctaveError_data();
+    void noOctaveError();
+    void noPitch_data();
+    void noPitch();
+    void range_data();
+    void range();
     void preparation();
 };
 
@@ -101,7 +101,7 @@ void TestPreciseDetector::precision()
 // peak, or its strongest harmonic's, is measured. At N = 4096 and 2048 the lowest tones are
 // measured by their period alone, which a stiff string's partials, each a little sharper than
 // the last, pull about 10 cents sharp (not an octave).
-void TestPreciseDetector::sansErreurDOctave_data()
+void TestPreciseDetector::noOctaveError_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("n");
@@ -122,7 +122,7 @@ void TestPreciseDetector::sansErreurDOctave_data()
     }
 }
 
-void TestPreciseDetector::sansErreurDOctave()
+void TestPreciseDetector::noOctaveError()
 {
     QFETCH(int, kind);
     QFETCH(int, n);
@@ -141,7 +141,7 @@ void TestPreciseDetector::sansErreurDOctave()
 }
 
 // No pitch: 0 Hz, never an infinity, a NaN, or the octave below of a tone above the range.
-void TestPreciseDetector::sansHauteur_data()
+void TestPreciseDetector::noPitch_data()
 {
     QTest::addColumn<QString>("signal");
     QTest::addColumn<int>("n");
@@ -161,7 +161,7 @@ void TestPreciseDetector::sansHauteur_data()
     QTest::newRow("30 Hz sine, below the range at N=2048") << "30" << 2048 << 10000.0;
 }
 
-void TestPreciseDetector::sansHauteur()
+void TestPreciseDetector::noPitch()
 {
     QFETCH(QString, signal);
     QFETCH(int, n);
@@ -192,7 +192,7 @@ void TestPreciseDetector::sansHauteur()
 
 // The periods the method searches: at most 2N/3 samples and 1/25 s, at least fech/5000 samples
 // and 8 samples. A tone just inside is found, a tone just outside is not taken for another.
-void TestPreciseDetector::plage_data()
+void TestPreciseDetector::range_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("fech");
@@ -208,7 +208,7 @@ void TestPreciseDetector::plage_data()
     QTest::newRow("64 at 8000 Hz: 42 lags") << 64 << 8000 << 8000.0 / 42 << 1000.0;
 }
 
-void TestPreciseDetector::plage()
+void TestPreciseDetector::range()
 {
     QFETCH(int, n);
     QFETCH(int, fech);

@@ -8,7 +8,7 @@
 namespace {
 
 /// The meter drawn with these values, 250 × 20 pixels.
-QImage dessinDu(double niveau, double plancher)
+QImage drawingOf(double niveau, double plancher)
 {
     VuMetre v;
     QPalette p = v.palette();
@@ -30,13 +30,13 @@ class TestVuMetre : public QObject
     Q_OBJECT
 
 private slots:
-    void etatInitial();
-    void valeursGardees();
-    void dessin_data();
-    void dessin();
+    void initialState();
+    void valuesKept();
+    void drawing_data();
+    void drawing();
 };
 
-void TestVuMetre::etatInitial()
+void TestVuMetre::initialState()
 {
     VuMetre v;
     QCOMPARE(v.size(), QSize(250, 20));
@@ -46,7 +46,7 @@ void TestVuMetre::etatInitial()
     QVERIFY(v.autoFillBackground());
 }
 
-void TestVuMetre::valeursGardees()
+void TestVuMetre::valuesKept()
 {
     VuMetre v;
     v.setLevel(0.25);
@@ -57,7 +57,7 @@ void TestVuMetre::valeursGardees()
 
 // The floor zone is trunc(250 × floor) wide; the bar trunc(240 × level). Pixels are read inside
 // each area, away from the black outlines.
-void TestVuMetre::dessin_data()
+void TestVuMetre::drawing_data()
 {
     QTest::addColumn<double>("niveau");
     QTest::addColumn<double>("plancher");
@@ -71,14 +71,14 @@ void TestVuMetre::dessin_data()
     QTest::newRow("negative level drawn as 0") << -1.0 << 0.1 << 25 << 0;
 }
 
-void TestVuMetre::dessin()
+void TestVuMetre::drawing()
 {
     QFETCH(double, niveau);
     QFETCH(double, plancher);
     QFETCH(int, finPlancher);
     QFETCH(int, finBarre);
 
-    const QImage image = dessinDu(niveau, plancher);
+    const QImage image = drawingOf(niveau, plancher);
     QCOMPARE(image.size(), QSize(250, 20));
     // Above and below the track (rows 0 … 4 and 16 … 19): the floor zone, then the background.
     QCOMPARE(image.pixelColor(finPlancher / 2, 2), kBouton);
