@@ -106,10 +106,11 @@ void TestModalAnalysis::shippedModelsRoundTrip_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<double>("fundamental");
-    QTest::newRow("glockenspiel") << "glockenspiel.par" << 880.0;
-    QTest::newRow("marimba") << "marimba.par" << 220.0;
-    QTest::newRow("kalimba") << "kalimba.par" << 440.0;
-    QTest::newRow("corde pincée") << "corde_pincee.par" << 220.0;
+    QTest::addColumn<bool>("allFound"); // false: some weak modes are not found yet
+    QTest::newRow("glockenspiel") << "glockenspiel.par" << 880.0 << false;
+    QTest::newRow("marimba") << "marimba.par" << 220.0 << false;
+    QTest::newRow("kalimba") << "kalimba.par" << 440.0 << false;
+    QTest::newRow("corde pincée") << "corde_pincee.par" << 220.0 << true;
 }
 
 // Each shipped model rendered to a WAV file by the program (16-bit samples), read back and
@@ -119,6 +120,7 @@ void TestModalAnalysis::shippedModelsRoundTrip()
 {
     QFETCH(QString, file);
     QFETCH(double, fundamental);
+    QFETCH(bool, allFound);
     const FileResult<ModelDocument> read = ModelDocument::read(QStringLiteral("synth_param/") + file);
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     const ModelDocument &model = read.value();
@@ -141,16 +143,19 @@ void TestModalAnalysis::shippedModelsRoundTrip()
     const long n = long(sound->samples.size());
     const ModalReport r = ModalAnalysis().analyse(sound->samples.data(), n, sound->sampleRate, {0, n});
 
+    QStringList missing;
     for (int i = 0; i < count; ++i) {
         const Mode mode = model.mode(i);
         const double f = double(float(fundamental) * mode.freq);
+        const double levelDb = 20 * std::log10(mode.poids * mode.poids / (largest * largest));
         // Modes whose weight sounds 40 dB below the strongest, or that the bank leaves out.
-        if (f >= 0.48 * 44100 || 20 * std::log10(mode.poids * mode.poids / (largest * largest)) < -40)
+        if (f >= 0.48 * 44100 || levelDb < -40)
             continue;
         const MeasuredMode *m = nearest(r, f);
-        if (!m && QTest::currentDataTag() != QLatin1String("corde pincée"))
-            QEXPECT_FAIL("", "some modes of the round trip are not yet found (the weak ones of three models)", Abort);
-        QVERIFY2(m, qPrintable(QString("mode %1 not found").arg(i)));
+        if (!m) {
+            missing << QString("mode %1 (%2 Hz, %3 dB)").arg(i).arg(f, 0, 'f', 1).arg(levelDb, 0, 'f', 1);
+            continue;
+        }
         QVERIFY2(std::fabs(pitch::centsBetween(f, m->frequency)) < 0.1, qPrintable(QString("mode %1: %2 Hz").arg(i).arg(m->frequency)));
         QVERIFY2(std::fabs(m->damping / mode.amort - 1) < 0.05, qPrintable(QString("mode %1: %2 s⁻¹").arg(i).arg(m->damping)));
     }
@@ -162,6 +167,12 @@ void TestModalAnalysis::shippedModelsRoundTrip()
     QCOMPARE(std::fabs(loudest->poids), 1.0);
     const std::vector<double> y = ModalAnalysis::resynthesise(r, sound->sampleRate, n);
     QVERIFY(ModalAnalysis::residualDb(sound->samples.data(), y.data(), n) >= 20);
+    // The target: every mode above −40 dB found. Not reached yet on three models: their missing
+    // modes are named, and the checks above hold for the modes found.
+    const QString unmet = "every mode above -40 dB found: not reached, missing " + missing.join(QStringLiteral(", "));
+    if (!allFound && !missing.isEmpty())
+        QEXPECT_FAIL("", qPrintable(unmet), Continue);
+    QVERIFY2(missing.isEmpty(), qPrintable(unmet));
 }
 
 void TestModalAnalysis::barTuning()
