@@ -54,6 +54,7 @@ void TestModalAnalysis::generatedStrike()
     const long n = long(s.samples.size());
     const ModalReport r = ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n});
     int found = 0;
+    QStringList hidden, unchecked;
     for (const Sinusoid &c : s.components) {
         const MeasuredMode *m = nearest(r, c.frequency);
         if (!m) {
@@ -61,17 +62,26 @@ void TestModalAnalysis::generatedStrike()
             // band around it.
             QVERIFY2(c.amplitude * c.amplitude / (2 * c.damping) < 0.3 * s.noiseVariance * s.rate / 2 * 1e-3 * 300,
                      qPrintable(QString("missed %1 Hz").arg(c.frequency)));
+            hidden << QString("%1 Hz").arg(c.frequency, 0, 'f', 1);
             continue;
         }
         ++found;
         // The bounds hold where the noise allows them: a frequency whose Cramér–Rao deviation is
         // above 0.03 cent cannot be held to 0.1 cent.
-        if (m->frequencyDeviation > 0.03 / 1731.2 * c.frequency)
+        if (m->frequencyDeviation > 0.03 / 1731.2 * c.frequency) {
+            unchecked << QString("%1 Hz").arg(c.frequency, 0, 'f', 1);
             continue;
+        }
         QVERIFY2(std::fabs(pitch::centsBetween(c.frequency, m->frequency)) < 0.1, qPrintable(QString::number(c.frequency)));
         QVERIFY2(std::fabs(m->damping / c.damping - 1) < 0.05, qPrintable(QString::number(c.frequency)));
         QVERIFY(std::fabs(20 * std::log10(m->amplitude / c.amplitude)) < 1);
     }
+    // What the bounds above were not asserted on, named rather than passed over.
+    if (!hidden.isEmpty())
+        qInfo("not found, hidden by the noise: %s", qPrintable(hidden.join(QStringLiteral(", "))));
+    if (!unchecked.isEmpty())
+        qInfo("found, but too uncertain (by their stated deviation) to be held to 0.1 cent, 5 %% and 1 dB: %s",
+              qPrintable(unchecked.join(QStringLiteral(", "))));
     QVERIFY(found >= 7);
     QVERIFY(int(r.modes.size()) <= found + 1);
     QCOMPARE(r.fundamental, r.modes.front().frequency);
