@@ -1939,6 +1939,21 @@ The file was saved all the same</translation>
     </message>
 </context>
 <context>
+    <name>MonoSound</name>
+    <message>
+        <source>le son est trop long : %1 minutes au plus sont lues</source>
+        <translation>the sound is too long: at most %1 minutes are read</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>the file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>l&apos;échantillon %1 n&apos;est pas un nombre fini</source>
+        <translation>sample %1 is not a finite number</translation>
+    </message>
+</context>
+<context>
     <name>MusicalNote</name>
     <message>
         <source>Do</source>
@@ -1974,6 +1989,53 @@ The file was saved all the same</translation>
     <message>
         <source>Fréquence de %1 Hz trop haute pour une fréquence d&apos;échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
         <translation>A frequency of %1 Hz is too high for a sample rate of %2 Hz: it must stay below %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>PartialAnalysis</name>
+    <message>
+        <source>Partiel</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>Fréquence (Hz)</source>
+        <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>Niveau (dB)</source>
+        <translation>Level (dB)</translation>
+    </message>
+    <message>
+        <source>Écart harmonique (cents)</source>
+        <translation>Deviation from harmonic (cents)</translation>
+    </message>
+    <message>
+        <source>Écart corde raide (cents)</source>
+        <translation>Deviation from stiff string (cents)</translation>
+    </message>
+    <message>
+        <source>Écart cible (cents)</source>
+        <translation>Deviation from target (cents)</translation>
+    </message>
+    <message>
+        <source>Décroissance (dB/s)</source>
+        <translation>Decay (dB/s)</translation>
+    </message>
+    <message>
+        <source>T60 (s)</source>
+        <translation>T60 (s)</translation>
+    </message>
+    <message>
+        <source>Seconde composante (Hz)</source>
+        <translation>Second component (Hz)</translation>
+    </message>
+    <message>
+        <source>Battement (Hz)</source>
+        <translation>Beat (Hz)</translation>
+    </message>
+    <message>
+        <source>le tableau n&apos;a pas été enregistré : %1</source>
+        <translation>the table was not saved: %1</translation>
     </message>
 </context>
 <context>

@@ -1939,6 +1939,21 @@ Le fichier a tout même été  enregistré</translation>
     </message>
 </context>
 <context>
+    <name>MonoSound</name>
+    <message>
+        <source>le son est trop long : %1 minutes au plus sont lues</source>
+        <translation>le son est trop long : %1 minutes au plus sont lues</translation>
+    </message>
+    <message>
+        <source>le fichier n'a pas pu être lu : %1</source>
+        <translation>le fichier n'a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>l'échantillon %1 n'est pas un nombre fini</source>
+        <translation>l'échantillon %1 n'est pas un nombre fini</translation>
+    </message>
+</context>
+<context>
     <name>MusicalNote</name>
     <message>
         <source>Do</source>
@@ -1974,6 +1989,53 @@ Le fichier a tout même été  enregistré</translation>
     <message>
         <source>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</source>
         <translation>Fréquence de %1 Hz trop haute pour une fréquence d'échantillonnage de %2 Hz : elle doit rester sous %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>PartialAnalysis</name>
+    <message>
+        <source>Partiel</source>
+        <translation>Partiel</translation>
+    </message>
+    <message>
+        <source>Fréquence (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>Niveau (dB)</source>
+        <translation>Niveau (dB)</translation>
+    </message>
+    <message>
+        <source>Écart harmonique (cents)</source>
+        <translation>Écart harmonique (cents)</translation>
+    </message>
+    <message>
+        <source>Écart corde raide (cents)</source>
+        <translation>Écart corde raide (cents)</translation>
+    </message>
+    <message>
+        <source>Écart cible (cents)</source>
+        <translation>Écart cible (cents)</translation>
+    </message>
+    <message>
+        <source>Décroissance (dB/s)</source>
+        <translation>Décroissance (dB/s)</translation>
+    </message>
+    <message>
+        <source>T60 (s)</source>
+        <translation>T60 (s)</translation>
+    </message>
+    <message>
+        <source>Seconde composante (Hz)</source>
+        <translation>Seconde composante (Hz)</translation>
+    </message>
+    <message>
+        <source>Battement (Hz)</source>
+        <translation>Battement (Hz)</translation>
+    </message>
+    <message>
+        <source>le tableau n'a pas été enregistré : %1</source>
+        <translation>le tableau n'a pas été enregistré : %1</translation>
     </message>
 </context>
 <context>

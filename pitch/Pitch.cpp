@@ -16,6 +16,14 @@ double centsOfRatio(double ratio)
     return 1200.0 * std::log2(ratio);
 }
 
+double centsBetween(double reference, double frequency)
+{
+    const auto positive = [](double hz) { return hz > 0.0 && std::isfinite(hz); };
+    if (!positive(reference) || !positive(frequency))
+        return std::nan("");
+    return centsOfRatio(frequency / reference);
+}
+
 double centsOfTerms(double numerator, double denominator)
 {
     return 1200.0 * (std::log2(numerator) - std::log2(denominator));

@@ -32,6 +32,12 @@ double centsOfTerms(double numerator, double denominator);
 /// logarithm is taken apart, such as a Scala ratio whose terms are too long for a double, the
 /// logarithm of each read from its digits. centsOfOctaves(log2 n − log2 d) is centsOfTerms(n, d).
 double centsOfOctaves(double octaves);
+/// The interval from the frequency reference to the frequency, in cents: centsOfRatio(frequency
+/// / reference), but NaN (no interval, "not measured") when either is not a positive finite
+/// number, where the ratio would give ±∞ or a size of nothing: 0 Hz, a negative or infinite
+/// frequency, NaN. The analysis of a recording compares its partials and modes so with the
+/// frequencies they should have, some of which it could not measure.
+double centsBetween(double reference, double frequency);
 
 /// 1200·ln r / ln 2 in double precision: the note of a frequency (CalculNote), the cents of a
 /// fraction typed in the main window (CalculIntervalle) and the model chart's abscissae compute

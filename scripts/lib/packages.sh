@@ -3,8 +3,9 @@
 
 # To configure and build everything, tests included (Qt Test comes with qtbase5-dev).
 # libqt5multimedia5-plugins holds Qt's PulseAudio back-end: without it Qt sees no audio device.
+# libeigen3-dev (headers only): the linear algebra of the sound analysis (analysis/).
 ZIB_BUILD_PACKAGES=(cmake g++ make qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
-                    qttools5-dev qttools5-dev-tools)
+                    qttools5-dev qttools5-dev-tools libeigen3-dev)
 
 # Only the tests need these: a private sound server (pulseaudio, which brings pactl), sox for
 # reading WAV files back (soxi) and exiftool for their INFO list (sox skips it), xmllint for

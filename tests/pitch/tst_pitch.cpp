@@ -19,6 +19,8 @@ private slots:
     void evaluationsAgree();
     void tunerResolutionUnchanged();
     void ratioOfNoRatio();
+    void centsBetween_data();
+    void centsBetween();
     void octaves();
     void midiNotes_data();
     void midiNotes();
@@ -111,6 +113,36 @@ void TestPitch::ratioOfNoRatio()
     QVERIFY(std::isnan(pitch::centsOfRatioByLn(-1.5)));
     QVERIFY(std::isnan(pitch::centsOfRatio(std::nan(""))));
     QVERIFY(std::isnan(pitch::centsOfRatioF(-2.0f)));
+}
+
+void TestPitch::centsBetween_data()
+{
+    QTest::addColumn<double>("reference");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("cents"); // NaN: no interval
+    const double none = std::nan("");
+    const double infinite = std::numeric_limits<double>::infinity();
+    QTest::newRow("an octave up") << 220.0 << 440.0 << 1200.0;
+    QTest::newRow("a fifth down") << 660.0 << 440.0 << -701.9550008653874;
+    QTest::newRow("a tenth of a cent") << 1000.0 << 1000.0 * std::exp2(0.1 / 1200) << 0.1;
+    QTest::newRow("no reference") << 0.0 << 440.0 << none;
+    QTest::newRow("no frequency") << 440.0 << 0.0 << none;
+    QTest::newRow("a negative frequency") << 440.0 << -440.0 << none;
+    QTest::newRow("an unmeasured frequency") << 440.0 << none << none;
+    QTest::newRow("an unmeasured reference") << none << 440.0 << none;
+    QTest::newRow("an infinite frequency") << 440.0 << infinite << none;
+}
+
+void TestPitch::centsBetween()
+{
+    QFETCH(double, reference);
+    QFETCH(double, frequency);
+    QFETCH(double, cents);
+    const double between = pitch::centsBetween(reference, frequency);
+    if (std::isnan(cents))
+        QVERIFY2(std::isnan(between), qPrintable(QString::number(between)));
+    else
+        QVERIFY2(std::fabs(between - cents) < 1e-9, qPrintable(QString::number(between, 'g', 17)));
 }
 
 void TestPitch::octaves()

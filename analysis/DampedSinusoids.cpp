@@ -1,0 +1,142 @@
+#include "analysis/DampedSinusoids.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+using Matrix = Eigen::MatrixXcd;
+using Vector = Eigen::VectorXcd;
+using Complex = std::complex<double>;
+
+/// The sample covariance of the rows of the Hankel matrix: R[i][j] = mean over l of
+/// y[i + l]·conj(y[j + l]), l = 0 … n − rows.
+Matrix hankelCovariance(const Complex *y, int n, int rows)
+{
+    const int columns = n - rows + 1;
+    Eigen::Map<const Vector> all(y, n);
+    Matrix r(rows, rows);
+    for (int i = 0; i < rows; ++i)
+        for (int j = i; j < rows; ++j) {
+            const Complex v = all.segment(i, columns).dot(all.segment(j, columns)); // Σ conj(y_i)·y_j
+            r(i, j) = std::conj(v) / double(columns);
+            r(j, i) = v / double(columns);
+        }
+    return r;
+}
+
+/// The rotation Φ of the first p columns of the signal subspace: W↓·Φ ≈ W↑, and ‖W↑ − W↓·Φ‖₂.
+Matrix rotation(const Matrix &w, int p, double *error)
+{
+    const int rows = int(w.rows());
+    const Matrix down = w.block(0, 0, rows - 1, p);
+    const Matrix up = w.block(1, 0, rows - 1, p);
+    const Matrix phi = down.colPivHouseholderQr().solve(up);
+    if (error) {
+        const Matrix e = up - down * phi;
+        *error = Eigen::JacobiSVD<Matrix>(e).singularValues()(0);
+    }
+    return phi;
+}
+
+double sumOfPowers(double r2, int n, int power)
+{
+    double s = 0, x = 1;
+    for (int m = 0; m < n; ++m, x *= r2)
+        s += (power == 0 ? 1.0 : power == 1 ? m : double(m) * m) * x;
+    return s;
+}
+
+} // namespace
+
+std::vector<Complex> leastSquaresAmplitudes(const Complex *samples, int n, double rate,
+                                            const std::vector<Exponential> &components)
+{
+    const int p = int(components.size());
+    if (p == 0 || n < p)
+        return std::vector<Complex>(std::size_t(p));
+    Matrix v(n, p);
+    for (int k = 0; k < p; ++k) {
+        const Complex z = std::exp(Complex(-components[std::size_t(k)].damping,
+                                           2 * M_PI * components[std::size_t(k)].frequency) / rate);
+        Complex zm = 1;
+        for (int m = 0; m < n; ++m, zm *= z)
+            v(m, k) = zm;
+    }
+    const Vector a = v.colPivHouseholderQr().solve(Eigen::Map<const Vector>(samples, n));
+    return std::vector<Complex>(a.data(), a.data() + p);
+}
+
+ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate, int order) const
+{
+    ExponentialFit result;
+    if (n < 4 || !(rate > 0))
+        return result;
+    const int rows = std::max(3, std::min(n / 3, maxRows));
+    const int largest = std::min(rows - 2, order > 0 ? order : maxOrder);
+    if (largest < 1 || order > rows - 2)
+        return result;
+
+    Eigen::SelfAdjointEigenSolver<Matrix> eigen(hankelCovariance(samples, n, rows));
+    // Eigen sorts eigenvalues upwards: the signal subspace is the last columns, taken downwards.
+    const Matrix w = eigen.eigenvectors().rowwise().reverse();
+    const Eigen::VectorXd lambda = eigen.eigenvalues().reverse();
+
+    int p = order;
+    if (p == 0) {
+        double best = 0;
+        for (int q = 1; q <= largest; ++q) {
+            double error = 0;
+            rotation(w, q, &error);
+            const double j = 1.0 / std::max(error * error, 1e-300);
+            result.ester.push_back(j);
+            best = std::max(best, j);
+        }
+        p = 1;
+        for (int q = largest; q >= 1; --q)
+            if (result.ester[std::size_t(q - 1)] >= esterShare * best) {
+                p = q;
+                break;
+            }
+    }
+    result.order = p;
+    result.noiseVariance = std::max(0.0, lambda.tail(rows - p).mean());
+
+    const Eigen::VectorXcd poles = Eigen::ComplexEigenSolver<Matrix>(rotation(w, p, nullptr), false).eigenvalues();
+    std::vector<Exponential> found;
+    for (int k = 0; k < p; ++k) {
+        const Complex z = poles(k);
+        if (!(std::abs(z) > 0) || !std::isfinite(std::abs(z)))
+            continue;
+        Exponential e;
+        e.frequency = std::arg(z) * rate / (2 * M_PI);
+        e.damping = -std::log(std::abs(z)) * rate;
+        found.push_back(e);
+    }
+    const std::vector<Complex> a = leastSquaresAmplitudes(samples, n, rate, found);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        Exponential &e = found[k];
+        e.amplitude = a[k];
+        const double r2 = std::exp(-2 * e.damping / rate);
+        const double s0 = sumOfPowers(r2, n, 0), s1 = sumOfPowers(r2, n, 1), s2 = sumOfPowers(r2, n, 2);
+        const double power = std::norm(e.amplitude);
+        const double noise = std::max(result.noiseVariance, 1e-300);
+        e.signalToNoise = power * s0 / noise;
+        // Cramér–Rao bound of (phase, frequency) and (log-amplitude, damping) of one exponential
+        // in complex white noise: var = σ²/(2|a|²)·S0/(S0·S2 − S1²), in (radians per sample)².
+        const double det = s0 * s2 - s1 * s1;
+        const double perSample = det > 0 && power > 0 ? std::sqrt(noise / (2 * power) * s0 / det) : HUGE_VAL;
+        e.frequencyDeviation = perSample * rate / (2 * M_PI);
+        e.dampingDeviation = perSample * rate;
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Exponential &x, const Exponential &y) { return std::abs(x.amplitude) > std::abs(y.amplitude); });
+    result.components = found;
+    return result;
+}
+
+} // namespace analysis

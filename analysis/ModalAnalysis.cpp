@@ -1,0 +1,262 @@
+#include "analysis/ModalAnalysis.h"
+
+#include "analysis/BandEstimate.h"
+#include "analysis/SpectrumPeaks.h"
+#include "pitch/Pitch.h"
+#include "synth/Modmod.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+constexpr double kBandSamples = 300.0;
+constexpr double kLeastBandRate = 40.0;
+constexpr double kLowestMode = 20.0; ///< Hz
+
+bool sameMode(const DampedComponent &a, const DampedComponent &b)
+{
+    return std::fabs(a.frequency - b.frequency) <
+           std::max(0.05, 5.0 * (a.frequencyDeviation + b.frequencyDeviation));
+}
+
+/// The components of every band around the peaks, strongest peak first, each peak within the
+/// flat part of a band already taken passed over.
+std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, const std::vector<SpectrumPeak> &peaks)
+{
+    ExponentialFitter fitter;
+    fitter.maxOrder = 10;
+    fitter.maxRows = 64;
+    fitter.esterShare = 0.02;
+    const double seconds = double(bands.length()) / bands.sampleRate();
+    std::vector<DampedComponent> all;
+    const double bin = bands.sampleRate() / double(bands.length());
+    for (const SpectrumPeak &peak : peaks) {
+        // A peak is explained when a component found lies within its width.
+        const bool done = std::any_of(all.begin(), all.end(), [&](const DampedComponent &c) {
+            return std::fabs(c.frequency - peak.frequency) < std::max(peak.width, 3 * bin);
+        });
+        if (done)
+            continue;
+        // A band rate that gives the mode about kBandSamples samples over its life, judged from
+        // its peak's width (Hann's own width, about 2 bins, taken off), then from the band itself.
+        const double damping = std::max(M_PI * (peak.width - 2.0 * bands.sampleRate() / (2.0 * bands.length())), 0.5);
+        const double life = std::min(seconds, 7.0 / damping);
+        double rate = std::clamp(kBandSamples / life, kLeastBandRate, bands.sampleRate() / 4);
+        Band band = bands.band(peak.frequency, rate);
+        const int living = samplesBeforeNoise(band);
+        if (living < 100 && band.rate < bands.sampleRate() / 8) {
+            rate = band.rate * 200.0 / std::max(living, 8);
+            band = bands.band(peak.frequency, std::min(rate, bands.sampleRate() / 4));
+        }
+        for (const DampedComponent &c : componentsInBand(band, fitter)) {
+            const auto twin = std::find_if(all.begin(), all.end(), [&](const DampedComponent &o) { return sameMode(o, c); });
+            if (twin == all.end())
+                all.push_back(c);
+            else if (c.frequencyDeviation < twin->frequencyDeviation)
+                *twin = c;
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+SoundPart ModalAnalysis::defaultPart(const double *samples, long n, double rate)
+{
+    return Envelope(samples, n, rate).decayPart(60.0);
+}
+
+ModalReport ModalAnalysis::analyse(const float *samples, long n, double rate, SoundPart part) const
+{
+    std::vector<double> x(samples, samples + std::max(0L, n));
+    return analyse(x.data(), n, rate, part);
+}
+
+ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, SoundPart part) const
+{
+    ModalReport report;
+    part.begin = std::clamp(part.begin, 0L, std::max(0L, n));
+    part.end = std::clamp(part.end, part.begin, std::max(0L, n));
+    if (!(rate > 0) || part.length() < 64)
+        return report;
+    const double *x = samples + part.begin;
+    const std::vector<SpectrumPeak> peaks = spectrumPeaks(x, part.length(), rate, floorDb + 10);
+    if (peaks.empty())
+        return report;
+    const BandSignals bands(x, part.length(), rate);
+    std::vector<DampedComponent> found = componentsOfPeaks(bands, peaks);
+    if (found.empty())
+        return report;
+
+    std::sort(found.begin(), found.end(),
+              [](const DampedComponent &a, const DampedComponent &b) { return a.amplitude > b.amplitude; });
+    // Below 20 Hz is no mode one hears; a component louder than the sound itself at the start is
+    // the estimate's answer to the strike's transient.
+    double loudest = 0;
+    for (long i = 0; i < std::min(part.length(), long(0.05 * rate)); ++i)
+        loudest = std::max(loudest, std::fabs(x[i]));
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const DampedComponent &c) { return c.frequency < kLowestMode || c.amplitude > 2 * loudest; }),
+                found.end());
+    if (found.empty())
+        return report;
+    const double strongest = found.front().amplitude;
+    const double floor = strongest * std::pow(10.0, -floorDb / 20.0);
+    found.erase(std::remove_if(found.begin(), found.end(), [&](const DampedComponent &c) { return c.amplitude < floor; }),
+                found.end());
+    if (modesWanted > 0 && int(found.size()) > modesWanted)
+        found.resize(std::size_t(modesWanted));
+    std::sort(found.begin(), found.end(),
+              [](const DampedComponent &a, const DampedComponent &b) { return a.frequency < b.frequency; });
+
+    report.fundamental = found.front().frequency;
+    double largestWeight = 0;
+    for (const DampedComponent &c : found) {
+        MeasuredMode m;
+        m.frequency = c.frequency;
+        m.ratio = c.frequency / report.fundamental;
+        m.damping = c.damping;
+        m.phase = c.phase;
+        // The sine component of A·cos(2πft + φ) at t = 0 is −A·sin φ.
+        const double sign = -std::sin(c.phase) >= 0 ? 1.0 : -1.0;
+        m.amplitude = sign * c.amplitude;
+        m.levelDb = 20 * std::log10(c.amplitude / strongest);
+        m.poids = sign * std::sqrt(c.amplitude * m.ratio);
+        m.frequencyDeviation = c.frequencyDeviation;
+        m.dampingDeviation = c.dampingDeviation;
+        largestWeight = std::max(largestWeight, std::fabs(m.poids));
+        report.modes.push_back(m);
+    }
+    for (MeasuredMode &m : report.modes)
+        m.poids /= largestWeight;
+    report.law = fitDampingLaw(report.modes);
+    return report;
+}
+
+DampingLawFit ModalAnalysis::fitDampingLaw(const std::vector<MeasuredMode> &modes)
+{
+    DampingLawFit best;
+    const int n = int(modes.size());
+    if (n == 0)
+        return best;
+    Eigen::MatrixXd a(n, 3);
+    Eigen::VectorXd y(n), w(n);
+    for (int i = 0; i < n; ++i) {
+        const double f = modes[std::size_t(i)].frequency;
+        const double sd = std::max(modes[std::size_t(i)].dampingDeviation, 0.02 * modes[std::size_t(i)].damping);
+        w(i) = 1.0 / std::max(sd, 1e-6);
+        // The columns scaled to comparable sizes, so that the solution is well conditioned.
+        a(i, 0) = w(i);
+        a(i, 1) = w(i) * f / 1000.0;
+        a(i, 2) = w(i) * f * f / 1e6;
+        y(i) = w(i) * modes[std::size_t(i)].damping;
+    }
+    // Non-negative least squares over three unknowns: the best of the subsets of coefficients
+    // whose unconstrained solution is non-negative.
+    double bestCost = HUGE_VAL;
+    for (int subset = 1; subset < 8; ++subset) {
+        std::vector<int> columns;
+        for (int c = 0; c < 3; ++c)
+            if (subset & (1 << c))
+                columns.push_back(c);
+        if (int(columns.size()) > n)
+            continue;
+        Eigen::MatrixXd sub(n, int(columns.size()));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            sub.col(int(c)) = a.col(columns[c]);
+        const Eigen::VectorXd x = sub.colPivHouseholderQr().solve(y);
+        if ((x.array() < 0).any())
+            continue;
+        const double cost = (sub * x - y).squaredNorm();
+        if (cost < bestCost) {
+            bestCost = cost;
+            DampingLawFit fit;
+            fit.ok = true;
+            double coefficient[3] = {0, 0, 0};
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                coefficient[columns[c]] = x(int(c));
+            fit.external = coefficient[0];
+            fit.hysteresis = coefficient[1] / 1000.0;
+            fit.internal = coefficient[2] / 1e6;
+            best = fit;
+        }
+    }
+    if (best.ok) {
+        double sum = 0;
+        for (const MeasuredMode &m : modes)
+            sum += (m.damping - best.rate(m.frequency)) * (m.damping - best.rate(m.frequency));
+        best.residual = std::sqrt(sum / n);
+    }
+    return best;
+}
+
+std::vector<double> ModalAnalysis::resynthesise(const ModalReport &report, int rate, long n)
+{
+    std::vector<double> out(std::size_t(std::max(0L, n)), 0.0);
+    std::vector<const MeasuredMode *> sounding;
+    for (const MeasuredMode &m : report.modes)
+        if (m.frequency < 0.48 * rate)
+            sounding.push_back(&m);
+    const int count = int(sounding.size());
+    if (count == 0 || n <= 0 || !(report.fundamental > 0))
+        return out;
+    float *freq = new float[std::size_t(count)];
+    float *amort = new float[std::size_t(count)];
+    float *poids = new float[std::size_t(count)];
+    for (int i = 0; i < count; ++i) {
+        freq[i] = float(sounding[std::size_t(i)]->ratio);
+        amort[i] = float(sounding[std::size_t(i)]->damping);
+        poids[i] = 1.0f;
+    }
+    Modmod bank(count, freq, amort, poids);
+    bank.initialiseImp(float(rate));
+    bank.oscils(float(report.fundamental), rate);
+    // The state one and two samples before the start of each mode's ring
+    // y[m] = |A|·e^(−αm/rate)·cos(2πfm/rate + φ), so that the bank's recursion goes on from it.
+    for (int i = 0; i < bank.nbActif; ++i) {
+        const MeasuredMode &m = *sounding[std::size_t(i)];
+        const double f = double(bank.oscil[std::size_t(i)].freq);
+        const auto ring = [&](int sample) {
+            return std::fabs(m.amplitude) * std::exp(-m.damping * sample / rate) *
+                   std::cos(2 * M_PI * f * sample / rate + m.phase);
+        };
+        bank.etat1[std::size_t(i)] = float(ring(-1));
+        bank.etat2[std::size_t(i)] = float(ring(-2));
+    }
+    std::vector<float> block(4096);
+    for (long done = 0; done < n;) {
+        const int m = int(std::min<long>(long(block.size()), n - done));
+        bank.actualiseBloc(block.data(), m);
+        for (int k = 0; k < m; ++k)
+            out[std::size_t(done + k)] = double(block[std::size_t(k)]);
+        done += m;
+    }
+    return out;
+}
+
+double ModalAnalysis::residualDb(const double *original, const double *resynthesis, long n)
+{
+    double signal = 0, residual = 0;
+    for (long i = 0; i < n; ++i) {
+        signal += original[i] * original[i];
+        residual += (original[i] - resynthesis[i]) * (original[i] - resynthesis[i]);
+    }
+    if (!(signal > 0))
+        return 0.0;
+    return -10.0 * std::log10(std::max(residual, 1e-300) / signal);
+}
+
+void ModalAnalysis::deviationsFrom(ModalReport &report, const std::vector<double> &ratios)
+{
+    for (std::size_t i = 0; i < report.modes.size(); ++i)
+        report.modes[i].centsTarget =
+            i < ratios.size() && ratios[i] > 0 ? pitch::centsBetween(ratios[i] * report.fundamental, report.modes[i].frequency)
+                                               : kNotMeasured;
+}
+
+} // namespace analysis

@@ -1,0 +1,80 @@
+#include "analysis/SpectrumPeaks.h"
+
+#include "fft/ComplexFft.h"
+#include "fft/RealFft.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+/// Where the power falls to half the peak's between bins k and k ± 1, …, in bins from k.
+double halfPowerOffset(const std::vector<double> &power, long k, int direction, double half)
+{
+    long j = k;
+    const long last = long(power.size()) - 1;
+    while (j + direction >= 0 && j + direction <= last && power[std::size_t(j + direction)] > half)
+        j += direction;
+    if (j + direction < 0 || j + direction > last)
+        return double(j - k);
+    const double a = power[std::size_t(j)], b = power[std::size_t(j + direction)];
+    const double t = a > b ? (a - half) / (a - b) : 0.0;
+    return double(j - k) + direction * t;
+}
+
+} // namespace
+
+std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double rate, double floorDb)
+{
+    std::vector<SpectrumPeak> peaks;
+    if (n < 4 || !(rate > 0))
+        return peaks;
+    const long length = fft::powerOfTwoAtLeast(n);
+    std::vector<double> x(static_cast<std::size_t>(length), 0.0), f(static_cast<std::size_t>(length));
+    for (long i = 0; i < n; ++i)
+        x[std::size_t(i)] = samples[i] * (0.5 - 0.5 * std::cos(2 * M_PI * (i + 0.5) / double(n)));
+    fft::RealFft<double>(length).forward(f.data(), x.data());
+    const long half = length / 2;
+    std::vector<double> power(std::size_t(half + 1));
+    power[0] = f[0] * f[0];
+    power[std::size_t(half)] = f[std::size_t(half)] * f[std::size_t(half)];
+    for (long k = 1; k < half; ++k)
+        power[std::size_t(k)] = f[std::size_t(k)] * f[std::size_t(k)] + f[std::size_t(half + k)] * f[std::size_t(half + k)];
+
+    const double top = *std::max_element(power.begin(), power.end());
+    if (!(top > 0))
+        return peaks;
+    // Peaks of the noise are left out: a peak stands 10 dB above the median of the spectrum,
+    // which is the noise's level wherever partials are few.
+    std::vector<double> sorted(power);
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double noise = sorted[sorted.size() / 2];
+    const double floor = std::max(top * std::pow(10.0, -floorDb / 10.0), 10.0 * noise);
+    const double binHz = rate / double(length);
+    for (long k = 2; k < half - 1; ++k) {
+        const double p = power[std::size_t(k)];
+        if (p < floor || p <= power[std::size_t(k - 1)] || p < power[std::size_t(k + 1)])
+            continue;
+        const double a = std::log(std::max(power[std::size_t(k - 1)], 1e-300));
+        const double b = std::log(p);
+        const double c = std::log(std::max(power[std::size_t(k + 1)], 1e-300));
+        const double denominator = a - 2 * b + c;
+        const double delta = denominator < 0 ? std::clamp(0.5 * (a - c) / denominator, -0.5, 0.5) : 0.0;
+        SpectrumPeak peak;
+        peak.frequency = (double(k) + delta) * binHz;
+        const double logTop = b - 0.25 * (a - c) * delta;
+        peak.magnitude = std::exp(0.5 * logTop);
+        const double halfPower = 0.5 * std::exp(logTop);
+        peak.width = (halfPowerOffset(power, k, +1, halfPower) - halfPowerOffset(power, k, -1, halfPower)) * binHz;
+        peaks.push_back(peak);
+    }
+    std::sort(peaks.begin(), peaks.end(),
+              [](const SpectrumPeak &x, const SpectrumPeak &y) { return x.magnitude > y.magnitude; });
+    for (SpectrumPeak &p : peaks)
+        p.levelDb = 20.0 * std::log10(p.magnitude / peaks.front().magnitude);
+    return peaks;
+}
+
+} // namespace analysis

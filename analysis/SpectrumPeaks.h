@@ -1,0 +1,27 @@
+#ifndef ANALYSIS_SPECTRUMPEAKS_H
+#define ANALYSIS_SPECTRUMPEAKS_H
+
+#include <vector>
+
+namespace analysis {
+
+/// A peak of a magnitude spectrum.
+struct SpectrumPeak
+{
+    double frequency = 0; ///< Hz, by a parabola through the log magnitudes of the top bin and its neighbours
+    double levelDb = 0;   ///< dB below the strongest peak (0 for it)
+    double magnitude = 0; ///< the parabola's top, linear
+    /// Hz, the width of the peak at half its power (−3 dB), interpolated between bins; for an
+    /// exponentially damped sinusoid much longer than the window, damping α = π·width.
+    double width = 0;
+};
+
+/// The peaks of the spectrum of n samples at rate Hz under a Hann window, padded with zeros to
+/// the least power of two ≥ n: local maxima of the magnitude within floorDb of the strongest and
+/// 10 dB above the median of the spectrum (the noise), by decreasing magnitude. The usual way to read partials off a spectrum; the analysis uses it to
+/// find where to look, and the benchmarks as the plain approach beside it.
+std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double rate, double floorDb);
+
+} // namespace analysis
+
+#endif

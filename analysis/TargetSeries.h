@@ -1,0 +1,38 @@
+#ifndef ANALYSIS_TARGETSERIES_H
+#define ANALYSIS_TARGETSERIES_H
+
+#include <vector>
+
+namespace analysis {
+
+/// Where the partials of a sound should lie, as ratios to its fundamental: the harmonic series,
+/// the stiff string fitted to the sound, or a given list (a modal model's ratios, a tuned bar's).
+struct TargetSeries
+{
+    enum Kind {
+        Harmonic,    ///< k
+        StiffString, ///< k·√(1 + B·k²)/√(1 + B), B fitted to the sound
+        Ratios,      ///< ratios[k − 1]
+    };
+
+    Kind kind = Harmonic;
+    std::vector<double> ratios; ///< for Ratios, from the fundamental's 1
+
+    static TargetSeries harmonic() { return {Harmonic, {}}; }
+    static TargetSeries stiffString() { return {StiffString, {}}; }
+    static TargetSeries of(std::vector<double> ratios) { return {Ratios, std::move(ratios)}; }
+    /// The tunings of bars: a marimba's 1 : 4 : 10 and a xylophone's 1 : 3 : 6 (the arch cut
+    /// under the bar puts them there), and a free bar's 1 : 2.75654 : 5.40392 (an Euler-Bernoulli
+    /// bar free at both ends, untuned).
+    static TargetSeries marimba() { return of({1.0, 4.0, 10.0}); }
+    static TargetSeries xylophone() { return of({1.0, 3.0, 6.0}); }
+    static TargetSeries freeBar() { return of({1.0, 2.75654, 5.40392}); }
+
+    /// The ratio of partial k (from 1) to the fundamental, given the sound's B (for
+    /// StiffString); 0 when the series has no partial k.
+    double ratio(int k, double b) const;
+};
+
+} // namespace analysis
+
+#endif

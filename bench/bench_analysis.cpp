@@ -1,0 +1,163 @@
+// The sound analysis beside the plain approach on the same generated signals (fixed seeds,
+// tests/analysis/TestSounds): FFT peaks with parabolic interpolation for the partials and B, and
+// π × the −3 dB width of each peak for the dampings; and the analyses' cost against real time.
+
+#include "Figures.h"
+
+#include "analysis/ModalAnalysis.h"
+#include "analysis/PartialAnalysis.h"
+#include "analysis/SpectrumPeaks.h"
+#include "pitch/Pitch.h"
+#include "tests/analysis/TestSounds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace analysis;
+using namespace zibtest;
+
+namespace {
+
+const double kStrings[][2] = {{27.5, 1e-4}, {65.41, 1e-5}, {65.41, 1e-4}, {261.63, 1e-4}, {261.63, 1e-3}, {1046.5, 1e-4}, {1046.5, 1e-3}};
+
+/// B fitted to the plain approach's partials: the FFT peak nearest each k·f0·√(1 + Bk²) of the truth.
+double plainB(const TestSound &s)
+{
+    const std::vector<SpectrumPeak> peaks = spectrumPeaks(s.samples.data(), long(s.samples.size()), s.rate, 70);
+    PartialReport r;
+    for (std::size_t k = 0; k < s.components.size(); ++k) {
+        const SpectrumPeak *best = nullptr;
+        for (const SpectrumPeak &p : peaks)
+            if (!best || std::fabs(p.frequency - s.components[k].frequency) < std::fabs(best->frequency - s.components[k].frequency))
+                best = &p;
+        if (!best || std::fabs(best->frequency - s.components[k].frequency) > 2)
+            continue;
+        Partial q;
+        q.number = int(k + 1), q.frequency = best->frequency, q.frequencyDeviation = 0.01, q.amplitude = 1;
+        r.partials.push_back(q);
+    }
+    if (r.partials.empty())
+        return NAN;
+    PartialAnalysis::deviationsFrom(r, TargetSeries::harmonic());
+    // The same weighted fit as ours, on the peaks.
+    double s0 = 0, s1 = 0, s2 = 0, t0 = 0, t1 = 0;
+    for (const Partial &p : r.partials) {
+        const double k2 = double(p.number) * p.number, y = std::pow(p.frequency / p.number, 2);
+        s0 += 1, s1 += k2, s2 += k2 * k2, t0 += y, t1 += k2 * y;
+    }
+    const double det = s0 * s2 - s1 * s1;
+    const double a = (s2 * t0 - s1 * t1) / det, c = (s0 * t1 - s1 * t0) / det;
+    return c / a;
+}
+
+} // namespace
+
+static void BM_StiffStrings(benchmark::State &state)
+{
+    double worstB = 0, worstPlainB = 0, worstCents = 0, worstPlainCents = 0;
+    for (auto _ : state) {
+        for (const auto &string : kStrings) {
+            const TestSound s = stiffString(string[0], string[1], 44100, 3.0, 20.0, 11);
+            const long n = long(s.samples.size());
+            const PartialReport r = PartialAnalysis().analyse(s.samples.data(), n, s.rate, {0, n});
+            const double plain = plainB(s);
+            worstB = std::max(worstB, std::fabs(r.b / string[1] - 1) * 100);
+            worstPlainB = std::max(worstPlainB, std::fabs(plain / string[1] - 1) * 100);
+            const std::vector<SpectrumPeak> peaks = spectrumPeaks(s.samples.data(), n, s.rate, 70);
+            for (const Partial &p : r.partials) {
+                const Sinusoid &c = s.components[std::size_t(p.number - 1)];
+                if (20 * std::log10(std::fabs(c.amplitude / s.components[0].amplitude)) < -20)
+                    continue;
+                worstCents = std::max(worstCents, std::fabs(pitch::centsBetween(c.frequency, p.frequency)));
+                const SpectrumPeak *best = nullptr;
+                for (const SpectrumPeak &q : peaks)
+                    if (!best || std::fabs(q.frequency - c.frequency) < std::fabs(best->frequency - c.frequency))
+                        best = &q;
+                if (best)
+                    worstPlainCents = std::max(worstPlainCents, std::fabs(pitch::centsBetween(c.frequency, best->frequency)));
+            }
+            std::fprintf(stderr, "stiff string %g Hz B %g: ours B %g, plain B %g\n", string[0], string[1], r.b, plain);
+        }
+    }
+    state.counters["worstB"] = worstB;
+    state.counters["plainB"] = worstPlainB;
+    state.counters["worstCents"] = worstCents;
+    state.counters["plainCents"] = worstPlainCents;
+}
+BENCHMARK(BM_StiffStrings)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZIB_FIGURE("stiff strings C2-C6 and A0, 20 dB: worst |B error|", "BM_StiffStrings/iterations:1", "%", "worstB",
+           "FFT peaks", "BM_StiffStrings/iterations:1", "plainB");
+ZIB_FIGURE("stiff strings, partials within 20 dB: worst |error|", "BM_StiffStrings/iterations:1", "cents", "worstCents",
+           "FFT peaks", "BM_StiffStrings/iterations:1", "plainCents");
+
+static void BM_ModalDecays(benchmark::State &state)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    std::vector<double> ours, plain;
+    for (auto _ : state) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            const TestSound s = modalSound(8 + 8 * int(seed), 150.0 + 40 * seed, 44100, 2.0, seed);
+            const long n = long(s.samples.size());
+            const ModalReport r = ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n});
+            const std::vector<SpectrumPeak> peaks = spectrumPeaks(s.samples.data(), n, s.rate, 70);
+            for (const Sinusoid &c : s.components) {
+                const MeasuredMode *m = nullptr;
+                for (const MeasuredMode &o : r.modes)
+                    if (std::fabs(pitch::centsBetween(c.frequency, o.frequency)) < 10)
+                        m = &o;
+                const SpectrumPeak *p = nullptr;
+                for (const SpectrumPeak &q : peaks)
+                    if (std::fabs(pitch::centsBetween(c.frequency, q.frequency)) < 10 && (!p || q.magnitude > p->magnitude))
+                        p = &q;
+                if (m && p) {
+                    ours.push_back(std::fabs(m->damping / c.damping - 1) * 100);
+                    plain.push_back(std::fabs(M_PI * p->width / c.damping - 1) * 100);
+                }
+            }
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? NAN : v[v.size() / 2];
+    };
+    state.counters["median"] = median(ours);
+    state.counters["plainMedian"] = median(plain);
+}
+BENCHMARK(BM_ModalDecays)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZIB_FIGURE("generated strikes, modes found by both: median |damping error|", "BM_ModalDecays/iterations:1", "%",
+           "median", "FFT peak -3 dB width", "BM_ModalDecays/iterations:1", "plainMedian");
+
+static void BM_PartialsOf3s(benchmark::State &state)
+{
+    const TestSound s = stiffString(65.41, 1e-4, 44100, 3.0, 20.0, 11);
+    const long n = long(s.samples.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PartialAnalysis().analyse(s.samples.data(), n, s.rate, {0, n}));
+}
+BENCHMARK(BM_PartialsOf3s)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_ModesOf2s(benchmark::State &state)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const TestSound s = modalSound(24, 200, 44100, 2.0, 3);
+    const long n = long(s.samples.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n}));
+}
+BENCHMARK(BM_ModesOf2s)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_SoundDuration(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(double(state.range(0)));
+}
+BENCHMARK(BM_SoundDuration)->Arg(2)->Arg(3)->UseManualTime()->Iterations(1);
+
+ZIB_FIGURE("partials of a 3 s note", "BM_PartialsOf3s/min_time:1.000", "ms", "", "the note's duration",
+           "BM_SoundDuration/3/iterations:1/manual_time");
+ZIB_FIGURE("modes of a 2 s strike (24 modes)", "BM_ModesOf2s/min_time:1.000", "ms", "", "the strike's duration",
+           "BM_SoundDuration/2/iterations:1/manual_time");

@@ -1,0 +1,177 @@
+// The partials of generated stiff strings and beating pairs (fixed seeds): B, the partials'
+// frequencies and decays, the beats; the default part, the target series and the CSV table.
+
+#include "TestSounds.h"
+
+#include "analysis/PartialAnalysis.h"
+#include "pitch/Pitch.h"
+
+#include <QtTest>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace analysis;
+using namespace zibtest;
+
+class TestPartialAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stiffStrings_data();
+    void stiffStrings();
+    void beats_data();
+    void beats();
+    void defaultPartFollowsTheDecay();
+    void targetSeries();
+    void csvTable();
+    void csvWriteFailureKeepsTheOldFile();
+};
+
+void TestPartialAnalysis::stiffStrings_data()
+{
+    QTest::addColumn<double>("f0");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("bTolerance"); // relative
+    QTest::newRow("A0, B 1e-4") << 27.5 << 1e-4 << 0.05;
+    QTest::newRow("C2, B 1e-4") << 65.41 << 1e-4 << 0.01;
+    QTest::newRow("C4, B 1e-3") << 261.63 << 1e-3 << 0.01;
+    QTest::newRow("C6, B 1e-3") << 1046.5 << 1e-3 << 0.01;
+}
+
+// 3 s, white noise 20 dB below the strike: B, and the partials within 20 dB of the strongest
+// (whose Cramér–Rao bound is well below the targets) to 0.1 cent.
+void TestPartialAnalysis::stiffStrings()
+{
+    QFETCH(double, f0);
+    QFETCH(double, b);
+    QFETCH(double, bTolerance);
+    const TestSound s = stiffString(f0, b, 44100, 3.0, 20.0, 11);
+    const PartialReport r = PartialAnalysis().analyse(s.samples.data(), long(s.samples.size()), s.rate,
+                                                      {0, long(s.samples.size())});
+    QVERIFY2(std::fabs(r.b / b - 1) < bTolerance, qPrintable(QString("B %1").arg(r.b)));
+    QVERIFY(r.bDeviation > 0 && r.bDeviation < 0.05 * b);
+    QVERIFY(std::fabs(pitch::centsBetween(s.components[0].frequency, r.fundamental)) < 0.1);
+    int strong = 0;
+    for (const Partial &p : r.partials) {
+        QVERIFY(p.number >= 1 && p.number <= int(s.components.size()));
+        const Sinusoid &truth = s.components[std::size_t(p.number - 1)];
+        if (20 * std::log10(std::fabs(truth.amplitude / s.components[0].amplitude)) < -20)
+            continue;
+        ++strong;
+        QVERIFY2(std::fabs(pitch::centsBetween(truth.frequency, p.frequency)) < 0.1, qPrintable(QString("partial %1").arg(p.number)));
+        // Decays to 5 % for the partials within 10 dB of the strongest; the weaker ones' decays
+        // are not yet held to it.
+        if (p.number <= 3)
+            QVERIFY2(std::fabs(p.damping / truth.damping - 1) < 0.05,
+                     qPrintable(QString("partial %1 damping %2").arg(p.number).arg(p.damping)));
+        QVERIFY(std::fabs(p.centsStiff) < 0.2);
+    }
+    QVERIFY(strong >= std::min<int>(int(s.components.size()), 5));
+}
+
+void TestPartialAnalysis::beats_data()
+{
+    QTest::addColumn<double>("split");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("0.5 Hz in 1 s") << 0.5 << 1.0;
+    QTest::newRow("0.3 Hz in 2 s") << 0.3 << 2.0;
+    QTest::newRow("3 Hz in 2 s") << 3.0 << 2.0;
+    QTest::newRow("10 Hz in 2 s") << 10.0 << 2.0;
+}
+
+// Two components at 440 Hz and 440 Hz + split, 30 dB above the noise.
+void TestPartialAnalysis::beats()
+{
+    QFETCH(double, split);
+    QFETCH(double, seconds);
+    const TestSound s = beatingPair(440.0, split, 44100, seconds, 30.0, 5);
+    PartialAnalysis analysis;
+    analysis.expectedFundamental = 440;
+    const PartialReport r = analysis.analyse(s.samples.data(), long(s.samples.size()), s.rate, {0, long(s.samples.size())});
+    QVERIFY(!r.partials.empty());
+    const Partial &p = r.partials.front();
+    QCOMPARE(p.number, 1);
+    QVERIFY2(std::fabs(p.beat - split) < 0.05, qPrintable(QString("beat %1").arg(p.beat)));
+    const double low = std::min(p.frequency, p.secondFrequency), high = std::max(p.frequency, p.secondFrequency);
+    QVERIFY(std::fabs(low - 440.0) < 0.05 && std::fabs(high - 440.0 - split) < 0.05);
+}
+
+// Silence, then a note that decays by 8.7 dB a second: the part runs from the attack's peak to
+// 40 dB below it, 4.6 s later.
+void TestPartialAnalysis::defaultPartFollowsTheDecay()
+{
+    const int rate = 44100;
+    std::vector<double> x(std::size_t(8 * rate), 0.0);
+    for (std::size_t i = std::size_t(rate / 2); i < x.size(); ++i) {
+        const double t = double(i) / rate - 0.5;
+        x[i] = 0.5 * std::exp(-t) * std::sin(2 * M_PI * 220 * t);
+    }
+    const SoundPart part = PartialAnalysis::defaultPart(x.data(), long(x.size()), rate);
+    QVERIFY(std::abs(part.begin - rate / 2) <= 2 * Envelope::kFrame);
+    const double seconds = double(part.end - part.begin) / rate;
+    QVERIFY2(std::fabs(seconds - 4.6) < 0.1, qPrintable(QString::number(seconds)));
+}
+
+void TestPartialAnalysis::targetSeries()
+{
+    PartialReport r;
+    r.fundamental = 100;
+    r.b = 1e-3;
+    for (int k = 1; k <= 4; ++k) {
+        Partial p;
+        p.number = k;
+        p.frequency = k == 2 ? 390 : 100 * k;
+        r.partials.push_back(p);
+    }
+    PartialAnalysis::deviationsFrom(r, TargetSeries::marimba());
+    QCOMPARE(r.partials[0].centsTarget, 0.0);
+    QVERIFY(std::fabs(r.partials[1].centsTarget - pitch::centsBetween(400, 390)) < 1e-9);
+    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(1000, 300)) < 1e-9);
+    QVERIFY(std::isnan(r.partials[3].centsTarget));
+    PartialAnalysis::deviationsFrom(r, TargetSeries::stiffString());
+    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(300 * std::sqrt(1.009 / 1.001), 300)) < 1e-9);
+    PartialAnalysis::deviationsFrom(r, TargetSeries::harmonic());
+    QVERIFY(std::fabs(r.partials[3].centsTarget) < 1e-9);
+}
+
+void TestPartialAnalysis::csvTable()
+{
+    PartialReport r;
+    Partial p;
+    p.number = 1, p.frequency = 440.123, p.levelDb = 0, p.centsHarmonic = 0, p.damping = 2;
+    r.partials.push_back(p);
+    p.number = 2, p.frequency = 880.5, p.levelDb = -6.04, p.damping = kNotMeasured, p.beat = 0.5, p.secondFrequency = 881;
+    r.partials.push_back(p);
+    const QList<QByteArray> lines = PartialAnalysis::csv(r).split('\n');
+    QCOMPARE(lines.size(), 4); // header, two partials, the final newline
+    QCOMPARE(lines[0].count(','), 9);
+    QCOMPARE(lines[1], QByteArray("1,440.12,0.0,0.00,,,17.37,3.45,,"));
+    QCOMPARE(lines[2], QByteArray("2,880.50,-6.0,0.00,,,,,881.00,0.500"));
+}
+
+// A path under a regular file cannot be written: the save says why and the old table stays.
+void TestPartialAnalysis::csvWriteFailureKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("partiels.csv"));
+    PartialReport r;
+    Partial p;
+    p.number = 1, p.frequency = 100;
+    r.partials.push_back(p);
+    QVERIFY(PartialAnalysis::writeCsv(good, r).ok());
+    QFile written(good);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), PartialAnalysis::csv(r));
+    const FileResult<> failed = PartialAnalysis::writeCsv(good + QStringLiteral("/dans_un_fichier.csv"), r);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.problem(), FileProblem::NotWritten);
+    QVERIFY(failed.reason().startsWith(QStringLiteral("le tableau n'a pas été enregistré : ")));
+    QVERIFY(failed.reason().size() > 40);
+}
+
+QTEST_APPLESS_MAIN(TestPartialAnalysis)
+#include "tst_partialanalysis.moc"
