@@ -244,6 +244,8 @@ void Diapason::clearError()
 
 void Diapason::showMessage(const QString &text, const QString &detail)
 {
+    // Named after the window, not after the program's file name.
+    m_ui.message->setWindowTitle(windowTitle());
     m_ui.message->setText(text);
     m_ui.message->setInformativeText(detail);
     m_ui.message->exec();

@@ -58,6 +58,8 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     m_ui.setupUi(this);
     m_msgBox = new QMessageBox(this);
     m_msgBox->setObjectName(QStringLiteral("message"));
+    // Every message says what was refused or failed.
+    m_msgBox->setIcon(QMessageBox::Warning);
     m_savePrompt = saveFilePrompt();
     m_openPrompt = openFilePrompt();
 
@@ -704,6 +706,8 @@ void IntervDlg::stopPlayback()
 
 int IntervDlg::message(const QString &str)
 {
+    // Named after the window, not after the program's file name.
+    m_msgBox->setWindowTitle(windowTitle());
     m_msgBox->setText(str);
     m_msgBox->move(300, 200);
     return m_msgBox->exec();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QSlider>
 
 namespace {
@@ -314,6 +315,17 @@ private slots:
         QCOMPARE(f.messages.texts, QStringList{message});
         QCOMPARE(child<QLineEdit>(&f.w, "dureeEdit")->text(), dureeApres);
         QCOMPARE(b->text(), texte);
+    }
+
+    // A message is the window's, as its title and its warning sign say; not the program file's.
+    void messagesNameTheWindow()
+    {
+        Window f;
+        f.duration(QStringLiteral("0.5"));
+        child<QCheckBox>(&f.w, "boucleCheck")->setChecked(true);
+        f.click("jouer1Button");
+        QCOMPARE(f.messages.titles, QStringList{f.w.windowTitle()});
+        QCOMPARE(f.messages.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     }
 
     void aboveHalfTheSampleRate_data()

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 #include <QDomDocument>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -48,6 +50,19 @@ QString windowTitle()
            w.findChild<QButtonGroup *>(QStringLiteral("notesGroup"))->button(1)->text();
 }
 
+/// Texts Qt draws itself, under the program's catalogues as found in the working directory: a
+/// question's standard buttons, the file dialog's labels, a text field's context menu.
+QStringList qtTexts()
+{
+    Catalogues catalogues;
+    QMessageBox question(QMessageBox::Question, QString(), QString(),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return {question.button(QMessageBox::Save)->text(), question.button(QMessageBox::Cancel)->text(),
+            QCoreApplication::translate("QFileDialog", "Look in:"),
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+            QCoreApplication::translate("QLineEdit", "Select All")};
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -75,6 +90,25 @@ private slots:
         QDir::setCurrent(ici);
         QCOMPARE(anglais, QStringLiteral("ZIB - Digital Tuning Fork v0.10|C"));
         QCOMPARE(sansCatalogue, QString::fromUtf8("ZIB - Diapason Numérique v0.10|Do"));
+    }
+
+    // Qt's own texts speak the language of the program's: French beside zib_fa.qm, English beside
+    // zib_en.qm alone.
+    void qtSpeaksTheProgramsLanguage()
+    {
+        QCOMPARE(qtTexts(), (QStringList{QStringLiteral("Enregistrer"), QStringLiteral("Annuler"),
+                                         QStringLiteral("Voir dans :"),
+                                         QString::fromUtf8("Le fichier %1 existe déjà\nVoulez-vous l'écraser ?"),
+                                         QString::fromUtf8("Tout sélectionner")}));
+        QTemporaryDir dossier;
+        QVERIFY(QFile::copy(QStringLiteral("zib_en.qm"), dossier.filePath(QStringLiteral("zib_en.qm"))));
+        const QString ici = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        const QStringList anglais = qtTexts();
+        QDir::setCurrent(ici);
+        QCOMPARE(anglais, (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Look in:"),
+                                       QStringLiteral("%1 already exists.\nDo you want to replace it?"),
+                                       QStringLiteral("Select All")}));
     }
 
     void everyTextIsTranslated()

@@ -842,6 +842,9 @@ private slots:
         t.add(QStringLiteral("100"));
         t.click("jouerListeButton");
         QCOMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
+        // The window's message, by its title and its warning sign.
+        QCOMPARE(boxes.seen.first().title, t.d.windowTitle());
+        QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
         QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
         QTest::qWait(50);
         QVERIFY(t.main.degrees.isEmpty());
