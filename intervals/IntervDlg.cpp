@@ -12,6 +12,7 @@
 #include "synth/Nyquist.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
+#include "widgets/ReadError.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -182,7 +183,8 @@ bool IntervDlg::loadDom(const QString &path)
         return false;
     case FileProblem::Malformed:
         warn(tr("Erreur à l'ouverture du document XML"),
-             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
+             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument.") + QStringLiteral("<br/>") +
+                 ReadError::where(path, read.line(), read.reason()));
         return false;
     case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),

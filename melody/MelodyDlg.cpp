@@ -13,6 +13,7 @@
 #include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
 #include "widgets/MainWindow.h"
+#include "widgets/ReadError.h"
 #include "widgets/WriteError.h"
 
 #include <QComboBox>
@@ -771,7 +772,8 @@ bool MelodyDlg::loadDom(QString name)
     case FileProblem::Malformed:
     case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),
-             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
+             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument.") + QStringLiteral("<br/>") +
+                 ReadError::where(name, read.line(), read.reason()));
         return false;
     }
     showMelody(read.value());

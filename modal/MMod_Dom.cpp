@@ -6,6 +6,7 @@
 #include "synth/Modmod.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
+#include "widgets/ReadError.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -260,7 +261,8 @@ void MMod_Dom::loadDom()
         return;
     case FileProblem::Malformed:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
-             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
+             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument.") + QStringLiteral("<br/>") +
+                 ReadError::where(name, read.line(), read.reason()));
         return;
     case FileProblem::BadValue:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),

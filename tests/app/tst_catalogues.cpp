@@ -50,6 +50,32 @@ QString windowTitle()
            w.findChild<QButtonGroup *>(QStringLiteral("notesGroup"))->button(1)->text();
 }
 
+/// The French texts that the French catalogue corrects: (context, source) → what the user reads.
+/// The sources keep their spelling; every other French entry translates to itself.
+Texts corrections()
+{
+    const auto u = [](const char *t) { return QString::fromUtf8(t); };
+    const QString xml = u("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+    return {
+        {{u("Diapason"), u("Le modèle ne sonne pas à cette fréquence\nLe fichier a tout même été  enregistré")},
+         u("Le modèle ne sonne pas à cette fréquence\nLe fichier a tout de même été enregistré")},
+        {{u("Diapason"), u("Volume trop faible ! Vous pouvez augmenter le volume de %1 dB\n"
+                           "Le fichier a tout même été  enregistré")},
+         u("Volume trop faible ! Vous pouvez augmenter le volume de %1 dB\nLe fichier a tout de même été enregistré")},
+        {{u("Diapason"), u("Frequence de reference pour La4 de 435 à 445")},
+         u("Fréquence de référence du La4, de 430 à 450 Hz")},
+        {{u("MelodyDlg"), u("Enregister")}, u("Enregistrer")},
+        {{u("MelodyDlg"), u("La date doite être un nombre entre 0 et 1 !")},
+         u("La date doit être un nombre entre 0 et 1 !")},
+        {{u("MelodyDlg"), u("Enregistrer Fichier de paramètres")}, u("Enregistrer la mélodie")},
+        {{u("IntervDlg"), u("Cet interval existe déjà dans la liste !")}, u("Cet intervalle existe déjà dans la liste !")},
+        {{u("IntervDlg"), u("Do-Re [1200;1250]")}, u("Do-Ré [1200;1250]")},
+        {{u("IntervDlg"), xml}, u("Ce document XML n'a pas pu être lu.")},
+        {{u("MelodyDlg"), xml}, u("Ce document XML n'a pas pu être lu.")},
+        {{u("MMod_Dom"), xml}, u("Ce document XML n'a pas pu être lu.")},
+    };
+}
+
 /// Texts Qt draws itself, under the program's catalogues as found in the working directory: a
 /// question's standard buttons, the file dialog's labels, a text field's context menu.
 QStringList qtTexts()
@@ -111,6 +137,17 @@ private slots:
                                        QStringLiteral("Select All")}));
     }
 
+    // What the user reads of each misspelt or jargon source text, through the catalogues the
+    // program installs.
+    void spellingCorrected()
+    {
+        const Texts fixes = corrections();
+        Catalogues catalogues;
+        for (auto it = fixes.cbegin(); it != fixes.cend(); ++it)
+            QCOMPARE(QCoreApplication::translate(qPrintable(it.key().first), it.key().second.toUtf8().constData()),
+                     it.value());
+    }
+
     void everyTextIsTranslated()
     {
         QTemporaryDir dossier;
@@ -132,13 +169,14 @@ private slots:
         const Texts sources = readCatalogue(extrait);
         const Texts anglais = readCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_en.ts"));
         const Texts francais = readCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_fa.ts"));
+        const Texts fixes = corrections();
         QVERIFY(sources.size() > 50);
         QStringList manquants;
         for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
             const QString quoi = it.key().first + QStringLiteral(": ") + it.key().second;
             if (anglais.value(it.key()).isEmpty())
                 manquants << QStringLiteral("zib_en.ts, ") + quoi;
-            if (francais.value(it.key()) != it.key().second)
+            if (francais.value(it.key()) != fixes.value(it.key(), it.key().second))
                 manquants << QStringLiteral("zib_fa.ts, ") + quoi;
         }
         QVERIFY2(manquants.isEmpty(), qPrintable(QStringLiteral("run scripts/update-catalogues, then translate:\n") +

@@ -482,9 +482,15 @@ private slots:
                                           "nom est le bon et que le document est bien placé");
         QTest::newRow("not XML") << "m.int" << QByteArray("<intervalList><list>")
                                  << utf8("Erreur à l'ouverture du document XML")
-                                 << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+                                 << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                         "<b>m.int</b>, ligne 1 : ce n'est pas une liste d'intervalles");
+        QTest::newRow("broken on line 3") << "m.int" << QByteArray("<intervalList>\n<list>\n<a>b</c>\n</list>")
+                                          << utf8("Erreur à l'ouverture du document XML")
+                                          << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                                  "<b>m.int</b>, ligne 3 : ce n'est pas une liste d'intervalles");
         QTest::newRow("another file") << "m.par" << QByteArray("<modele/>") << utf8("Erreur à l'ouverture du document XML")
-                                      << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+                                      << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                              "<b>m.par</b> : ce n'est pas une liste d'intervalles");
     }
     void badFile()
     {
@@ -771,7 +777,8 @@ private slots:
         QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
         t.openAnswer = writeFile(dir.filePath(QStringLiteral("casse.int")), "<intervalList><list>");
         t.click("ouvrirButton");
-        QCOMPARE(boxes.texts(), QStringList{utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.")});
+        QCOMPARE(boxes.texts(), QStringList{utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                                 "<b>casse.int</b>, ligne 1 : ce n'est pas une liste d'intervalles")});
         QCOMPARE(t.d.liste().liste.size(), 24);
         QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
         QCOMPARE(t.fileLabel->toolTip(), QStringLiteral("interval_lists/liste_defaut.int"));
