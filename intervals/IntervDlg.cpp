@@ -1,5 +1,6 @@
 #include "intervals/IntervDlg.h"
 
+#include "base/Diagnostics.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/IntervalListFile.h"
 #include "intervals/Justesse.h"
@@ -535,10 +536,10 @@ void IntervDlg::editInterv(QStandardItem *item)
 
 void IntervDlg::updCheckState(QStandardItem *item)
 {
-    qDebug() << "dans check";
+    qCDebug(intervalsLog) << "dans check";
     if (!item->parent()) {
         const Qt::CheckState state = item->checkState();
-        qDebug("hasChildren i = %d, state %d \n", item->row(), int(state));
+        qCDebug(intervalsLog, "hasChildren i = %d, state %d \n", item->row(), int(state));
         if (state == Qt::PartiallyChecked)
             return;
         m_cascading = true;

@@ -1,5 +1,6 @@
 #include "modal/MMod_Dom.h"
 
+#include "base/Diagnostics.h"
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
@@ -433,7 +434,7 @@ void MMod_Dom::modeleAppliquer()
     m_banks.emplace_back(m_document->createModmod(withLaw ? &law : nullptr));
     m_modmod = m_banks.back().get();
     if (withLaw)
-        qDebug() << "coeffExt " << m_ui.externalEdit->text() << "coeffHist " << m_ui.hysteresisEdit->text();
+        qCDebug(synthLog) << "coeffExt " << m_ui.externalEdit->text() << "coeffHist " << m_ui.hysteresisEdit->text();
     if (m_mainWindow)
         m_mainWindow->setModele(m_modmod);
 }
