@@ -80,6 +80,11 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     connect(m_ui.ajouterButton, &QPushButton::clicked, this, &IntervDlg::newInterv);
     connect(m_ui.supprimerButton, &QPushButton::clicked, this, &IntervDlg::removeInterv);
     connect(m_ui.jouerListeButton, &QPushButton::clicked, this, &IntervDlg::jouerListe);
+    // Space plays or stops the list as "Jouer Liste" does, when that button may be pressed.
+    giveSpaceKey(this, [this] {
+        if (m_ui.jouerListeButton->isEnabled())
+            jouerListe();
+    });
     connect(m_ui.melodieButton, &QPushButton::clicked, this, &IntervDlg::playPhraseDlg);
     connect(m_ui.calculerButton, &QPushButton::clicked, this, &IntervDlg::traitEcartJustesse);
     connect(m_ui.intervalEdit, &QLineEdit::textChanged, this, &IntervDlg::clignotLabel4);

@@ -328,6 +328,36 @@ private slots:
         QCOMPARE(f.messages.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     }
 
+    // Space plays from the window unless the control it is pressed in takes it: from the dial it
+    // plays (and here, without a sound server, the tone says it cannot); a text field keeps it, a
+    // check box ticks with it.
+    void spaceGoesToTheControlFirst_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("loopChecked");
+        QTest::newRow("the dial") << "correctionDial"
+                                  << QStringList{QString::fromUtf8("Impossible de jouer ce son : la sortie audio "
+                                                                   "n'est pas disponible")}
+                                  << false;
+        QTest::newRow("a text field") << "freq1Edit" << QStringList() << false;
+        QTest::newRow("a check box") << "boucleCheck" << QStringList() << true;
+    }
+    void spaceGoesToTheControlFirst()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, loopChecked);
+        Window f;
+        QApplication::setActiveWindow(&f.w);
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        auto *target = child<QWidget>(&f.w, qPrintable(control));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Space);
+        QTRY_COMPARE(child<QCheckBox>(&f.w, "boucleCheck")->isChecked(), loopChecked);
+        QCOMPARE(f.messages.texts, messages);
+    }
+
     void aboveHalfTheSampleRate_data()
     {
         QTest::addColumn<QString>("button");

@@ -857,6 +857,26 @@ private slots:
         QVERIFY(t.main.degrees.isEmpty());
     }
 
+    // Space plays the list as "Jouer Liste" does (here it says why it cannot) from the tree; in
+    // a text field it is a space.
+    void spacePlaysTheList()
+    {
+        Dialog t;
+        ModalBoxes boxes;
+        t.main.durationS = 0;
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        QApplication::setActiveWindow(&t.d);
+        QVERIFY(QTest::qWaitForWindowActive(&t.d));
+        t.title->setFocus();
+        QTest::keyClicks(t.title, QStringLiteral("a b"));
+        QVERIFY2(t.title->text().endsWith(QStringLiteral("a b")), qPrintable(t.title->text()));
+        QVERIFY(boxes.seen.isEmpty());
+        t.tree->setFocus();
+        QTest::keyClick(t.tree, Qt::Key_Space);
+        QTRY_COMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
+    }
+
     // At 22050 Hz, steps of 11654 and 12347 Hz would sound as others, lower: each is refused with
     // the sample rate it passes, and the playback goes on.
     void stepsAboveHalfTheSampleRate()
