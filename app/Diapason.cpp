@@ -160,6 +160,8 @@ Diapason::~Diapason()
 
 void Diapason::connectControls()
 {
+    // Space plays Frequency 1 or stops what sounds, from anywhere but a text field or a button.
+    giveSpaceKey(this, [this] { playOrStop(); });
     connect(&m_blinkTimer, &QTimer::timeout, this, &Diapason::clignotLabel7);
     connect(m_ui.correctionDial, &QDial::valueChanged, this, &Diapason::setCentRef);
     connect(m_ui.freq1Edit, &QLineEdit::textEdited, this, &Diapason::newfreq);
@@ -198,6 +200,18 @@ void Diapason::keyPressEvent(QKeyEvent *event)
     // Return presses "Jouer Freq 1", never a button of a tool window.
     if (!pressOwnDefaultButton(this, event))
         QDialog::keyPressEvent(event);
+}
+
+void Diapason::playOrStop()
+{
+    if (!isSounding(m_player1) && !isSounding(m_player2)) {
+        jouer1();
+        return;
+    }
+    if (isSounding(m_player1))
+        stopTone(m_player1, m_ui.play1Button, tr("Jouer Freq &1"));
+    if (isSounding(m_player2))
+        stopTone(m_player2, m_ui.play2Button, tr("Jouer Freq &2"));
 }
 
 void Diapason::closeEvent(QCloseEvent *event)
@@ -244,6 +258,8 @@ void Diapason::clearError()
 
 void Diapason::showMessage(const QString &text, const QString &detail)
 {
+    // Named after the window, not after the program's file name.
+    m_ui.message->setWindowTitle(windowTitle());
     m_ui.message->setText(text);
     m_ui.message->setInformativeText(detail);
     m_ui.message->exec();

@@ -107,6 +107,8 @@ private:
     void clearError();
     /// The window's message box, modal, with text and, below it, detail (empty: none).
     void showMessage(const QString &text, const QString &detail = QString());
+    /// Space: in silence plays Frequency 1 as "Jouer Freq 1" does; stops the tones that sound.
+    void playOrStop();
     void writeUnits(float cents);
     /// The interval list dialog's interval field, when a dialog exists, receives text (cents).
     void writeDialogInterval(const QString &text);

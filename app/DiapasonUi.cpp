@@ -143,6 +143,8 @@ void DiapasonUi::setupUi(QDialog *window)
     createAudioControls(window);
     createActionControls(window);
     message = named(new QMessageBox(window), "message");
+    // Every message says what was refused or failed.
+    message->setIcon(QMessageBox::Warning);
     // A path in a message can be copied.
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     sizeToTexts();

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     Diapason fenetre;
     fenetre.show();
     if (!error.isEmpty())
-        QMessageBox::warning(&fenetre, QStringLiteral("ZIB"),
+        QMessageBox::warning(&fenetre, fenetre.windowTitle(),
                              QCoreApplication::translate("main", "Le dossier de travail %1 n'a pas pu être préparé "
                                                                  "entièrement : %2")
                                  .arg(QDir::toNativeSeparators(folder), error));

@@ -2154,6 +2154,17 @@ Damping coefficients %3, %4 and %5</translation>
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; : %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;, ligne %2 : %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;, line %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>le disque n&apos;a pas pris les données</source>

@@ -245,7 +245,7 @@ et s'arrêtent quand elle est juste</translation>
     </message>
     <message>
         <source>Frequence de reference pour La4 de 435 à 445</source>
-        <translation>Frequence de reference pour La4 de 435 à 445</translation>
+        <translation>Fréquence de référence du La4, de 430 à 450 Hz</translation>
     </message>
     <message>
         <source>bémol</source>
@@ -527,7 +527,7 @@ Le fichier n'a pas été enregistré</translation>
         <source>Le modèle ne sonne pas à cette fréquence
 Le fichier a tout même été  enregistré</source>
         <translation>Le modèle ne sonne pas à cette fréquence
-Le fichier a tout même été  enregistré</translation>
+Le fichier a tout de même été enregistré</translation>
     </message>
     <message>
         <source>Le modèle ne sonne pas à cette fréquence</source>
@@ -537,7 +537,7 @@ Le fichier a tout même été  enregistré</translation>
         <source>Volume trop faible ! Vous pouvez augmenter le volume de %1 dB
 Le fichier a tout même été  enregistré</source>
         <translation>Volume trop faible ! Vous pouvez augmenter le volume de %1 dB
-Le fichier a tout même été  enregistré</translation>
+Le fichier a tout de même été enregistré</translation>
     </message>
     <message>
         <source>Volume trop faible ! Vous pouvez augmenter le volume de %1 dB</source>
@@ -659,7 +659,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Do-Re [1200;1250]</source>
-        <translation>Do-Re [1200;1250]</translation>
+        <translation>Do-Ré [1200;1250]</translation>
     </message>
     <message>
         <source>0-50-250...</source>
@@ -735,7 +735,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Le document XML n'a pas pu être attribué à l'objet QDomDocument.</source>
-        <translation>Le document XML n'a pas pu être attribué à l'objet QDomDocument.</translation>
+        <translation>Ce document XML n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>L'attribut nombre d'intervalles est inexact %1</source>
@@ -751,7 +751,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Cet interval existe déjà dans la liste !</source>
-        <translation>Cet interval existe déjà dans la liste !</translation>
+        <translation>Cet intervalle existe déjà dans la liste !</translation>
     </message>
     <message>
         <source>L'enregistrer à nouveau ?</source>
@@ -1293,7 +1293,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Le document XML n'a pas pu être attribué à l'objet QDomDocument.</source>
-        <translation>Le document XML n'a pas pu être attribué à l'objet QDomDocument.</translation>
+        <translation>Ce document XML n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>Nombre de modes inexact</source>
@@ -1567,7 +1567,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>La date doite être un nombre entre 0 et 1 !</source>
-        <translation>La date doite être un nombre entre 0 et 1 !</translation>
+        <translation>La date doit être un nombre entre 0 et 1 !</translation>
     </message>
     <message>
         <source>Cette date existe déjà !</source>
@@ -1603,7 +1603,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Le document XML n'a pas pu être attribué à l'objet QDomDocument.</source>
-        <translation>Le document XML n'a pas pu être attribué à l'objet QDomDocument.</translation>
+        <translation>Ce document XML n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>Date invalide. Une date est nombre flottant entre 0 et %2</source>
@@ -1623,7 +1623,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Enregistrer Fichier de paramètres</source>
-        <translation>Enregistrer Fichier de paramètres</translation>
+        <translation>Enregistrer la mélodie</translation>
     </message>
     <message>
         <source>Erreur</source>
@@ -1695,7 +1695,7 @@ Le fichier a tout même été  enregistré</translation>
     </message>
     <message>
         <source>Enregister</source>
-        <translation>Enregister</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -2151,6 +2151,17 @@ Points d'excitation et d'écoute à %2</translation>
 Coefficients d'amortissement %3, %4 et %5</source>
         <translation>
 Coefficients d'amortissement %3, %4 et %5</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; : %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;, ligne %2 : %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;, ligne %2 : %3</translation>
     </message>
 </context>
 <context>

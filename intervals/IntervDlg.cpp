@@ -1,5 +1,6 @@
 #include "intervals/IntervDlg.h"
 
+#include "base/Diagnostics.h"
 #include "intervals/CategoryScheme.h"
 #include "intervals/IntervalListFile.h"
 #include "intervals/Justesse.h"
@@ -13,6 +14,7 @@
 #include "synth/Nyquist.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
+#include "widgets/ReadError.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -59,6 +61,8 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     m_ui.setupUi(this);
     m_msgBox = new QMessageBox(this);
     m_msgBox->setObjectName(QStringLiteral("message"));
+    // Every message says what was refused or failed.
+    m_msgBox->setIcon(QMessageBox::Warning);
     m_savePrompt = saveFilePrompt();
     m_openPrompt = openFilePrompt();
 
@@ -77,6 +81,11 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
     connect(m_ui.ajouterButton, &QPushButton::clicked, this, &IntervDlg::newInterv);
     connect(m_ui.supprimerButton, &QPushButton::clicked, this, &IntervDlg::removeInterv);
     connect(m_ui.jouerListeButton, &QPushButton::clicked, this, &IntervDlg::jouerListe);
+    // Space plays or stops the list as "Jouer Liste" does, when that button may be pressed.
+    giveSpaceKey(this, [this] {
+        if (m_ui.jouerListeButton->isEnabled())
+            jouerListe();
+    });
     connect(m_ui.melodieButton, &QPushButton::clicked, this, &IntervDlg::playPhraseDlg);
     connect(m_ui.calculerButton, &QPushButton::clicked, this, &IntervDlg::traitEcartJustesse);
     connect(m_ui.intervalEdit, &QLineEdit::textChanged, this, &IntervDlg::clignotLabel4);
@@ -182,7 +191,8 @@ bool IntervDlg::loadDom(const QString &path)
         return false;
     case FileProblem::Malformed:
         warn(tr("Erreur à l'ouverture du document XML"),
-             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
+             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument.") + QStringLiteral("<br/>") +
+                 ReadError::where(path, read.line(), read.reason()));
         return false;
     case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),
@@ -566,10 +576,10 @@ void IntervDlg::editInterv(QStandardItem *item)
 
 void IntervDlg::updCheckState(QStandardItem *item)
 {
-    qDebug() << "dans check";
+    qCDebug(intervalsLog) << "dans check";
     if (!item->parent()) {
         const Qt::CheckState state = item->checkState();
-        qDebug("hasChildren i = %d, state %d \n", item->row(), int(state));
+        qCDebug(intervalsLog, "hasChildren i = %d, state %d \n", item->row(), int(state));
         if (state == Qt::PartiallyChecked)
             return;
         m_cascading = true;
@@ -740,6 +750,8 @@ void IntervDlg::stopPlayback()
 
 int IntervDlg::message(const QString &str)
 {
+    // Named after the window, not after the program's file name.
+    m_msgBox->setWindowTitle(windowTitle());
     m_msgBox->setText(str);
     m_msgBox->move(300, 200);
     return m_msgBox->exec();

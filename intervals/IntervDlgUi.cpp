@@ -4,6 +4,7 @@
 #include "intervals/ListView.h"
 #include "intervals/ScalaFile.h"
 #include "widgets/DecimalField.h"
+#include "widgets/DialogKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,7 @@ void IntervDlgUi::setupUi(QDialog *dialog)
     ouvrirButton->setToolTip(tr("Charger une nouvelle liste à partir d'un fichier"));
     enregistrerButton = button(tr("Enregistrer"), "enregistrerButton", dialog);
     enregistrerButton->setToolTip(tr("Enregistrer la liste dans un fichier"));
+    giveFileKeys(nouveauButton, ouvrirButton, enregistrerButton);
     importerButton = button(tr("Importer…"), "importerButton", dialog);
     importerButton->setToolTip(tr("Importer une gamme Scala (.scl), ou la référence d'un clavier Scala (.kbm) "
                                   "comme Fréquence 1"));

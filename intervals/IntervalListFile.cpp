@@ -198,11 +198,13 @@ FileResult<IntervalListFile::Contents> IntervalListFile::read(const QString &pat
 FileResult<IntervalListFile::Contents> IntervalListFile::parse(const QByteArray &bytes)
 {
     QDomDocument doc;
+    int errorLine = 0; // where the parser stopped, so that the user can look there
     // Too deep for Qt's parser, which would overflow the stack.
-    const bool parsed = XmlDepth::within(bytes) && doc.setContent(bytes);
+    const bool parsed = XmlDepth::within(bytes) && doc.setContent(bytes, nullptr, &errorLine);
     const QDomElement root = doc.elementsByTagName(kRoot).item(0).toElement();
     if (!parsed || root.isNull())
-        return FileResult<Contents>::failure(FileProblem::Malformed, tr("ce n'est pas une liste d'intervalles"));
+        return FileResult<Contents>::failure(FileProblem::Malformed, tr("ce n'est pas une liste d'intervalles"),
+                                             parsed ? 0 : errorLine);
 
     Contents contents;
     const QDomElement header = root.firstChildElement();

@@ -14,6 +14,7 @@
 #include "synth/WavFile.h"
 #include "synth/WaveShapes.h"
 #include "widgets/MainWindow.h"
+#include "widgets/ReadError.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -776,7 +777,8 @@ bool MelodyDlg::loadDom(QString name)
     case FileProblem::Malformed:
     case FileProblem::BadValue:
         warn(tr("Erreur à l'ouverture du document XML"),
-             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
+             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument.") + QStringLiteral("<br/>") +
+                 ReadError::where(name, read.line(), read.reason()));
         return false;
     }
     showMelody(read.value());

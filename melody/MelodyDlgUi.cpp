@@ -6,6 +6,7 @@
 #include "melody/ScoreView.h"
 #include "synth/SampleRates.h"
 #include "widgets/DecimalField.h"
+#include "widgets/DialogKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,7 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     ouvrirButton->setToolTip(tr("Ouvrir un fichier de mélodie"));
     enregisterButton = button(tr("Enregister"), "enregisterButton", dialog);
     enregisterButton->setEnabled(false);
+    giveFileKeys(nouveauButton, ouvrirButton, enregisterButton);
     ajouterButton = button(tr("Ajouter"), "ajouterButton", dialog);
     ajouterButton->setEnabled(false);
     supprimerButton = button(tr("Supprimer"), "supprimerButton", dialog);

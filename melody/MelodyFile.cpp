@@ -64,9 +64,11 @@ void readNotes(const QDomDocument &doc, MelodyDocument *melody)
 FileResult<MelodyDocument> MelodyFile::parse(const QByteArray &xml)
 {
     QDomDocument doc;
+    int errorLine = 0; // where the parser stopped, so that the user can look there
     // Too deep for Qt's parser, which would overflow the stack.
-    if (!XmlDepth::within(xml) || !doc.setContent(xml))
-        return FileResult<MelodyDocument>::failure(FileProblem::Malformed, tr("ce n'est pas une mélodie (XML)"));
+    if (!XmlDepth::within(xml) || !doc.setContent(xml, nullptr, &errorLine))
+        return FileResult<MelodyDocument>::failure(FileProblem::Malformed, tr("ce n'est pas une mélodie (XML)"),
+                                                   errorLine);
     MelodyDocument melody;
     readHeader(doc, &melody);
     readNotes(doc, &melody);

@@ -1,11 +1,13 @@
 #include "modal/MMod_Dom.h"
 
+#include "base/Diagnostics.h"
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
 #include "synth/Modmod.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
+#include "widgets/ReadError.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -260,7 +262,8 @@ void MMod_Dom::loadDom()
         return;
     case FileProblem::Malformed:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
-             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument."));
+             tr("Le document XML n'a pas pu être attribué à l'objet QDomDocument.") + QStringLiteral("<br/>") +
+                 ReadError::where(name, read.line(), read.reason()));
         return;
     case FileProblem::BadValue:
         warn(QMessageBox::Warning, tr("Erreur à l'ouverture du document XML"),
@@ -431,7 +434,7 @@ void MMod_Dom::modeleAppliquer()
     m_banks.emplace_back(m_document->createModmod(withLaw ? &law : nullptr));
     m_modmod = m_banks.back().get();
     if (withLaw)
-        qDebug() << "coeffExt " << m_ui.externalEdit->text() << "coeffHist " << m_ui.hysteresisEdit->text();
+        qCDebug(synthLog) << "coeffExt " << m_ui.externalEdit->text() << "coeffHist " << m_ui.hysteresisEdit->text();
     if (m_mainWindow)
         m_mainWindow->setModele(m_modmod);
 }

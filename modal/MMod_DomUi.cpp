@@ -4,6 +4,7 @@
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
 #include "widgets/DecimalField.h"
+#include "widgets/DialogKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +116,7 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     newButton = button("nouveauButton", tr("Nouveau"), editionGroup);
     saveButton = button("enregistrerButton", tr("Enregistrer"), editionGroup);
     saveButton->setToolTip(tr("Enregistrer le modèle dans un fichier XML"));
+    giveFileKeys(newButton, openButton, saveButton);
     dampingCheck = new QCheckBox(tr("Coeff. Amort"), editionGroup);
     dampingCheck->setObjectName(QStringLiteral("amortCheck"));
     QFont small = dampingCheck->font();

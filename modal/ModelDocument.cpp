@@ -344,13 +344,15 @@ FileResult<ModelDocument> ModelDocument::read(const QString &path)
 
 FileResult<ModelDocument> ModelDocument::parse(const QByteArray &xml)
 {
-    const auto notAModel = [] {
-        return FileResult<ModelDocument>::failure(FileProblem::Malformed, tr("ce n'est pas un modèle (XML)"));
+    // line: where the parser stopped, so that the user can look there; 0 for a file read whole.
+    const auto notAModel = [](int line = 0) {
+        return FileResult<ModelDocument>::failure(FileProblem::Malformed, tr("ce n'est pas un modèle (XML)"), line);
     };
     QDomDocument read;
+    int errorLine = 0;
     // Too deep for Qt's parser, which would overflow the stack.
-    if (!XmlDepth::within(xml) || !read.setContent(xml))
-        return notAModel();
+    if (!XmlDepth::within(xml) || !read.setContent(xml, nullptr, &errorLine))
+        return notAModel(errorLine);
 
     QDomElement root = read.firstChildElement(kModele);
     if (root.isNull())

@@ -1,7 +1,8 @@
 #include "modal/PhysicalModel.h"
 
+#include "base/Diagnostics.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -101,7 +102,7 @@ double pinnedFreeShape(double y, double beta, int r)
 {
     const double sinhB = std::sinh(beta);
     const double norm = sinhB * sinhB * (2.0 - std::cos(2.0 * beta));
-    std::printf("i %d, norm %f\n", r, norm);
+    qCDebug(synthLog, "i %d, norm %f", r, norm);
     const double e2 = std::exp(-2.0 * beta);
     const double ratio = (std::exp(y - beta) - std::exp(-y - beta)) / (1.0 - e2);
     return (ratio + std::sin(y) / std::sin(beta)) / std::sqrt(2.0 - std::cos(2.0 * beta));

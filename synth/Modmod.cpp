@@ -1,5 +1,6 @@
 #include "synth/Modmod.h"
 
+#include "base/Diagnostics.h"
 #include "synth/RingKernel.h"
 
 #include <QDebug>
@@ -79,7 +80,7 @@ void Modmod::calcAmort(float fond)
             puissance *= f;
         }
         amort[i] = valeur;
-        qDebug() << "fond " << fond << "mode " << i << " amort " << valeur;
+        qCDebug(synthLog) << "fond " << fond << "mode " << i << " amort " << valeur;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tuner/AccordeurDlg.h"
 
 #include "base/AudioTeardown.h"
+#include "base/Diagnostics.h"
 #include "intervals/ListInterv.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
@@ -161,10 +162,10 @@ void AccordeurDlg::notified()
 {
     if (!m_audioInput)
         return;
-    qDebug() << "nbp necessaire" << m_analyseur->nbPoints;
-    qDebug() << "nbp lu" << m_audioInput->processedUSecs() * 0.008;
-    qDebug() << "audio buffer size" << m_audioInput->bufferSize();
-    qDebug() << "m_sample size" << m_format.sampleSize();
+    qCDebug(tunerLog) << "nbp necessaire" << m_analyseur->nbPoints;
+    qCDebug(tunerLog) << "nbp lu" << m_audioInput->processedUSecs() * 0.008;
+    qCDebug(tunerLog) << "audio buffer size" << m_audioInput->bufferSize();
+    qCDebug(tunerLog) << "m_sample size" << m_format.sampleSize();
 }
 
 void AccordeurDlg::toggleSuspend()
@@ -175,7 +176,7 @@ void AccordeurDlg::toggleSuspend()
     }
     switch (m_audioInput->state()) {
     case QAudio::StoppedState:
-        qDebug() << "status: stopped, start()";
+        qCDebug(tunerLog) << "status: stopped, start()";
         m_analyseur->start();
         m_audioInput->start(m_analyseur);
         // No server, a device that vanished, a format it refuses: the input stops at once.
@@ -190,12 +191,12 @@ void AccordeurDlg::toggleSuspend()
         m_ui.entreeGroup->setEnabled(false);
         break;
     case QAudio::ActiveState:
-        qDebug() << "status: Active, stop()";
+        qCDebug(tunerLog) << "status: Active, stop()";
         stopCapture();
         break;
     case QAudio::IdleState:
         // An idle input is still capturing as far as the user can tell: "Stop" must stop it.
-        qDebug() << "status: IdleState";
+        qCDebug(tunerLog) << "status: IdleState";
         stopCapture();
         break;
     default:
@@ -227,7 +228,7 @@ void AccordeurDlg::showInputUnavailable()
 
 void AccordeurDlg::stateChanged(QAudio::State state)
 {
-    qDebug() << "state = " << state;
+    qCDebug(tunerLog) << "state = " << state;
     // The server went away or the device failed mid-capture: give the controls back.
     if (m_capturing && state == QAudio::StoppedState && m_audioInput &&
         m_audioInput->error() != QAudio::NoError) {
@@ -265,7 +266,7 @@ void AccordeurDlg::initializeAudio(int index)
     m_ui.fechBox->clear();
     const QList<int> rates = m_device.supportedSampleRates();
     for (int rate : rates) {
-        qDebug() << "fech" << rate;
+        qCDebug(tunerLog) << "fech" << rate;
         m_ui.fechBox->addItem(QString::number(rate));
     }
     const int preferee = m_ui.fechBox->findText(QString::number(kFechPreferee));
@@ -282,7 +283,7 @@ void AccordeurDlg::configureInput(int rate)
         m_analyseur = nullptr;
     }
 
-    qDebug() << "dans init fech" << rate;
+    qCDebug(tunerLog) << "dans init fech" << rate;
     m_format = captureFormat(rate);
     // A device that lists no rate cannot be opened (Qt's ALSA back-end lists such devices).
     const bool utilisable = !m_device.isNull() && rate > 0;
@@ -319,7 +320,7 @@ void AccordeurDlg::createAudioInput()
     m_audioInput = new QAudioInput(m_device, m_format, this);
     AudioTeardown::guard(AudioTeardown::Capture);
     m_audioInput->setNotifyInterval(500);
-    qDebug() << "notify intervalle " << m_audioInput->notifyInterval();
+    qCDebug(tunerLog) << "notify intervalle " << m_audioInput->notifyInterval();
     connect(m_audioInput, &QAudioInput::notify, this, &AccordeurDlg::notified);
     connect(m_audioInput, &QAudioInput::stateChanged, this, &AccordeurDlg::stateChanged);
 }
@@ -329,7 +330,7 @@ void AccordeurDlg::releaseInput()
     if (!m_audioInput)
         return;
     if (m_audioInput->state() != QAudio::StoppedState) {
-        qDebug() << "m_audioInput state " << m_audioInput->state();
+        qCDebug(tunerLog) << "m_audioInput state " << m_audioInput->state();
         m_audioInput->stop();
     }
     m_audioInput->disconnect(this);

@@ -1,5 +1,7 @@
 #include "tuner/Analyseur.h"
 
+#include "base/Diagnostics.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -77,7 +79,7 @@ void Analyseur::start()
         m_detecteur.initAnalyseSpectrale(n, fenType, methode);
     else if (methode == PitchMethod::Precise)
         m_precise.prepare(n);
-    qDebug() << "start, nbfreq " << n / 2;
+    qCDebug(tunerLog) << "start, nbfreq " << n / 2;
     if (isOpen())
         close();
     open(QIODevice::WriteOnly);
@@ -85,9 +87,9 @@ void Analyseur::start()
 
 void Analyseur::stop()
 {
-    qDebug() << "analyseur stop";
+    qCDebug(tunerLog) << "analyseur stop";
     m_samples.reset();
-    qDebug() << "analyseur stop, apres delete samples";
+    qCDebug(tunerLog) << "analyseur stop, apres delete samples";
     m_detecteur.release();
     m_precise.release();
     m_nbSamples = 0;
@@ -119,7 +121,7 @@ qint64 Analyseur::readData(char *data, qint64 maxlen)
 {
     Q_UNUSED(data)
     Q_UNUSED(maxlen)
-    qDebug() << "dans read";
+    qCDebug(tunerLog) << "dans read";
     return 0;
 }
 
@@ -212,8 +214,8 @@ bool Analyseur::sampleBytesAt(const unsigned char *bytes, qint64 len, unsigned c
 
 void Analyseur::analyseAboveFloor()
 {
-    qDebug() << "audio level" << level;
-    qDebug() << "minLevel" << minLevel;
+    qCDebug(tunerLog) << "audio level" << level;
+    qCDebug(tunerLog) << "minLevel" << minLevel;
     if (level > minLevel)
         analyse();
     else
@@ -242,7 +244,7 @@ void Analyseur::finishBuffer(qint64 len)
 
 void Analyseur::analyse()
 {
-    qDebug() << "methode" << methode;
+    qCDebug(tunerLog) << "methode" << methode;
     const int n = analysisLength();
     switch (methode) {
     case PitchMethod::Autocorrelation:

@@ -1,5 +1,6 @@
 #include "tuner/Detecteur.h"
 
+#include "base/Diagnostics.h"
 #include "tuner/LagProducts.h"
 #include "tuner/PitchMethod.h"
 
@@ -85,7 +86,7 @@ void Detecteur::fenetre()
     const int n = m_nbPoints;
     double *w = m_fenetreCoefs.data();
     if (m_fenType < 0 || m_fenType > 3) {
-        qDebug() << "Fenêtre Non Définie" << m_fenType;
+        qCDebug(tunerLog) << "Fenêtre Non Définie" << m_fenType;
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -134,7 +135,7 @@ float Detecteur::autocorrelation(const qint16 *samples, int nbPoints, int fech, 
         return 0.0f;
     const int minLag = int(std::floor(float(fech) / 5000.0f));
     const int maxLag = int(std::floor(float(fech) / 50.0f));
-    qDebug() << "maxLag " << maxLag;
+    qCDebug(tunerLog) << "maxLag " << maxLag;
     // Lag 0 compares the signal with itself (below 5000 Hz floor(fech/5000) is 0): no period.
     const int firstLag = std::max(minLag, 1);
     // Lags from N on have no product: their sum 0 never beats the running maximum.
@@ -184,7 +185,7 @@ float Detecteur::analyseSceptre(const qint16 *samples, int fech)
             return 0.0f;
         logP[k] = std::log(p[k]) * w[2 * k];
     }
-    qDebug() << "apres calc spectre";
+    qCDebug(tunerLog) << "apres calc spectre";
 
     const int q0 = int(std::floor(float(fech) / 2000.0f));
     // Below 2000 Hz the search would start at quefrency 0 (fech/0); from N/4 on there is none.
@@ -205,9 +206,9 @@ float Detecteur::analyseSceptre(const qint16 *samples, int fech)
             imax = q;
         }
     }
-    qDebug() << "sceptre imax" << imax;
-    qDebug() << "max Ampl sceptre" << maximum;
-    qDebug() << "spectre" << c[imax];
+    qCDebug(tunerLog) << "sceptre imax" << imax;
+    qCDebug(tunerLog) << "max Ampl sceptre" << maximum;
+    qCDebug(tunerLog) << "spectre" << c[imax];
     return float(fech) / float(2 * imax);
 }
 
@@ -229,7 +230,7 @@ float Detecteur::analyseHPS(const qint16 *samples, int fech)
     double *h = m_hps.data();
     for (int i = 0; i < half; ++i)
         h[i] = p[i];
-    qDebug() << "HPS : sous-echantillonnage";
+    qCDebug(tunerLog) << "HPS : sous-echantillonnage";
     for (int i = 0; i < m; ++i)
         h[i] = p[i] + p[2 * i] + p[3 * i] + p[4 * i];
 

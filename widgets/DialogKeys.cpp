@@ -1,8 +1,12 @@
 #include "widgets/DialogKeys.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 bool pressOwnDefaultButton(QDialog *dialog, QKeyEvent *event)
 {
@@ -23,4 +27,30 @@ bool pressOwnDefaultButton(QDialog *dialog, QKeyEvent *event)
     }
     event->accept();
     return true;
+}
+
+void giveFileKeys(QAbstractButton *newButton, QAbstractButton *openButton, QAbstractButton *saveButton)
+{
+    newButton->setShortcut(QKeySequence::New);
+    openButton->setShortcut(QKeySequence::Open);
+    saveButton->setShortcut(QKeySequence::Save);
+}
+
+void giveSpaceKey(QWidget *window, std::function<void()> action)
+{
+    auto *space = new QShortcut(QKeySequence(Qt::Key_Space), window);
+    space->setAutoRepeat(false);
+    QObject::connect(space, &QShortcut::activated, window, [window, action = std::move(action)] {
+        QWidget *focus = window->focusWidget();
+        if (auto *button = qobject_cast<QAbstractButton *>(focus)) {
+            button->animateClick();
+            return;
+        }
+        auto *group = qobject_cast<QGroupBox *>(focus);
+        if (group && group->isCheckable()) {
+            group->setChecked(!group->isChecked());
+            return;
+        }
+        action();
+    });
 }

@@ -1,8 +1,12 @@
 #ifndef DIALOGKEYS_H
 #define DIALOGKEYS_H
 
+#include <functional>
+
+class QAbstractButton;
 class QDialog;
 class QKeyEvent;
+class QWidget;
 
 /// Return and Enter press the default button of the window they are pressed in, and never one of
 /// another window. QDialog looks for its default button among all its descendants, the windows
@@ -12,5 +16,16 @@ class QKeyEvent;
 /// when event was Return or Enter (pressed, or nothing of its own to press), which it must not
 /// pass to QDialog.
 bool pressOwnDefaultButton(QDialog *dialog, QKeyEvent *event);
+
+/// Gives a tool window's "Nouveau", "Ouvrir" and "Enregistrer" buttons the platform's keys for
+/// new, open and save (Ctrl+N, Ctrl+O, Ctrl+S on Linux), pressed while their window is active. A
+/// disabled button ignores its key as it ignores a click.
+void giveFileKeys(QAbstractButton *newButton, QAbstractButton *openButton, QAbstractButton *saveButton);
+
+/// Space plays or stops in window: action runs, unless the control with the focus takes Space
+/// itself. A text field types it (it claims the key before any shortcut); a button, a check box
+/// or a checkable group is pressed as Space always pressed it. Elsewhere (a slider, the dial, a
+/// list, a drop-down list) Space is the window's. Held down, it acts once.
+void giveSpaceKey(QWidget *window, std::function<void()> action);
 
 #endif

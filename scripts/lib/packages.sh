@@ -4,17 +4,19 @@
 # To configure and build everything, tests included (Qt Test comes with qtbase5-dev).
 # libqt5multimedia5-plugins holds Qt's PulseAudio back-end: without it Qt sees no audio device.
 # libeigen3-dev (headers only): the linear algebra of the sound analysis (analysis/).
+# qttranslations5-l10n holds Qt's own catalogues, which make its dialogs and buttons French.
 ZIB_BUILD_PACKAGES=(cmake g++ make qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
-                    qttools5-dev qttools5-dev-tools libeigen3-dev)
+                    qttools5-dev qttools5-dev-tools libeigen3-dev qttranslations5-l10n)
 
-# Only the tests need these: a private sound server (pulseaudio, which brings pactl), sox for
-# reading WAV files back (soxi) and exiftool for their INFO list (sox skips it), xmllint for
-# reading the XML files back, a virtual X display and the tools that look at its windows, what
-# builds and checks the Debian package (dpkg-shlibdeps, file, desktop-file-validate, appstreamcli),
-# clang with its runtime libraries (libFuzzer, the sanitizers) for the fuzz targets, and a MIDI
-# synthesiser with a small General MIDI soundfont that plays the exported MIDI files back.
-ZIB_TEST_PACKAGES=(pulseaudio sox libimage-exiftool-perl libxml2-utils xvfb x11-utils
-                   dpkg-dev file desktop-file-utils appstream clang libclang-rt-dev
+# Only the tests need these: Qt's own catalogues (the tests read Qt's French texts), a private
+# sound server (pulseaudio, which brings pactl), sox for reading WAV files back (soxi) and
+# exiftool for their INFO list (sox skips it), xmllint for reading the XML files back, a virtual X
+# display and the tools that look at its windows, what builds and checks the Debian package
+# (dpkg-shlibdeps, file, desktop-file-validate, appstreamcli), clang with its runtime libraries
+# (libFuzzer, the sanitizers) for the fuzz targets, and a MIDI synthesiser with a small General
+# MIDI soundfont that plays the exported MIDI files back.
+ZIB_TEST_PACKAGES=(qttranslations5-l10n pulseaudio sox libimage-exiftool-perl libxml2-utils xvfb
+                   x11-utils dpkg-dev file desktop-file-utils appstream clang libclang-rt-dev
                    fluidsynth timgm6mb-soundfont)
 
 # What builds the Debian package: CPack computes its dependencies with dpkg-shlibdeps, which

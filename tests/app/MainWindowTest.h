@@ -16,6 +16,8 @@ class Messages : public QObject
 public:
     QStringList texts;
     QStringList details; ///< the informative text under each
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
 
     explicit Messages(QWidget *fenetre)
     {
@@ -26,6 +28,8 @@ public:
             if (box && box->isVisible()) {
                 texts << box->text();
                 details << box->informativeText();
+                titles << box->windowTitle();
+                icons << box->icon();
                 box->done(QMessageBox::Ok);
             }
         });

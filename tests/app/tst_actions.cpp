@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QSlider>
 
 namespace {
@@ -314,6 +315,47 @@ private slots:
         QCOMPARE(f.messages.texts, QStringList{message});
         QCOMPARE(child<QLineEdit>(&f.w, "dureeEdit")->text(), dureeApres);
         QCOMPARE(b->text(), texte);
+    }
+
+    // A message is the window's, as its title and its warning sign say; not the program file's.
+    void messagesNameTheWindow()
+    {
+        Window f;
+        f.duration(QStringLiteral("0.5"));
+        child<QCheckBox>(&f.w, "boucleCheck")->setChecked(true);
+        f.click("jouer1Button");
+        QCOMPARE(f.messages.titles, QStringList{f.w.windowTitle()});
+        QCOMPARE(f.messages.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    }
+
+    // Space plays from the window unless the control it is pressed in takes it: from the dial it
+    // plays (and here, without a sound server, the tone says it cannot); a text field keeps it, a
+    // check box ticks with it.
+    void spaceGoesToTheControlFirst_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("loopChecked");
+        QTest::newRow("the dial") << "correctionDial"
+                                  << QStringList{QString::fromUtf8("Impossible de jouer ce son : la sortie audio "
+                                                                   "n'est pas disponible")}
+                                  << false;
+        QTest::newRow("a text field") << "freq1Edit" << QStringList() << false;
+        QTest::newRow("a check box") << "boucleCheck" << QStringList() << true;
+    }
+    void spaceGoesToTheControlFirst()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, loopChecked);
+        Window f;
+        QApplication::setActiveWindow(&f.w);
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        auto *target = child<QWidget>(&f.w, qPrintable(control));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Space);
+        QTRY_COMPARE(child<QCheckBox>(&f.w, "boucleCheck")->isChecked(), loopChecked);
+        QCOMPARE(f.messages.texts, messages);
     }
 
     void aboveHalfTheSampleRate_data()

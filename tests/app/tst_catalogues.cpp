@@ -6,6 +6,8 @@
 
 #include <QtTest>
 #include <QDomDocument>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -48,6 +50,45 @@ QString windowTitle()
            w.findChild<QButtonGroup *>(QStringLiteral("notesGroup"))->button(1)->text();
 }
 
+/// The French texts that the French catalogue corrects: (context, source) → what the user reads.
+/// The sources keep their spelling; every other French entry translates to itself.
+Texts corrections()
+{
+    const auto u = [](const char *t) { return QString::fromUtf8(t); };
+    const QString xml = u("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+    return {
+        {{u("Diapason"), u("Le modèle ne sonne pas à cette fréquence\nLe fichier a tout même été  enregistré")},
+         u("Le modèle ne sonne pas à cette fréquence\nLe fichier a tout de même été enregistré")},
+        {{u("Diapason"), u("Volume trop faible ! Vous pouvez augmenter le volume de %1 dB\n"
+                           "Le fichier a tout même été  enregistré")},
+         u("Volume trop faible ! Vous pouvez augmenter le volume de %1 dB\nLe fichier a tout de même été enregistré")},
+        {{u("Diapason"), u("Frequence de reference pour La4 de 435 à 445")},
+         u("Fréquence de référence du La4, de 430 à 450 Hz")},
+        {{u("MelodyDlg"), u("Enregister")}, u("Enregistrer")},
+        {{u("MelodyDlg"), u("La date doite être un nombre entre 0 et 1 !")},
+         u("La date doit être un nombre entre 0 et 1 !")},
+        {{u("MelodyDlg"), u("Enregistrer Fichier de paramètres")}, u("Enregistrer la mélodie")},
+        {{u("IntervDlg"), u("Cet interval existe déjà dans la liste !")}, u("Cet intervalle existe déjà dans la liste !")},
+        {{u("IntervDlg"), u("Do-Re [1200;1250]")}, u("Do-Ré [1200;1250]")},
+        {{u("IntervDlg"), xml}, u("Ce document XML n'a pas pu être lu.")},
+        {{u("MelodyDlg"), xml}, u("Ce document XML n'a pas pu être lu.")},
+        {{u("MMod_Dom"), xml}, u("Ce document XML n'a pas pu être lu.")},
+    };
+}
+
+/// Texts Qt draws itself, under the program's catalogues as found in the working directory: a
+/// question's standard buttons, the file dialog's labels, a text field's context menu.
+QStringList qtTexts()
+{
+    Catalogues catalogues;
+    QMessageBox question(QMessageBox::Question, QString(), QString(),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return {question.button(QMessageBox::Save)->text(), question.button(QMessageBox::Cancel)->text(),
+            QCoreApplication::translate("QFileDialog", "Look in:"),
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+            QCoreApplication::translate("QLineEdit", "Select All")};
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -77,6 +118,36 @@ private slots:
         QCOMPARE(sansCatalogue, QString::fromUtf8("ZIB - Diapason Numérique v0.10|Do"));
     }
 
+    // Qt's own texts speak the language of the program's: French beside zib_fa.qm, English beside
+    // zib_en.qm alone.
+    void qtSpeaksTheProgramsLanguage()
+    {
+        QCOMPARE(qtTexts(), (QStringList{QStringLiteral("Enregistrer"), QStringLiteral("Annuler"),
+                                         QStringLiteral("Voir dans :"),
+                                         QString::fromUtf8("Le fichier %1 existe déjà\nVoulez-vous l'écraser ?"),
+                                         QString::fromUtf8("Tout sélectionner")}));
+        QTemporaryDir dossier;
+        QVERIFY(QFile::copy(QStringLiteral("zib_en.qm"), dossier.filePath(QStringLiteral("zib_en.qm"))));
+        const QString ici = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        const QStringList anglais = qtTexts();
+        QDir::setCurrent(ici);
+        QCOMPARE(anglais, (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Look in:"),
+                                       QStringLiteral("%1 already exists.\nDo you want to replace it?"),
+                                       QStringLiteral("Select All")}));
+    }
+
+    // What the user reads of each misspelt or jargon source text, through the catalogues the
+    // program installs.
+    void spellingCorrected()
+    {
+        const Texts fixes = corrections();
+        Catalogues catalogues;
+        for (auto it = fixes.cbegin(); it != fixes.cend(); ++it)
+            QCOMPARE(QCoreApplication::translate(qPrintable(it.key().first), it.key().second.toUtf8().constData()),
+                     it.value());
+    }
+
     void everyTextIsTranslated()
     {
         QTemporaryDir dossier;
@@ -98,13 +169,14 @@ private slots:
         const Texts sources = readCatalogue(extrait);
         const Texts anglais = readCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_en.ts"));
         const Texts francais = readCatalogue(QStringLiteral(ZIB_SOURCE_DIR "/data/zib_fa.ts"));
+        const Texts fixes = corrections();
         QVERIFY(sources.size() > 50);
         QStringList manquants;
         for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
             const QString quoi = it.key().first + QStringLiteral(": ") + it.key().second;
             if (anglais.value(it.key()).isEmpty())
                 manquants << QStringLiteral("zib_en.ts, ") + quoi;
-            if (francais.value(it.key()) != it.key().second)
+            if (francais.value(it.key()) != fixes.value(it.key(), it.key().second))
                 manquants << QStringLiteral("zib_fa.ts, ") + quoi;
         }
         QVERIFY2(manquants.isEmpty(), qPrintable(QStringLiteral("run scripts/update-catalogues, then translate:\n") +

@@ -107,6 +107,31 @@ private slots:
         QVERIFY(isSilent());
     }
 
+    // Space, from a control that does not take it (the dial), plays Frequency 1 in silence and
+    // stops every tone that sounds.
+    void spacePlaysAndStops()
+    {
+        Window f;
+        QApplication::setActiveWindow(&f.w);
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        auto *dial = child<QDial>(&f.w, "correctionDial");
+        dial->setFocus();
+        QTest::keyClick(dial, Qt::Key_Space);
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("&Stop"));
+        const ToneMeasurement la = listen();
+        QVERIFY2(la.valid && std::fabs(la.frequency - 440) < 2, qPrintable(describe(la)));
+
+        f.click("jouer2Button");
+        QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("&Stop"));
+        // The click left the focus on "Jouer Freq 2", where Space would press it.
+        dial->setFocus();
+        QTest::keyClick(dial, Qt::Key_Space);
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        QCOMPARE(f.button("jouer2Button")->text(), QStringLiteral("Jouer Freq &2"));
+        QTest::qWait(150);
+        QVERIFY(isSilent());
+    }
+
     // At 22050 Hz, Frequency 1 at 11000 Hz sounds. Turned up by the dial past 11025 Hz, half the
     // rate, it would sound as another, lower tone: it stops there, and says why.
     void dialStopsTheToneAtHalfTheSampleRate()

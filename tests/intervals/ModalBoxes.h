@@ -19,6 +19,7 @@ public:
         QString text;
         QStringList buttons;
         QString informative; ///< the informative text, under the text
+        QMessageBox::Icon icon;
     };
     QList<Seen> seen;
     /// The text of the button to press in the next boxes; the default one when empty or absent.
@@ -47,7 +48,7 @@ private:
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible() || !box->isModal())
                 continue;
-            Seen s{box->objectName(), box->windowTitle(), box->text(), {}, box->informativeText()};
+            Seen s{box->objectName(), box->windowTitle(), box->text(), {}, box->informativeText(), box->icon()};
             QAbstractButton *press = box->defaultButton();
             for (QAbstractButton *b : box->buttons()) {
                 s.buttons << b->text();

@@ -437,6 +437,26 @@ private slots:
         QCOMPARE(int(IntervalListFile::read(writeFile(dir, "m.int", bytes)).problem()), status);
     }
 
+    // A broken XML file names the line where its reading stopped; a well-formed file of another
+    // kind blames no line.
+    void malformedNamesItsLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::newRow("closed by the wrong tag on line 4")
+            << QByteArray("<intervalList>\n<header/>\n<list><interval>\n</list>\n</intervalList>\n") << 4;
+        QTest::newRow("stray text on line 2") << QByteArray("<intervalList>\n<a>b</c>\n</intervalList>") << 2;
+        QTest::newRow("another document") << QByteArray("<modele>\n</modele>") << 0;
+    }
+    void malformedNamesItsLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        const FileResult<Contents> r = IntervalListFile::parse(bytes);
+        QCOMPARE(r.problem(), FileProblem::Malformed);
+        QCOMPARE(r.line(), line);
+    }
+
     void missingOrUnreadableFile()
     {
         QTemporaryDir dir;

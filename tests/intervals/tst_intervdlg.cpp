@@ -482,9 +482,15 @@ private slots:
                                           "nom est le bon et que le document est bien placé");
         QTest::newRow("not XML") << "m.int" << QByteArray("<intervalList><list>")
                                  << utf8("Erreur à l'ouverture du document XML")
-                                 << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+                                 << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                         "<b>m.int</b>, ligne 1 : ce n'est pas une liste d'intervalles");
+        QTest::newRow("broken on line 3") << "m.int" << QByteArray("<intervalList>\n<list>\n<a>b</c>\n</list>")
+                                          << utf8("Erreur à l'ouverture du document XML")
+                                          << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                                  "<b>m.int</b>, ligne 3 : ce n'est pas une liste d'intervalles");
         QTest::newRow("another file") << "m.par" << QByteArray("<modele/>") << utf8("Erreur à l'ouverture du document XML")
-                                      << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+                                      << utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                              "<b>m.par</b> : ce n'est pas une liste d'intervalles");
     }
     void badFile()
     {
@@ -771,7 +777,8 @@ private slots:
         QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
         t.openAnswer = writeFile(dir.filePath(QStringLiteral("casse.int")), "<intervalList><list>");
         t.click("ouvrirButton");
-        QCOMPARE(boxes.texts(), QStringList{utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.")});
+        QCOMPARE(boxes.texts(), QStringList{utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                                 "<b>casse.int</b>, ligne 1 : ce n'est pas une liste d'intervalles")});
         QCOMPARE(t.d.liste().liste.size(), 24);
         QCOMPARE(t.fileLabel->text(), QStringLiteral("Fichier :\t <b>liste_defaut.int</b>"));
         QCOMPARE(t.fileLabel->toolTip(), QStringLiteral("interval_lists/liste_defaut.int"));
@@ -842,9 +849,32 @@ private slots:
         t.add(QStringLiteral("100"));
         t.click("jouerListeButton");
         QCOMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
+        // The window's message, by its title and its warning sign.
+        QCOMPARE(boxes.seen.first().title, t.d.windowTitle());
+        QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
         QCOMPARE(t.button("jouerListeButton")->text(), QStringLiteral("Jouer Liste"));
         QTest::qWait(50);
         QVERIFY(t.main.degrees.isEmpty());
+    }
+
+    // Space plays the list as "Jouer Liste" does (here it says why it cannot) from the tree; in
+    // a text field it is a space.
+    void spacePlaysTheList()
+    {
+        Dialog t;
+        ModalBoxes boxes;
+        t.main.durationS = 0;
+        t.click("nouveauButton");
+        t.add(QStringLiteral("100"));
+        QApplication::setActiveWindow(&t.d);
+        QVERIFY(QTest::qWaitForWindowActive(&t.d));
+        t.title->setFocus();
+        QTest::keyClicks(t.title, QStringLiteral("a b"));
+        QVERIFY2(t.title->text().endsWith(QStringLiteral("a b")), qPrintable(t.title->text()));
+        QVERIFY(boxes.seen.isEmpty());
+        t.tree->setFocus();
+        QTest::keyClick(t.tree, Qt::Key_Space);
+        QTRY_COMPARE(boxes.texts(), QStringList{utf8("Pour jouer la liste, choisir une durée supérieure ou égale à 0.01 seconde")});
     }
 
     // At 22050 Hz, steps of 11654 and 12347 Hz would sound as others, lower: each is refused with

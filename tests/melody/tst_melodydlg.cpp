@@ -1025,7 +1025,8 @@ void TestMelodyDlg::loadFailuresKeepTheMelody()
          utf8("Le document XML de liste d'intervalle par défaut n'a pas pu être ouvert. Vérifiez que le fichier <b>")
              + dir.filePath(QStringLiteral("absent.mel")) + QStringLiteral("</b> existe")},
         {broken, utf8("Erreur à l'ouverture du document XML"),
-         utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.")},
+         utf8("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/><b>casse.mel</b>, ligne 1 : "
+              "ce n'est pas une mélodie (XML)")},
         {dir.path(), utf8("Erreur à l'ouverture du document XML"),
          utf8("Le document XML de liste d'intervalle n'a pas pu être ouvert. Vérifiez que le nom est le bon")},
     };

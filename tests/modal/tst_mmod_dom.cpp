@@ -830,9 +830,14 @@ void TestMMod_Dom::failedOpen_data()
     QTest::newRow("missing") << QByteArray() << title + utf8s("Le document XML n'a pas pu être ouvert. Vérifiez que le "
                                                                "nom est le bon et que le document est bien placé");
     QTest::newRow("not XML") << QByteArray("{\"modes\": 3}")
-                             << title + utf8s("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+                             << title + utf8s("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                              "<b>mauvais.par</b>, ligne 1 : ce n'est pas un modèle (XML)");
+    QTest::newRow("broken on line 2") << QByteArray("<modele>\n<a>b</c>\n</modele>")
+                                      << title + utf8s("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                                       "<b>mauvais.par</b>, ligne 2 : ce n'est pas un modèle (XML)");
     QTest::newRow("not a model") << QByteArray("<intervalList/>")
-                                 << title + utf8s("Le document XML n'a pas pu être attribué à l'objet QDomDocument.");
+                                 << title + utf8s("Le document XML n'a pas pu être attribué à l'objet QDomDocument.<br/>"
+                                                  "<b>mauvais.par</b> : ce n'est pas un modèle (XML)");
 }
 
 // A file that fails leaves the model, the table and the fields: "Selectionner" then plays what the

@@ -38,6 +38,7 @@ deb="$work/package/zib_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "FAIL: no $(basename "$deb"); made: $(ls "$work/package")" >&2; exit 1; }
 echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
 dpkg-deb -f "$deb" Depends | grep -q libqt5multimedia5-plugins || fail "the package does not depend on Qt's sound plugins"
+dpkg-deb -f "$deb" Depends | grep -q qttranslations5-l10n || fail "the package does not depend on Qt's catalogues"
 dpkg-deb -f "$deb" Depends | grep -q libqt5widgets5 || fail "the dependencies were not computed from the program"
 
 root="$work/root"

@@ -30,6 +30,8 @@ private slots:
     void blockAsSampleBySample_data();
     void blockAsSampleBySample();
     void emptyBankOrNullArrays();
+    void dampingLinesOnlyWhenAsked_data();
+    void dampingLinesOnlyWhenAsked();
 };
 
 using zibtest::bank;
@@ -309,6 +311,43 @@ void TestModmod::emptyBankOrNullArrays()
     auto m = bank({1.f, 2.f});
     m->actualise(&s);
     QCOMPARE(s, 0.f);
+}
+
+static QStringList debugLines;
+
+static void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        debugLines << message;
+}
+
+void TestModmod::dampingLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("no rule") << QString() << QStringList();
+    QTest::newRow("every default debug line") << QStringLiteral("default.debug=true") << QStringList();
+    QTest::newRow("zib.synth on") << QStringLiteral("zib.synth.debug=true")
+                                  << QStringList{QStringLiteral("fond  100 mode  0  amort  0.5"),
+                                                 QStringLiteral("fond  100 mode  1  amort  0.5")};
+}
+
+// A synthesis computes the damping of every mode and may write one line for each: only when the
+// user turns "zib.synth" on, since a model of 100000 modes would otherwise flood the terminal.
+void TestModmod::dampingLinesOnlyWhenAsked()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, lines);
+    auto m = bank({1.f, 2.f}, {99.f, 99.f}, {1.f, 1.f});
+    m->typeAmort = 1;
+    m->coeffs.append(0.5f);
+    QLoggingCategory::setFilterRules(rules);
+    debugLines.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepDebugLine);
+    m->calcAmort(100.f);
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(debugLines, lines);
 }
 
 QTEST_APPLESS_MAIN(TestModmod)

@@ -159,6 +159,7 @@ private slots:
     void unknownMethod();
     void stopThenStart();
     void logLines();
+    void quietByDefault();
 
     void pitchOfAStream_data();
     void pitchOfAStream();
@@ -650,11 +651,10 @@ struct ReadAnalyseur : Analyseur
 
 } // namespace
 
-// The diagnostics of a capture: start, every full buffer (its level: the sine of amplitude 1000
-// peaks at 999, 999/32767 = 0.030488), the method of every analysis, stop.
-void TestAnalyseur::logLines()
+/// The debug lines of one capture of a buffer of a sine, as they are written under logging rules.
+static QString captureLog(const QString &rules)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    QLoggingCategory::setFilterRules(rules);
     journal.clear();
     const QtMessageHandler avant = qInstallMessageHandler(keepMessage);
     {
@@ -666,12 +666,21 @@ void TestAnalyseur::logLines()
         a.start();
         a.write(frames(sine(440, 1000, 44100, 1024), s16));
         char octet = 0;
-        QCOMPARE(a.readData(&octet, 1), qint64(0));
+        if (a.readData(&octet, 1) != 0)
+            journal << QStringLiteral("readData read something");
         a.stop();
     }
     qInstallMessageHandler(avant);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const QString tout = journal.join(QLatin1Char('|'));
+    return journal.join(QLatin1Char('|'));
+}
+
+// The diagnostics of a capture, once "zib.tuner" is turned on: start, every full buffer (its
+// level: the sine of amplitude 1000 peaks at 999, 999/32767 = 0.030488), the method of every
+// analysis, stop.
+void TestAnalyseur::logLines()
+{
+    const QString tout = captureLog(QStringLiteral("zib.tuner.debug=true"));
     int depuis = 0;
     for (const char *ligne : {"start, nbfreq  512", "audio level 0.030488", "minLevel 0", "methode 2", "dans read",
                               "analyseur stop", "analyseur stop, apres delete samples"}) {
@@ -679,6 +688,14 @@ void TestAnalyseur::logLines()
         QVERIFY2(i >= 0, qPrintable(QStringLiteral("\"%1\" missing after position %2 of: %3").arg(QLatin1String(ligne)).arg(depuis).arg(tout)));
         depuis = i + 1;
     }
+}
+
+// Without a rule, even one that turns every debug line of the default category on, the tuner
+// writes nothing: the terminal stays quiet.
+void TestAnalyseur::quietByDefault()
+{
+    QCOMPARE(captureLog(QString()), QString());
+    QCOMPARE(captureLog(QStringLiteral("default.debug=true")), QString());
 }
 
 // A tone streamed in chunks of about 50 ms (what the input delivers) is detected at every full

@@ -1,6 +1,7 @@
 #include "tuner/Detecteur.h"
 
 #include <QtTest>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,15 @@ private slots:
     void preparation();
 };
 
+/// The tuner's debug lines, off by default, turned on ("zib.tuner") for the lifetime of this.
+struct TunerLinesOn
+{
+    TunerLinesOn() { QLoggingCategory::setFilterRules(QStringLiteral("zib.tuner.debug=true")); }
+    ~TunerLinesOn() { QLoggingCategory::setFilterRules(QString()); }
+    TunerLinesOn(const TunerLinesOn &) = delete;
+    TunerLinesOn &operator=(const TunerLinesOn &) = delete;
+};
+
 // Known values of each window: its first coefficient and its largest one (at the middle, c1 = −1,
 // c2 = 1). The Blackman window as written peaks at 0.35857 + 0.500894 + 0.144232 = 1.003696.
 void TestDetecteur::window_data()
@@ -136,6 +146,7 @@ void TestDetecteur::hannZeroAtTheEnds()
 
 void TestDetecteur::undefinedWindow()
 {
+    const TunerLinesOn on;
     Detecteur d;
     QTest::ignoreMessage(QtDebugMsg, "Fenêtre Non Définie 7");
     QVERIFY(d.initAnalyseSpectrale(512, 7, 2));
@@ -391,6 +402,7 @@ void TestDetecteur::parabolaVertex()
 
 void TestDetecteur::logLines()
 {
+    const TunerLinesOn on;
     const std::vector<qint16> x = sine(440.0, 10000.0, 44100, 4096);
     QTest::ignoreMessage(QtDebugMsg, "maxLag  882");
     Detecteur::autocorrelation(x.data(), 4096, 44100);
