@@ -82,6 +82,8 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
     m_ui.deviceBox->setCurrentIndex(index);
     initializeAudio(index);
     connectWidgets();
+    // The window opens on "Précise", whose needle counts tenths of a cent.
+    scaleNeedle();
     setFixedSize(sizeHint());
 }
 
@@ -350,6 +352,7 @@ void AccordeurDlg::nbPChanged(int index)
 void AccordeurDlg::setMethode(int index)
 {
     m_analyseur->methode = index;
+    m_ui.fenetreBox->setEnabled(PitchMethod::usesWindow(index));
     // Another method's reading is not held in its place.
     m_preciseReading = false;
     m_readingHeld = false;

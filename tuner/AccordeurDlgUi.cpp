@@ -2,6 +2,7 @@
 
 #include "pitch/MusicalNote.h"
 #include "pitch/Pitch.h"
+#include "tuner/PitchMethod.h"
 #include "tuner/Strobe.h"
 #include "tuner/VuMetre.h"
 
@@ -47,11 +48,15 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     fenetreBox->addItems({tr("Rectangulaire"), tr("Hann"), tr("Hamming"), tr("Blackman")});
     fenetreBox->setToolTip(tr("Fenêtres temporelles utilisées dans les méthodes spectrales (Cpestre et "
                                 "HPS) pour minimiser les distorsions du spectre"));
+    // "Précise" on 8192 points reads a tone right from the start, within a cent; it needs no window.
+    methodeBox->setCurrentIndex(PitchMethod::Precise);
+    fenetreBox->setEnabled(PitchMethod::usesWindow(methodeBox->currentIndex()));
 
     nbPointsBox = new QComboBox(dialog);
     nbPointsBox->setObjectName(QStringLiteral("nbPointsBox"));
     nbPointsBox->addItems({QStringLiteral("512"), QStringLiteral("1024"), QStringLiteral("2048"),
                              QStringLiteral("4096"), QStringLiteral("8192")});
+    nbPointsBox->setCurrentIndex(nbPointsBox->count() - 1);
     nbPointsBox->setToolTip(
         tr("Nombre d'échantillons utilisés dans l'analyse ou taille de la fenêtre temporelle.\nDans les "
            "méthodes spectrales (cepstre et HPS), le choix des valeurs élévées augmente la résolution,\n"

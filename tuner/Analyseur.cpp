@@ -1,6 +1,7 @@
 #include "tuner/Analyseur.h"
 
 #include "base/Diagnostics.h"
+#include "tuner/TunerReadout.h"
 
 #include <QDebug>
 
@@ -265,5 +266,12 @@ void Analyseur::analyse()
     default:
         break;
     }
+    // No pitch outside the range the window shows for the method ("Fréquences Min-Max"): the
+    // harmonic spectrum can take a peak of its lowest bins for a low tone and name a few Hz.
+    double lowest = 0.0;
+    double highest = 0.0;
+    if (freq > 0.0f && (!detectableRange(methode, fech, nbPoints, &lowest, &highest) || freq < lowest ||
+                        freq > highest))
+        freq = 0.0f;
     emit analysee();
 }

@@ -79,7 +79,7 @@ public:
 
     // Read by the owner.
     double level = 0.0; ///< peak of the samples taken from the last chunk, fraction of full scale 0 … 1
-    float freq = 0.0f;  ///< last detected fundamental in Hz; 0 when the detector found none
+    float freq = 0.0f;  ///< last detected fundamental in Hz; 0 when the detector found none in its range
 
 signals:
     /// Once at the end of every chunk written.
@@ -97,7 +97,8 @@ protected:
     qint64 writeData(const char *data, qint64 len) override;
 
 private slots:
-    /// Runs the detector of methode on the full buffer into freq, then emits analysee().
+    /// Runs the detector of methode on the full buffer into freq, then emits analysee(). A pitch
+    /// outside the range of the method (detectableRange) is none: freq 0.
     void analyse();
 
 private:

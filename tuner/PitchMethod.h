@@ -11,6 +11,13 @@ enum Code : int {
     Hps = 2,             ///< "HPS": the harmonic product spectrum (Detecteur::analyseHPS)
     Precise = 3,         ///< "Précise": PreciseDetector
 };
+
+/// Whether the "Fenêtre" (the spectrum's window) changes what method code finds: only the
+/// spectral methods weigh their samples by it.
+inline bool usesWindow(int code)
+{
+    return code == Cepstrum || code == Hps;
+}
 }
 
 #endif

@@ -61,7 +61,8 @@ float tunerResolution(int method, int rate, int points, float target)
             return none;
         return float(rate) / float(points);
     case PitchMethod::Precise:
-        return 0.1f;
+        // Without a rate nothing is read, so no step is shown either.
+        return rate > 0 ? 0.1f : none;
     default:
         return 0.0f;
     }

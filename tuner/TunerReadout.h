@@ -44,7 +44,8 @@ struct ListTarget
 /// resolution label: for the autocorrelation, the cents between adjacent lags at the target
 /// frequency, 1200·log2(1 + target/rate) (pitch::centsOfRatioByLnF); for the cepstrum and the
 /// harmonic spectrum, the Hz of a bin, rate/points; 0.1 for "Précise" (its readings' step); 0
-/// for another code. NaN when there is none to show: no rate, or no points for the spectra.
+/// for another code. NaN when there is none to show: no rate (no input), or no points for the
+/// spectra.
 float tunerResolution(int method, int rate, int points, float target);
 
 /// The frequencies a method can detect at rate Hz and points samples, Hz, for the range label:

@@ -27,8 +27,21 @@
 namespace {
 
 /// A tuner without any input device, and its controls.
+/// Picks an entry of a list as the user does.
+void choose(QComboBox *liste, const QString &texte)
+{
+    const int i = liste->findText(texte);
+    QVERIFY2(i >= 0, qPrintable(texte));
+    liste->setCurrentIndex(i);
+    emit liste->activated(i);
+}
+
+/// The tuner window. Most tests read the display of "Autocorrélation" on 512 points, which the
+/// user picks (the window opens on "Précise", 8192 points); AsOpened leaves the window as it opens.
 struct Tuner
 {
+    enum Start { AsOpened, OnAutocorrelation };
+
     AccordeurDlg d{QList<QAudioDeviceInfo>()};
     QComboBox *method = child<QComboBox>(&d, "methodeBox");
     QComboBox *window = child<QComboBox>(&d, "fenetreBox");
@@ -47,7 +60,14 @@ struct Tuner
     VuMetre *vuMetre = child<VuMetre>(&d, "vuMetre");
     Strobe *strobe = child<Strobe>(&d, "strobe");
 
-    Tuner() { d.show(); }
+    explicit Tuner(Start start = OnAutocorrelation)
+    {
+        d.show();
+        if (start == OnAutocorrelation) {
+            choose(method, QString::fromUtf8("Autocorrélation"));
+            choose(points, QStringLiteral("512"));
+        }
+    }
 
     /// What the analyser reports after a detection of f Hz.
     void detect(float f)
@@ -62,15 +82,6 @@ struct Tuner
         return needle->palette().color(QPalette::Button) == d.palette().color(QPalette::Button);
     }
 };
-
-/// Picks an entry of a list as the user does.
-void choose(QComboBox *liste, const QString &texte)
-{
-    const int i = liste->findText(texte);
-    QVERIFY2(i >= 0, qPrintable(texte));
-    liste->setCurrentIndex(i);
-    emit liste->activated(i);
-}
 
 } // namespace
 
@@ -124,7 +135,7 @@ void TestAccordeurDlg::initTestCase()
 
 void TestAccordeurDlg::controls()
 {
-    Tuner a;
+    Tuner a(Tuner::AsOpened);
     QCOMPARE(a.d.windowTitle(), QStringLiteral("ZIB 0.10 - Accordeur"));
     QCOMPARE(a.d.minimumSize(), a.d.maximumSize());
     QVERIFY(!a.d.isModal());
@@ -144,9 +155,25 @@ void TestAccordeurDlg::controls()
     QCOMPARE(a.method->count(), 4);
     QCOMPARE(a.window->count(), 4);
     QCOMPARE(a.points->count(), 5);
-    QCOMPARE(a.method->currentIndex(), 0);
+    // "Précise" on 8192 points from the start: the first reading of a tone is right.
+    QCOMPARE(a.method->currentIndex(), int(PitchMethod::Precise));
     QCOMPARE(a.window->currentIndex(), 0);
-    QCOMPARE(a.points->currentIndex(), 0);
+    QCOMPARE(a.points->currentText(), QStringLiteral("8192"));
+    // Its needle counts tenths of a cent, as "Précise" shows them.
+    QCOMPARE(a.needle->minimum(), -490);
+    QCOMPARE(a.needle->maximum(), 500);
+    // The analyser reads as the window shows.
+    QCOMPARE(a.d.analyseur()->nbPoints, 8192);
+    QCOMPARE(a.d.analyseur()->methode, int(PitchMethod::Precise));
+    // "Fenêtre" counts only for the spectral methods, and is offered only for them.
+    QVERIFY(!a.window->isEnabled());
+    const QList<bool> windowUsed{false, true, true, false};
+    a.method->setFocus();
+    for (int i : {2, 1, 0}) {
+        while (a.method->currentIndex() != i)
+            QTest::keyClick(a.method, i > a.method->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(a.window->isEnabled(), windowUsed[i]);
+    }
 
     QCOMPARE(a.noiseFloor->orientation(), Qt::Horizontal);
     QCOMPARE(a.noiseFloor->width(), 250);
@@ -185,8 +212,9 @@ void TestAccordeurDlg::controls()
     QCOMPARE(a.vuMetre->level(), 0.0);
     QCOMPARE(a.vuMetre->noiseFloor(), 0.1);
     QCOMPARE(a.d.analyseur()->minLevel, 0.1f);
-    QCOMPARE(a.d.analyseur()->nbPoints, 512);
-    QCOMPARE(a.d.analyseur()->methode, 0);
+    // The analyser follows the method chosen last, on the points the window opened with.
+    QCOMPARE(a.d.analyseur()->nbPoints, 8192);
+    QCOMPARE(a.d.analyseur()->methode, int(PitchMethod::Autocorrelation));
     QCOMPARE(a.d.analyseur()->fenType, 0);
 }
 

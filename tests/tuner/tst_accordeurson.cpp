@@ -273,7 +273,10 @@ void TestTunerSound::fromTheMainWindow()
     auto *d = w.findChild<AccordeurDlg *>();
     QVERIFY(d);
     QCOMPARE(child<QLabel>(d, "labelCible")->text(), utf8("La♮4\n440"));
-    // A length at which the autocorrelation finds lag 100 every time (see la440 for 512 points).
+    // The autocorrelation, at a length at which it finds lag 100 every time (see la440 for 512
+    // points).
+    auto *methods = child<QComboBox>(d, "methodeBox");
+    methods->setCurrentIndex(methods->findText(utf8("Autocorrélation")));
     auto *nbPoints = child<QComboBox>(d, "nbPointsBox");
     nbPoints->setCurrentIndex(nbPoints->findText(QStringLiteral("2048")));
 

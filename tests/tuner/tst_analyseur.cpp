@@ -738,6 +738,12 @@ void TestAnalyseur::pitchOfAStream_data()
                                                             << 440.0 << 440.0 << 0.01;
     QTest::newRow("precise 82.41 Hz, 16-bit big-endian") << Format{16, true, false, 1} << 3 << 0 << 8192 << true
                                                          << 82.41 << 82.41 << 3e-4;
+    // A method names no pitch outside the range the window shows for it (its "Fréquences
+    // Min-Max", from fech/N): HPS took a peak of its lowest bins for a low sine and named it.
+    QTest::newRow("HPS 60 Hz, N 2048, Blackman: 6.9 Hz is below 21.5 Hz, no pitch")
+        << s16 << 2 << 3 << 2048 << false << 60.0 << 0.0 << 0.0;
+    QTest::newRow("HPS 60 Hz, N 512: 70.6 Hz is below 86.1 Hz, no pitch") << s16 << 2 << 0 << 512 << false << 60.0
+                                                                          << 0.0 << 0.0;
 }
 
 void TestAnalyseur::pitchOfAStream()

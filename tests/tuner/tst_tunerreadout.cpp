@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("HPS, 8192 points") << int(PitchMethod::Hps) << 44100 << 8192 << 440.0f << 5.3833;
         QTest::newRow("HPS, no points") << int(PitchMethod::Hps) << 44100 << 0 << 440.0f << none;
         QTest::newRow("precise") << int(PitchMethod::Precise) << 44100 << 8192 << 440.0f << 0.1;
+        QTest::newRow("precise, no rate") << int(PitchMethod::Precise) << 0 << 8192 << 440.0f << none;
         QTest::newRow("another code") << 7 << 44100 << 8192 << 440.0f << 0.0;
     }
 
