@@ -5,12 +5,15 @@
 #include "EditorTest.h"
 
 #include "app/Diapason.h"
+#include "synth/Generator.h"
 #include "synth/Modmod.h"
 #include "tests/support/WavReaders.h"
 
 #include <QPointer>
 #include <QProcess>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -71,6 +74,36 @@ double soxRms(const QString &path, double start, double length)
     return -1;
 }
 
+/// RMS of the loop "Jouer" plays for the bank at freq Hz, amplitude 1, 44100 Hz (full scale 1).
+double playedRms(Modmod *bank, float freq, float seconds)
+{
+    Generator loop(nullptr, freq, 44100, seconds, 1.0f, bank);
+    loop.start();
+    QByteArray bytes;
+    while (bytes.size() < 2 * loop.nbEch) { // the reads stop at the loop's end
+        const QByteArray part = loop.read(2 * loop.nbEch - bytes.size());
+        if (part.isEmpty())
+            break;
+        bytes += part;
+    }
+    double sum = 0;
+    const int n = bytes.size() / 2;
+    for (int k = 0; k < n; ++k) {
+        const double sample = qFromLittleEndian<qint16>(bytes.constData() + 2 * k);
+        sum += sample * sample;
+    }
+    return n > 0 ? std::sqrt(sum / n) / 32768 : 0;
+}
+
+/// Moves the main window's "Volume" slider by steps dB with the arrow keys.
+void raiseVolume(Diapason *w, int steps)
+{
+    auto *slider = child<QSlider>(w, "volumeSlider");
+    slider->setFocus();
+    for (int k = 0; k < std::abs(steps); ++k)
+        QTest::keyClick(slider, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
 } // namespace
 
 class TestModalDiapason : public QObject
@@ -84,6 +117,7 @@ private slots:
     void savedFileDecays_data();
     void savedFileDecays();
     void silentModelSaysSo();
+    void struckBarRecipeRingsDown();
 
 private:
     QTemporaryDir m_dir;
@@ -220,6 +254,69 @@ void TestModalDiapason::silentModelSaysSo()
     QCOMPARE(f.messages.shown[0].section(QLatin1Char('|'), 1),
              QString::fromUtf8("Le modèle ne sonne pas à cette fréquence"));
     QCOMPARE(f.button("jouer1Button")->text(), QString::fromUtf8("Jouer Freq &1"));
+}
+
+// README.md's "Make a struck-bar sound", step by step, with the damping it gives ("Externe" 1,
+// "Hystérésis" 0.002; the fields start at 0, which rings for ever): the free bar selected from the
+// editor dies away, and its file, saved at its own level, reaches the played one as the messages say. At 440 Hz with "Coeff. Amort" checked, as the editor opens, mode i is damped by
+// 1 + 0.002 × 440 × ratio s⁻¹, so the saved sound loses at least e^(−1.88 × 1.4), about 24 dB, between
+// 0.1 s and 1.5 s; at 0 it would hold its level.
+void TestModalDiapason::struckBarRecipeRingsDown()
+{
+    Window f;
+    MMod_Dom *editor = f.openEditor();
+    auto *structure = child<QComboBox>(editor, "structureCombo");
+    structure->setCurrentIndex(structure->findText(QStringLiteral("Barre lib-lib")));
+    QCOMPARE(structure->currentIndex(), 9);
+    Editor::type(child<QLineEdit>(editor, "modesEdit"), QStringLiteral("8"));
+    Editor::type(child<QLineEdit>(editor, "externeEdit"), QStringLiteral("1"));
+    Editor::type(child<QLineEdit>(editor, "hysteresisEdit"), QStringLiteral("0.002"));
+    Editor::click(child<QPushButton>(editor, "creerButton"));
+    Editor::click(child<QPushButton>(editor, "selectionnerButton"));
+    Modmod *bar = f.w.modele();
+    QVERIFY(bar);
+    QCOMPARE(bar->nbMod, 8);
+
+    Editor::type(child<QLineEdit>(&f.w, "dureeEdit"), QStringLiteral("2"));
+    f.saveAnswer = m_dir.filePath(QStringLiteral("barre.wav"));
+    Editor::click(f.button("sauv1Button"));
+    f.messages.settle();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown[0].contains(QLatin1String("augmenter le volume de 19 dB")),
+             qPrintable(f.messages.shown[0]));
+    QVERIFY(QFile::exists(f.saveAnswer));
+
+    // The synthesis at 440 Hz left the law's damping in the bank.
+    for (int i = 0; i < bar->nbMod; ++i) {
+        const double expected = 1 + 0.002 * 440 * double(bar->freq[i]);
+        QVERIFY2(std::fabs(bar->amort[i] - expected) < 1e-3 * expected,
+                 qPrintable(QStringLiteral("mode %1: %2 s⁻¹, expected %3").arg(i).arg(bar->amort[i]).arg(expected)));
+    }
+    const double early = soxRms(f.saveAnswer, 0.1, 0.1);
+    const double late = soxRms(f.saveAnswer, 1.5, 0.1);
+    QVERIFY2(early > 0 && late >= 0, "sox could not read the file");
+    QVERIFY2(late < early / 15, qPrintable(QStringLiteral("RMS %1 at 0.1 s, %2 at 1.5 s").arg(early).arg(late)));
+
+    // The file comes 19 dB below the played tone; raised by the dB the message names, it saturates
+    // by less than one and is refused, and one less gives a file as loud as the tone (within 1 dB).
+    const QString louder = m_dir.filePath(QStringLiteral("barre-forte.wav"));
+    f.saveAnswer = louder;
+    raiseVolume(&f.w, 19);
+    f.messages.shown.clear();
+    Editor::click(f.button("sauv1Button"));
+    f.messages.settle();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown[0].contains(QLatin1String("Baisser le volume de 1 dB")), qPrintable(f.messages.shown[0]));
+    QVERIFY(!QFile::exists(louder));
+    raiseVolume(&f.w, -1);
+    f.messages.shown.clear();
+    Editor::click(f.button("sauv1Button"));
+    f.messages.settle();
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.join(QLatin1Char('\n'))));
+    const double saved = soxRms(louder, 0, 2);
+    const double played = playedRms(bar, 440, 2);
+    QVERIFY2(std::fabs(20 * std::log10(saved / played)) < 1,
+             qPrintable(QStringLiteral("RMS %1 saved, %2 played").arg(saved).arg(played)));
 }
 
 QTEST_MAIN(TestModalDiapason)
