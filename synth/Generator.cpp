@@ -19,6 +19,7 @@ namespace {
 constexpr qint64 kMaxRead = 16384;  // bytes handed out per read
 constexpr qint64 kSpareBytes = 1000;
 constexpr int kChunk = 4096;        // samples computed per step into a local block
+constexpr double kFullScale = 32767.0; // the largest 16-bit sample
 constexpr int kSineResync = 256;    // samples the sine advances by rotation between exact phases
 constexpr double kNearPeak = 1.0 - 1e-9; // |sin| from which the exact formula is used
 // Longest loop whose room, 4·nbEch + 1000 bytes, still fits an int.
@@ -83,18 +84,28 @@ int ringBlock(qint64 start, qint64 total)
 }
 
 // Largest |output| of the bank's first fenetre samples from its current state.
-float ringPeak(Modmod &bank, qint64 fenetre, qint64 total)
+struct RingPeaks
+{
+    float window = 0.0f; ///< over the first fenetre samples
+    float loop = 0.0f;   ///< over the whole loop
+};
+
+RingPeaks ringPeaks(Modmod &bank, qint64 fenetre, qint64 total)
 {
     float sortie[kChunk];
-    float pic = 0.0f;
-    for (qint64 start = 0; start < fenetre; start += kChunk) {
+    RingPeaks peaks;
+    for (qint64 start = 0; start < total; start += kChunk) {
         const int m = ringBlock(start, total);
         bank.actualiseBloc(sortie, m);
-        const int mesures = int(std::min<qint64>(m, fenetre - start));
-        for (int k = 0; k < mesures; ++k)
-            pic = std::max(pic, std::fabs(sortie[k]));
+        const int mesures = int(std::clamp<qint64>(fenetre - start, 0, m));
+        for (int k = 0; k < m; ++k) {
+            const float a = std::fabs(sortie[k]);
+            peaks.loop = std::max(peaks.loop, a);
+            if (k < mesures)
+                peaks.window = std::max(peaks.window, a);
+        }
     }
-    return pic;
+    return peaks;
 }
 
 // nbEch samples of the bank's ring from its current state into dest, scaled so that an output
@@ -253,9 +264,16 @@ int Generator::fillModal(char *dest)
         fenetre = qint64(std::round(2.0 * double(freqEch) / double(freq)));
     const qint64 total = std::max<qint64>(fenetre, nbEch);
 
-    const float pic = ringPeak(*modele, fenetre, total);
-    m_silent = !(pic > 0.0f) || !std::isfinite(pic);
+    const RingPeaks peaks = ringPeaks(*modele, fenetre, total);
+    m_silent = !(peaks.window > 0.0f) || !std::isfinite(peaks.window);
+    // Undamped inharmonic modes can come into phase later in the loop, higher than in its first
+    // periods: scaled on those, the loop would clip there. It is then scaled on its own peak,
+    // which becomes full scale.
+    const float crete = 30000.0f * amplitude;
+    float pic = peaks.window;
+    if (!m_silent && double(peaks.loop) * crete > double(peaks.window) * kFullScale)
+        pic = float(double(peaks.loop) * crete / kFullScale);
     modele->initialiseImp(float(freqEch)); // strikes it again
-    ringLoop(*modele, pic, 30000.0f * amplitude, nbEch, total, dest);
+    ringLoop(*modele, pic, crete, nbEch, total, dest);
     return 2 * nbEch;
 }

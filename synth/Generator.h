@@ -27,8 +27,9 @@ public:
     Generator(QObject *parent, float freq, int freqEch, float duree, float amplitude, int forme);
 
     /// A modal tone (shape 5): modele struck at fundamental freq Hz, ringing for duree s, scaled
-    /// so that its peak over the first two periods is 30000·amplitude. modele is not owned and
-    /// is left prepared for freq (see Modmod). A null modele gives an empty loop; a bank with no
+    /// so that its peak over the first two periods is 30000·amplitude, unless the ring rises
+    /// higher later in the loop and would clip: then its own peak is full scale (32767). modele
+    /// is not owned and is left prepared for freq (see Modmod). A null modele gives an empty loop; a bank with no
     /// sounding mode gives silence.
     Generator(QObject *parent, float freq, int freqEch, float duree, float amplitude,
               Modmod *modele);

@@ -87,6 +87,8 @@ private slots:
     void littleEndianSamples();
     void modalTone_data();
     void modalTone();
+    void modalLoopNeverClips_data();
+    void modalLoopNeverClips();
     void bankWithoutSoundingModePlaysSilence();
     void silentBankSaysSo_data();
     void silentBankSaysSo();
@@ -366,6 +368,34 @@ void TestGenerator::modalTone()
     // A struck sound that dies away: the last tenth of a 1 s loop is far below its peak.
     if (duree >= 1.f)
         QVERIFY(largestMagnitude(s, s.size() * 9 / 10, s.size()) < crete / 4);
+}
+
+// Undamped inharmonic modes whose sines line up, later in the loop, higher than in its first two
+// periods: scaled on those alone, the later peaks went past full scale and were clipped (93
+// samples a second for an undamped free bar). Where the loop would clip, it is scaled so that its
+// own peak is full scale; where it would not, it keeps the two periods' scale (modalTone).
+void TestGenerator::modalLoopNeverClips_data()
+{
+    QTest::addColumn<float>("freq");
+    QTest::addColumn<float>("amplitude");
+    QTest::newRow("free bar's first four modes, 440 Hz, full scale") << 440.f << 1.f;
+    QTest::newRow("free bar's first four modes, 261.6 Hz, full scale") << 261.6f << 1.f;
+}
+
+void TestGenerator::modalLoopNeverClips()
+{
+    QFETCH(float, freq);
+    QFETCH(float, amplitude);
+    auto modele = zibtest::bank({1.f, 2.756f, 5.404f, 8.933f});
+    Generator gen(nullptr, freq, 48000, 1.f, amplitude, modele.get());
+    gen.start();
+    const Samples s = loopSamples(gen);
+    int fullScale = 0;
+    for (qint16 v : s)
+        fullScale += std::abs(int(v)) >= 32767 ? 1 : 0;
+    // The loop's own peak may reach full scale, once; a clipped ring stays there for several.
+    QVERIFY2(fullScale <= 1, qPrintable(QStringLiteral("%1 samples at full scale").arg(fullScale)));
+    QVERIFY(largestMagnitude(s, 0, s.size()) >= 30000 * amplitude);
 }
 
 void TestGenerator::bankWithoutSoundingModePlaysSilence()
