@@ -3,6 +3,7 @@
 // waveform picture and the volume label.
 
 #include "app/Diapason.h"
+#include "tests/support/SettingsStore.h"
 #include "tests/support/Banks.h"
 #include "synth/Modmod.h"
 #include "MainWindowTest.h"
@@ -24,6 +25,7 @@ namespace {
 
 struct Window
 {
+    SettingsStore store{SettingsStore::Emptied}; // opens as on a first start
     Diapason w;
     QTemporaryDir folder;
     QString answer;        // what the save and open prompts answer

@@ -5,6 +5,7 @@
 #include "tuner/AccordeurDlg.h"
 #include "pitch/Pitch.h"
 #include "tests/support/Child.h"
+#include "tests/support/SettingsStore.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
 #include "tuner/Strobe.h"
@@ -36,18 +37,6 @@ void choose(QComboBox *liste, const QString &texte)
     liste->setCurrentIndex(i);
     emit liste->activated(i);
 }
-
-/// Empties the settings store (the test program's own) when built with Emptied: a tuner built
-/// after it opens as on ZIB's first run, whatever an earlier test chose.
-struct SettingsStore
-{
-    enum State { Emptied, Kept };
-    explicit SettingsStore(State state)
-    {
-        if (state == Emptied)
-            QSettings().clear();
-    }
-};
 
 /// The tuner window. Most tests read the display of "Autocorrélation" on 512 points, which the
 /// user picks (the window opens on "Précise", 8192 points); AsOpened leaves the window as it opens.
