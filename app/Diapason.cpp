@@ -683,7 +683,8 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
 
 void Diapason::jouerFich()
 {
-    fichson = m_openPrompt(this, tr("Choisir un fichier"), QStringLiteral("./sounds/"), tr("Fichier (*.wav)"));
+    fichson = rememberingFolder(m_openPrompt, StoredSettings::Key::playedSounds)(
+        this, tr("Choisir un fichier"), QStringLiteral("./sounds/"), tr("Fichier (*.wav)"));
     if (fichson.isEmpty())
         return;
     m_ui.stopButton->setEnabled(true);
@@ -744,7 +745,9 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
         showMessage(tooHighForRate(freq, freqEch()));
         return;
     }
-    QString name = m_savePrompt(this, tr("Sauvegarder fichier"), folder, QStringLiteral("*.wav"));
+    // Both saves open where the user last saved a sound; the first time, each in its own folder.
+    QString name = rememberingFolder(m_savePrompt, StoredSettings::Key::savedSounds)(
+        this, tr("Sauvegarder fichier"), folder, QStringLiteral("*.wav"));
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1String(".wav")))

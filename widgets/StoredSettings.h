@@ -26,7 +26,8 @@ inline constexpr char waveform[] = "main/waveform";      ///< index of the wavef
 inline constexpr char sampleRate[] = "main/sampleRate";  ///< in Hz, as offered: "44100"
 inline constexpr char duration[] = "main/duration";      ///< of a saved tone, seconds, as typed
 // The folders of the file prompts.
-inline constexpr char soundFolder[] = "folders/sounds";  ///< where a tone was last saved
+inline constexpr char savedSounds[] = "folders/savedSounds";  ///< "Sauv. Fréq 1" and "Sauv. Fréq 2"
+inline constexpr char playedSounds[] = "folders/playedSounds"; ///< "Ecouter Fichier"
 } // namespace Key
 
 /// The value stored under key; an invalid QVariant when there is none.
