@@ -20,6 +20,7 @@
 #include "synth/WaveShapes.h"
 #include "tuner/AccordeurDlg.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
 #include <QButtonGroup>
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QValidator>
 #include <QTreeView>
 #include <QUrl>
 
@@ -138,6 +140,8 @@ Diapason::Diapason(QWidget *parent)
     m_ui.wavePicture->setPixmap(QPixmap::fromImage(m_waveImage));
     m_blinkTimer.setInterval(500);
     connectControls();
+    restoreSettings();
+    rememberSettings();
 
     setWindowTitle(tr("ZIB - Diapason Numérique v0.10"));
     setFixedHeight(sizeHint().height());
@@ -156,6 +160,43 @@ Diapason::~Diapason()
     for (const QPointer<AccordeurDlg> &a : remaining)
         delete a.data();
     delete m_targetNote;
+}
+
+void Diapason::restoreSettings()
+{
+    using namespace StoredSettings;
+    const double a4 = number(Key::reference, m_ui.la4Spin->minimum(), m_ui.la4Spin->maximum(), m_ui.la4Spin->value());
+    if (a4 == std::floor(a4) && int(a4) != m_ui.la4Spin->value()) {
+        // The window opens on La 4 at the remembered A4, as after pressing "La".
+        m_ui.la4Spin->setValue(int(a4));
+        freqref(m_ui.notesGroup->checkedId());
+    }
+    // Through the slots, which show the waveform's picture and its controls.
+    m_ui.waveCombo->setCurrentIndex(index(Key::waveform, m_ui.waveCombo->count(), m_ui.waveCombo->currentIndex()));
+    QStringList rates;
+    for (int i = 0; i < m_ui.rateCombo->count(); ++i)
+        rates << m_ui.rateCombo->itemText(i);
+    m_ui.rateCombo->setCurrentText(choice(Key::sampleRate, rates, m_ui.rateCombo->currentText()));
+    // The field's own validator says whether the stored duration is one it takes.
+    QString seconds = value(Key::duration).toString();
+    int position = 0;
+    if (m_ui.durationEdit->validator()->validate(seconds, position) == QValidator::Acceptable &&
+        seconds.toDouble() >= kShortestDuration)
+        m_ui.durationEdit->setText(seconds);
+}
+
+void Diapason::rememberSettings()
+{
+    using namespace StoredSettings;
+    connect(m_ui.la4Spin, qOverload<int>(&QSpinBox::valueChanged), this, [](int a4) { store(Key::reference, a4); });
+    connect(m_ui.waveCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [](int shape) { store(Key::waveform, shape); });
+    connect(m_ui.rateCombo, &QComboBox::currentTextChanged, this, [](const QString &rate) { store(Key::sampleRate, rate); });
+    // Only a duration the field takes whole, not one on the way to it ("0.0").
+    connect(m_ui.durationEdit, &QLineEdit::textEdited, this, [this](const QString &seconds) {
+        if (m_ui.durationEdit->hasAcceptableInput() && seconds.toDouble() >= kShortestDuration)
+            store(Key::duration, seconds);
+    });
 }
 
 void Diapason::connectControls()
@@ -642,7 +683,8 @@ void Diapason::toggleTone(AudioPlay *&player, AudioPlay *other, QPushButton *but
 
 void Diapason::jouerFich()
 {
-    fichson = m_openPrompt(this, tr("Choisir un fichier"), QStringLiteral("./sounds/"), tr("Fichier (*.wav)"));
+    fichson = rememberingFolder(m_openPrompt, StoredSettings::Key::playedSounds)(
+        this, tr("Choisir un fichier"), QStringLiteral("./sounds/"), tr("Fichier (*.wav)"));
     if (fichson.isEmpty())
         return;
     m_ui.stopButton->setEnabled(true);
@@ -703,7 +745,9 @@ void Diapason::saveTone(float freq, const QString &folder, bool longMessages)
         showMessage(tooHighForRate(freq, freqEch()));
         return;
     }
-    QString name = m_savePrompt(this, tr("Sauvegarder fichier"), folder, QStringLiteral("*.wav"));
+    // Both saves open where the user last saved a sound; the first time, each in its own folder.
+    QString name = rememberingFolder(m_savePrompt, StoredSettings::Key::savedSounds)(
+        this, tr("Sauvegarder fichier"), folder, QStringLiteral("*.wav"));
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1String(".wav")))

@@ -103,6 +103,11 @@ private slots:
 
 private:
     void connectControls();
+    /// A4, the waveform, the sample rate and the duration the user chose last (StoredSettings),
+    /// each where valid; nothing stored leaves the window as it opens on a first start.
+    void restoreSettings();
+    /// Stores A4, the waveform, the sample rate and the duration as the user changes them.
+    void rememberSettings();
     void showError(const QString &html);
     void clearError();
     /// The window's message box, modal, with text and, below it, detail (empty: none).

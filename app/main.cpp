@@ -14,12 +14,15 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Names the user's own folder, ~/.local/share/zib.
+    // Name the settings store, ~/.config/zib/zib.conf on Linux (StoredSettings), and the user's own
+    // folder, ~/.local/share/zib (named here from the application alone, as before the organisation).
+    QCoreApplication::setOrganizationName(QStringLiteral("zib"));
     QCoreApplication::setApplicationName(QStringLiteral("zib"));
     QString error;
-    const QString folder = WorkingFolder::choose(
-        QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(ZIB_DATA_FROM_PROGRAM),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), &error);
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QLatin1Char('/') + QCoreApplication::applicationName();
+    const QString folder = WorkingFolder::choose(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+                                                 QStringLiteral(ZIB_DATA_FROM_PROGRAM), userFolder, &error);
     QDir::setCurrent(folder);
 
     Catalogues catalogues;

@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -62,6 +64,9 @@ void click(QWidget *window, const char *name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The windows as a first start shows them, whatever the user's ZIB remembers: an empty store.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots")).absolutePath();
     if (argc > 2)
         QDir::setCurrent(QString::fromLocal8Bit(argv[2]));

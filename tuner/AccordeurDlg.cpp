@@ -10,6 +10,7 @@
 #include "tuner/TunerReadout.h"
 #include "tuner/VuMetre.h"
 #include "widgets/MainWindow.h"
+#include "widgets/StoredSettings.h"
 
 #include <QAudioInput>
 #include <QCheckBox>
@@ -62,6 +63,22 @@ int defaultInputIndex(const QList<QAudioDeviceInfo> &entrees)
     return i < 0 ? 0 : i;
 }
 
+/// The device the user chose last, when it is still there; otherwise the default one.
+int rememberedInputIndex(const QComboBox *devices, int fallback)
+{
+    const QVariant name = StoredSettings::value(StoredSettings::Key::tunerDevice);
+    const int i = name.isValid() ? devices->findText(name.toString()) : -1;
+    return i >= 0 ? i : fallback;
+}
+
+QStringList itemTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
 } // namespace
 
 AccordeurDlg::AccordeurDlg(QWidget *parent)
@@ -78,11 +95,12 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
     for (const QAudioDeviceInfo &entree : entrees)
         m_ui.deviceBox->addItem(entree.deviceName(), QVariant::fromValue(entree));
 
-    const int index = defaultInputIndex(entrees);
+    const int index = rememberedInputIndex(m_ui.deviceBox, defaultInputIndex(entrees));
     m_ui.deviceBox->setCurrentIndex(index);
     initializeAudio(index);
     connectWidgets();
-    // The window opens on "Précise", whose needle counts tenths of a cent.
+    restoreAnalysis();
+    // The window opens on "Précise" unless the user chose otherwise; its needle counts tenths of a cent.
     scaleNeedle();
     setFixedSize(sizeHint());
 }
@@ -106,6 +124,16 @@ void AccordeurDlg::connectWidgets()
     connect(m_ui.fenetreBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setFenType);
     connect(m_ui.bruitSlider, &QSlider::valueChanged, this, &AccordeurDlg::setNoiseFloor);
     connect(m_ui.listTargetCheck, &QCheckBox::toggled, this, &AccordeurDlg::listTargetToggled);
+}
+
+void AccordeurDlg::restoreAnalysis()
+{
+    using namespace StoredSettings;
+    // Through the slots, which give the analyser and the labels what the combos show.
+    m_ui.methodeBox->setCurrentIndex(index(Key::tunerMethod, m_ui.methodeBox->count(), m_ui.methodeBox->currentIndex()));
+    m_ui.fenetreBox->setCurrentIndex(index(Key::tunerWindow, m_ui.fenetreBox->count(), m_ui.fenetreBox->currentIndex()));
+    m_ui.nbPointsBox->setCurrentText(
+        choice(Key::tunerPoints, itemTexts(m_ui.nbPointsBox), m_ui.nbPointsBox->currentText()));
 }
 
 void AccordeurDlg::setNoteCible(MusicalNote *note)
@@ -249,6 +277,7 @@ void AccordeurDlg::done(int r)
 
 void AccordeurDlg::deviceChanged(int index)
 {
+    StoredSettings::store(StoredSettings::Key::tunerDevice, m_ui.deviceBox->itemText(index));
     m_analyseur->stop();
     showCaptureStopped();
     releaseInput();
@@ -345,6 +374,7 @@ void AccordeurDlg::nbPChanged(int index)
     if (index < 0 || index > 4)
         return;
     m_analyseur->nbPoints = 512 << index;
+    StoredSettings::store(StoredSettings::Key::tunerPoints, m_ui.nbPointsBox->itemText(index));
     calcMinMaxFreq();
     calculPrecision();
 }
@@ -352,6 +382,7 @@ void AccordeurDlg::nbPChanged(int index)
 void AccordeurDlg::setMethode(int index)
 {
     m_analyseur->methode = index;
+    StoredSettings::store(StoredSettings::Key::tunerMethod, index);
     m_ui.fenetreBox->setEnabled(PitchMethod::usesWindow(index));
     // Another method's reading is not held in its place.
     m_preciseReading = false;
@@ -367,6 +398,7 @@ void AccordeurDlg::setMethode(int index)
 void AccordeurDlg::setFenType(int index)
 {
     m_analyseur->fenType = index;
+    StoredSettings::store(StoredSettings::Key::tunerWindow, index);
 }
 
 void AccordeurDlg::setFreq()

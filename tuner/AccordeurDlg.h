@@ -36,6 +36,9 @@ class MainWindow;
 /// pitch, the list played on its tonic (Frequency 1, or what the keyboard mapping imported onto the
 /// list gives) and repeated at its period (the octave, unless the list came from a scale of another
 /// period; NearestDegree): a temperament is tuned note by note.
+///
+/// The method, the points, the window and the input device the user chooses are remembered
+/// (StoredSettings) and the next tuner opens on them; a device no longer there gives the default.
 class AccordeurDlg : public QDialog
 {
     Q_OBJECT
@@ -106,6 +109,8 @@ private slots:
 
 private:
     void connectWidgets();
+    /// The method, window and points the user chose last (StoredSettings), each where valid.
+    void restoreAnalysis();
     /// Builds the format, the analyser and the audio input of the current device at rate Hz.
     void configureInput(int rate);
     /// Stops and deletes the audio input, if any.

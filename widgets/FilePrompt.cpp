@@ -1,5 +1,7 @@
 #include "widgets/FilePrompt.h"
 
+#include "widgets/StoredSettings.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -31,5 +33,16 @@ FilePrompt openFilePrompt()
 {
     return [](QWidget *parent, const QString &caption, const QString &folder, const QString &filter) {
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    };
+}
+
+FilePrompt rememberingFolder(FilePrompt prompt, const char *key)
+{
+    return [prompt = std::move(prompt), key](QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter) {
+        const QString name = prompt(parent, caption, StoredSettings::folder(key, folder), filter);
+        if (!name.isEmpty())
+            StoredSettings::store(key, QFileInfo(name).absolutePath());
+        return name;
     };
 }

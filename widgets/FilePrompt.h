@@ -20,4 +20,9 @@ FilePrompt saveFilePrompt();
 /// QFileDialog::getOpenFileName: the prompt of every "Ouvrir" until a test replaces it.
 FilePrompt openFilePrompt();
 
+/// prompt, opening in the folder stored under key (StoredSettings::Key) instead of the one it is
+/// given while that folder still exists, and storing the folder of each file the user names: a
+/// prompt that comes back where the user last went.
+FilePrompt rememberingFolder(FilePrompt prompt, const char *key);
+
 #endif

@@ -3,6 +3,7 @@
 // waveform picture and the volume label.
 
 #include "app/Diapason.h"
+#include "tests/support/SettingsStore.h"
 #include "tests/support/Banks.h"
 #include "synth/Modmod.h"
 #include "MainWindowTest.h"
@@ -24,13 +25,14 @@ namespace {
 
 struct Window
 {
+    SettingsStore store; // Emptied: opens as on a first start
     Diapason w;
     QTemporaryDir folder;
     QString answer;        // what the save and open prompts answer
     QStringList questions;  // caption|directory|filter of each prompt
     Messages messages{&w};
 
-    Window()
+    explicit Window(SettingsStore::State state = SettingsStore::Emptied) : store(state)
     {
         const auto demande = [this](QWidget *, const QString &titre, const QString &dir, const QString &filtre) {
             questions << titre + QLatin1Char('|') + dir + QLatin1Char('|') + filtre;
@@ -509,6 +511,47 @@ private slots:
         QCOMPARE(f.questions, QStringList{QStringLiteral("Choisir un fichier|./sounds/|Fichier (*.wav)")});
         QCOMPARE(f.messages.texts, messages);
         QCOMPARE(child<QPushButton>(&f.w, "stopButton")->isEnabled(), stopActif);
+    }
+
+    // "Sauv. Fréq 1" and "Sauv. Fréq 2" both open where the user last saved a sound, in the next
+    // main window too; "Ecouter Fichier" where the user last opened one. A folder gone since, or
+    // nothing stored, gives each its own folder as on a first start.
+    void promptsOpenWhereTheUserWentLast()
+    {
+        QTemporaryDir savedTo;
+        QTemporaryDir openedFrom;
+        {
+            Window f;
+            f.answer = savedTo.filePath(QStringLiteral("la.wav"));
+            f.click("sauv2Button");
+            QVERIFY(QFile::exists(f.answer));
+            f.answer = openedFrom.filePath(QStringLiteral("absent.wav"));
+            f.click("ouvrirButton");
+            QVERIFY(f.w.close());
+        }
+        const QString saved = QFileInfo(savedTo.path()).absoluteFilePath();
+        const QString opened = QFileInfo(openedFrom.path()).absoluteFilePath();
+        {
+            Window next(SettingsStore::Kept);
+            next.click("sauv1Button");
+            next.click("sauv2Button");
+            next.click("ouvrirButton");
+            QCOMPARE(next.questions, (QStringList{QStringLiteral("Sauvegarder fichier|") + saved + QStringLiteral("|*.wav"),
+                                                  QStringLiteral("Sauvegarder fichier|") + saved + QStringLiteral("|*.wav"),
+                                                  QStringLiteral("Choisir un fichier|") + opened +
+                                                      QStringLiteral("|Fichier (*.wav)")}));
+            // Cancelled prompts change nothing that is stored.
+            QVERIFY(next.w.close());
+        }
+        QVERIFY(savedTo.remove());
+        QVERIFY(openedFrom.remove());
+        Window gone(SettingsStore::Kept);
+        gone.click("sauv1Button");
+        gone.click("sauv2Button");
+        gone.click("ouvrirButton");
+        QCOMPARE(gone.questions, (QStringList{QStringLiteral("Sauvegarder fichier|./|*.wav"),
+                                              QStringLiteral("Sauvegarder fichier|./sounds/|*.wav"),
+                                              QStringLiteral("Choisir un fichier|./sounds/|Fichier (*.wav)")}));
     }
 
     void sampleRate()

@@ -11,6 +11,7 @@
 #include "widgets/DecimalField.h"
 #include "widgets/DecimalValidator.h"
 #include "MainWindowTest.h"
+#include "tests/support/SettingsStore.h"
 #include "tests/support/TextFit.h"
 
 #include <QtTest>
@@ -34,9 +35,11 @@
 
 namespace {
 
-/// The controls of one main window, by the names the window gives them.
+/// The controls of one main window, by the names the window gives them. It opens on an empty
+/// settings store, unless Kept keeps what earlier windows remembered.
 struct Window
 {
+    SettingsStore store;
     Diapason w;
     QLineEdit *freq1 = child<QLineEdit>(&w, "freq1Edit");
     QLabel *status = child<QLabel>(&w, "statusLabel");
@@ -55,7 +58,7 @@ struct Window
     QPushButton *parameters = child<QPushButton>(&w, "parametresButton");
     QGroupBox *volume = child<QGroupBox>(&w, "volumeGroup");
 
-    Window() { w.show(); }
+    explicit Window(SettingsStore::State state = SettingsStore::Emptied) : store(state) { w.show(); }
 
     /// Pastes a new Frequency 1 over the whole field: one edit, no intermediate values.
     void pasteFreq1(const QString &texte)
@@ -190,6 +193,11 @@ private slots:
     void decimalCommaIsAPoint_data();
     void decimalCommaIsAPoint();
     void writtenTextIsNoRefusal();
+
+    void rememberedSettings_data();
+    void rememberedSettings();
+    void invalidStoredSettings_data();
+    void invalidStoredSettings();
 };
 
 void TestDiapason::initialState()
@@ -1259,4 +1267,96 @@ void TestDiapason::writtenTextIsNoRefusal()
 }
 
 QTEST_MAIN(TestDiapason)
+// A4, the waveform, the sample rate and the duration the user set come back in the next main
+// window, after the first is closed; a first start opens as before.
+void TestDiapason::rememberedSettings_data()
+{
+    QTest::addColumn<QString>("a4");
+    QTest::addColumn<QString>("waveform");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("frequency1");
+    QTest::addColumn<QString>("frequency2");
+    // Another A4 opens on La 4 at it, as pressing "La" gives; 440 leaves the window as it opens.
+    QTest::newRow("442, triangle, 48000, 2.5") << "442" << "triangle" << "48000" << "2.5" << "442" << utf8("442:La♮4");
+    QTest::newRow("435, rampe, 22050, 0.25") << "435" << "rampe" << "22050" << "0.25" << "435" << utf8("435:La♮4");
+    QTest::newRow("440, sinus, 32000, 30") << "440" << "sinus" << "32000" << "30" << "440" << "440.0:La 4";
+}
+
+void TestDiapason::rememberedSettings()
+{
+    QFETCH(QString, a4);
+    QFETCH(QString, waveform);
+    QFETCH(QString, rate);
+    QFETCH(QString, duration);
+    QFETCH(QString, frequency1);
+    QFETCH(QString, frequency2);
+    {
+        Window first;
+        first.la4->setFocus();
+        first.la4->selectAll();
+        QTest::keyClicks(first.la4, a4);
+        first.waveform->setCurrentIndex(first.waveform->findText(waveform));
+        auto *rates = child<QComboBox>(&first.w, "fechCombo");
+        QVERIFY(rates->findText(rate) >= 0);
+        rates->setCurrentIndex(rates->findText(rate));
+        auto *seconds = child<QLineEdit>(&first.w, "dureeEdit");
+        seconds->selectAll();
+        Window::typeInto(seconds, duration);
+        QVERIFY(first.w.close());
+    }
+    Window next(SettingsStore::Kept);
+    QCOMPARE(next.la4->value(), a4.toInt());
+    QCOMPARE(next.waveform->currentText(), waveform);
+    QCOMPARE(child<QComboBox>(&next.w, "fechCombo")->currentText(), rate);
+    QCOMPARE(child<QLineEdit>(&next.w, "dureeEdit")->text(), duration);
+    // What a tone starts with follows the window.
+    QCOMPARE(next.w.freqEch(), rate.toInt());
+    QCOMPARE(next.w.waveform(), next.waveform->currentIndex());
+    QCOMPARE(double(next.w.duration()), duration.toDouble());
+    // The window opens on La 4 at the remembered A4.
+    QCOMPARE(next.freq1->text(), frequency1);
+    QCOMPARE(next.notes->checkedId(), 6);
+    QCOMPARE(next.octave->value(), 4);
+    QCOMPARE(next.freq2->text(), frequency2);
+
+    Window fresh;
+    QCOMPARE(fresh.la4->value(), 440);
+    QCOMPARE(fresh.freq1->text(), QStringLiteral("440"));
+    QCOMPARE(fresh.waveform->currentText(), QStringLiteral("sinus"));
+    QCOMPARE(child<QComboBox>(&fresh.w, "fechCombo")->currentText(), QStringLiteral("44100"));
+    QCOMPARE(child<QLineEdit>(&fresh.w, "dureeEdit")->text(), QStringLiteral("1"));
+}
+
+// A stored value the window cannot take is ignored: the control keeps its default.
+void TestDiapason::invalidStoredSettings_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("A4 below 430") << "main/a4" << QVariant(400);
+    QTest::newRow("A4 not whole") << "main/a4" << QVariant(QStringLiteral("441.5"));
+    QTest::newRow("A4 not a number") << "main/a4" << QVariant(QStringLiteral("La"));
+    QTest::newRow("waveform out of range") << "main/waveform" << QVariant(6);
+    QTest::newRow("waveform negative") << "main/waveform" << QVariant(-2);
+    QTest::newRow("rate not offered") << "main/sampleRate" << QVariant(QStringLiteral("12345"));
+    QTest::newRow("rate not a number") << "main/sampleRate" << QVariant(QStringLiteral("rapide"));
+    QTest::newRow("duration too long") << "main/duration" << QVariant(QStringLiteral("500"));
+    QTest::newRow("duration zero") << "main/duration" << QVariant(QStringLiteral("0"));
+    QTest::newRow("duration not a number") << "main/duration" << QVariant(QStringLiteral("1 min"));
+}
+
+void TestDiapason::invalidStoredSettings()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QSettings().clear();
+    QSettings().setValue(key, value);
+    Window f(SettingsStore::Kept);
+    QCOMPARE(f.la4->value(), 440);
+    QCOMPARE(f.freq1->text(), QStringLiteral("440"));
+    QCOMPARE(f.waveform->currentText(), QStringLiteral("sinus"));
+    QCOMPARE(child<QComboBox>(&f.w, "fechCombo")->currentText(), QStringLiteral("44100"));
+    QCOMPARE(child<QLineEdit>(&f.w, "dureeEdit")->text(), QStringLiteral("1"));
+}
+
 #include "tst_diapason.moc"

@@ -8,6 +8,7 @@
 #include "synth/SyntheseSave.h"
 #include "MainWindowTest.h"
 
+#include "tests/support/SettingsStore.h"
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
 #include "tests/support/ToneMeasurement.h"
@@ -53,6 +54,7 @@ QString describe(const ToneMeasurement &m)
 
 struct Window
 {
+    SettingsStore store{SettingsStore::Emptied}; // opens as on a first start
     Diapason w;
     QString answer;
 

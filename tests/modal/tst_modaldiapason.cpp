@@ -7,6 +7,7 @@
 #include "app/Diapason.h"
 #include "synth/Generator.h"
 #include "synth/Modmod.h"
+#include "tests/support/SettingsStore.h"
 #include "tests/support/WavReaders.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ namespace {
 /// The main window with its messages closed as they show.
 struct Window
 {
+    SettingsStore store{SettingsStore::Emptied}; // opens as on a first start
     Diapason w;
     MessageWatcher messages{&w};
     QString saveAnswer;

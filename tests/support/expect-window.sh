@@ -65,7 +65,9 @@ export DISPLAY=:$(head -n 1 "$work/display")
 # The program draws on the display, not offscreen; UTF-8 so that xwininfo prints titles as they are.
 export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
-"$program" >"$work/program.log" 2>&1 &
+# A settings store of its own: the developer's remembered settings neither change the window nor
+# are changed by it.
+XDG_CONFIG_HOME="$work/config" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 deadline=$((SECONDS + limit))

@@ -5,6 +5,7 @@
 #include "tuner/AccordeurDlg.h"
 #include "pitch/Pitch.h"
 #include "tests/support/Child.h"
+#include "tests/support/SettingsStore.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
 #include "tuner/Strobe.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 
 namespace {
@@ -38,10 +40,12 @@ void choose(QComboBox *liste, const QString &texte)
 
 /// The tuner window. Most tests read the display of "Autocorrélation" on 512 points, which the
 /// user picks (the window opens on "Précise", 8192 points); AsOpened leaves the window as it opens.
+/// It opens on an empty settings store, unless Kept keeps what earlier tuners remembered.
 struct Tuner
 {
     enum Start { AsOpened, OnAutocorrelation };
 
+    SettingsStore store;
     AccordeurDlg d{QList<QAudioDeviceInfo>()};
     QComboBox *method = child<QComboBox>(&d, "methodeBox");
     QComboBox *window = child<QComboBox>(&d, "fenetreBox");
@@ -60,7 +64,8 @@ struct Tuner
     VuMetre *vuMetre = child<VuMetre>(&d, "vuMetre");
     Strobe *strobe = child<Strobe>(&d, "strobe");
 
-    explicit Tuner(Start start = OnAutocorrelation)
+    explicit Tuner(Start start = OnAutocorrelation, SettingsStore::State state = SettingsStore::Emptied)
+        : store(state)
     {
         d.show();
         if (start == OnAutocorrelation) {
@@ -126,6 +131,12 @@ private slots:
 
     void withoutInput();
     void noInput();
+
+    void rememberedChoices_data();
+    void rememberedChoices();
+    void invalidStoredValues_data();
+    void invalidStoredValues();
+    void rememberedDevice();
 };
 
 void TestAccordeurDlg::initTestCase()
@@ -857,6 +868,104 @@ void TestAccordeurDlg::noInput()
     QTest::mouseClick(child<QPushButton>(&d, "boutonAnalyse"), Qt::LeftButton);
     QVERIFY(!d.capturing());
     QCOMPARE(child<QLabel>(&d, "labelMinMax")->text(), QStringLiteral("---"));
+}
+
+// What the user chose in the tuner comes back in the next tuner, after the first is closed.
+void TestAccordeurDlg::rememberedChoices_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("HPS, Blackman, 2048") << "HPS" << "Blackman" << "2048";
+    QTest::newRow("Cepstre, Hann, 512") << "Cepstre" << "Hann" << "512";
+    QTest::newRow(utf8("Autocorrélation, 4096").toUtf8()) << utf8("Autocorrélation") << "Rectangulaire" << "4096";
+}
+
+void TestAccordeurDlg::rememberedChoices()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, window);
+    QFETCH(QString, points);
+    {
+        Tuner first(Tuner::AsOpened);
+        choose(first.method, method);
+        if (first.window->isEnabled())
+            choose(first.window, window);
+        choose(first.points, points);
+        first.d.close();
+    }
+    Tuner next(Tuner::AsOpened, SettingsStore::Kept);
+    QCOMPARE(next.method->currentText(), method);
+    QCOMPARE(next.window->currentText(), window);
+    QCOMPARE(next.points->currentText(), points);
+    // The analyser and the labels read what the window shows, as after the user's choice.
+    QCOMPARE(next.d.analyseur()->methode, next.method->currentIndex());
+    QCOMPARE(next.d.analyseur()->fenType, next.window->currentIndex());
+    QCOMPARE(next.d.analyseur()->nbPoints, points.toInt());
+    QVERIFY(next.window->isEnabled() == PitchMethod::usesWindow(next.method->currentIndex()));
+    QVERIFY(!next.strobe->isVisible());
+    QCOMPARE(next.needle->maximum(), 50);
+
+    // A first start, with nothing stored, opens as the tuner always did.
+    Tuner fresh(Tuner::AsOpened);
+    QCOMPARE(fresh.method->currentText(), utf8("Précise"));
+    QCOMPARE(fresh.points->currentText(), QStringLiteral("8192"));
+    QCOMPARE(fresh.window->currentIndex(), 0);
+}
+
+// A stored value the tuner cannot take (an edited or damaged file) is ignored: the default stays.
+void TestAccordeurDlg::invalidStoredValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("method out of range") << "tuner/method" << QVariant(4);
+    QTest::newRow("method negative") << "tuner/method" << QVariant(-1);
+    QTest::newRow("method not a number") << "tuner/method" << QVariant(QStringLiteral("HPS"));
+    QTest::newRow("method a fraction") << "tuner/method" << QVariant(QStringLiteral("1.5"));
+    QTest::newRow("points not offered") << "tuner/points" << QVariant(QStringLiteral("1000"));
+    QTest::newRow("points not a number") << "tuner/points" << QVariant(QStringLiteral("beaucoup"));
+    QTest::newRow("window out of range") << "tuner/window" << QVariant(7);
+    QTest::newRow("window empty") << "tuner/window" << QVariant(QString());
+}
+
+void TestAccordeurDlg::invalidStoredValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QSettings().clear();
+    QSettings().setValue(key, value);
+    Tuner a(Tuner::AsOpened, SettingsStore::Kept);
+    QCOMPARE(a.method->currentText(), utf8("Précise"));
+    QCOMPARE(a.points->currentText(), QStringLiteral("8192"));
+    QCOMPARE(a.window->currentIndex(), 0);
+    QCOMPARE(a.d.analyseur()->nbPoints, 8192);
+}
+
+// The input device chosen last is chosen again while it is there; a device gone gives the default.
+void TestAccordeurDlg::rememberedDevice()
+{
+    const QList<QAudioDeviceInfo> inputs = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
+    if (inputs.size() < 2)
+        QSKIP("fewer than two input devices here");
+    QSettings().clear();
+    QString chosen;
+    {
+        AccordeurDlg first(inputs);
+        auto *device = child<QComboBox>(&first, "deviceBox");
+        const int other = device->currentIndex() == 0 ? 1 : 0;
+        chosen = device->itemText(other);
+        choose(device, chosen);
+        first.close();
+    }
+    {
+        AccordeurDlg next(inputs);
+        QCOMPARE(child<QComboBox>(&next, "deviceBox")->currentText(), chosen);
+    }
+    QSettings().setValue(QStringLiteral("tuner/device"), QStringLiteral("un micro débranché"));
+    AccordeurDlg unplugged(inputs);
+    const QAudioDeviceInfo defaultInput = QAudioDeviceInfo::defaultInputDevice();
+    QCOMPARE(child<QComboBox>(&unplugged, "deviceBox")->currentIndex(),
+             defaultInput.isNull() ? 0 : std::max(0, int(inputs.indexOf(defaultInput))));
 }
 
 QTEST_MAIN(TestAccordeurDlg)

@@ -4,12 +4,14 @@
 // file dialog, as a user types into it.
 
 #include "widgets/FilePrompt.h"
+#include "widgets/StoredSettings.h"
 
 #include <QtTest>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +22,7 @@ class TestFilePrompt : public QObject
 private slots:
     void chosenTypeGivesTheExtension_data();
     void chosenTypeGivesTheExtension();
+    void rememberedFolder();
 };
 
 void TestFilePrompt::chosenTypeGivesTheExtension_data()
@@ -66,6 +69,34 @@ void TestFilePrompt::chosenTypeGivesTheExtension()
                                           QStringLiteral("Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)"));
     QVERIFY(typedIn);
     QCOMPARE(name, dir.filePath(answer));
+}
+
+// A remembering prompt opens where the last file named went, while that folder exists; a cancelled
+// prompt stores nothing.
+void TestFilePrompt::rememberedFolder()
+{
+    QSettings().clear();
+    QStringList asked;
+    QString answer;
+    const FilePrompt user = [&](QWidget *, const QString &, const QString &folder, const QString &) {
+        asked << folder;
+        return answer;
+    };
+    const char *key = StoredSettings::Key::savedSounds;
+    const FilePrompt prompt = rememberingFolder(user, key);
+    QTemporaryDir first;
+    answer = first.filePath(QStringLiteral("a.wav"));
+    prompt(nullptr, QString(), QStringLiteral("./"), QString());
+    answer.clear();
+    prompt(nullptr, QString(), QStringLiteral("./"), QString());
+    prompt(nullptr, QString(), QStringLiteral("./sounds/"), QString());
+    const QString firstPath = QFileInfo(first.path()).absoluteFilePath();
+    QCOMPARE(asked, (QStringList{QStringLiteral("./"), firstPath, firstPath}));
+
+    QVERIFY(first.remove());
+    asked.clear();
+    prompt(nullptr, QString(), QStringLiteral("./sounds/"), QString());
+    QCOMPARE(asked, QStringList{QStringLiteral("./sounds/")});
 }
 
 QTEST_MAIN(TestFilePrompt)
