@@ -31,8 +31,13 @@ int TargetDeviation::needle(float scale) const
 
 QString TargetDeviation::text() const
 {
-    return QString::number(octaves) + QStringLiteral(" oct") + (remainder > 0 ? QStringLiteral("+") : QString()) +
-           QString::number(double(remainder), 'f', 1);
+    // What rounds to 0.0 is in tune and has no sign, as an exact 0 ("-0.0" read as flat).
+    QString digits = QString::number(double(remainder), 'f', 1);
+    const bool inTune = digits == QLatin1String("0.0") || digits == QLatin1String("-0.0");
+    if (inTune)
+        digits = QStringLiteral("0.0");
+    return QString::number(octaves) + QStringLiteral(" oct") +
+           (remainder > 0 && !inTune ? QStringLiteral("+") : QString()) + digits;
 }
 
 ListTarget ListTarget::nearest(const ListInterv &list, float tonic, float detected)

@@ -25,7 +25,8 @@ struct TargetDeviation
     /// The needle's value: the cents, or their tenths with scale 10, rounded half up.
     int needle(float scale) const;
     /// The label: the octaves, " oct", then the cents left with one decimal, "+" before a
-    /// positive one: "0 oct+3.9", "-1 oct-12.0", "2 oct0.0".
+    /// positive one: "0 oct+3.9", "-1 oct-12.0", "2 oct0.0"; less than 0.05 in either way is
+    /// "0.0", without a sign.
     QString text() const;
 };
 

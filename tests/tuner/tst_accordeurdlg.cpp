@@ -443,7 +443,7 @@ void TestAccordeurDlg::precise_data()
     QTest::newRow("441.5 Hz") << 441.5f << utf8("La♮4+5.9") << "0 oct+5.9" << 59 << true;
     QTest::newRow("440 Hz: in tune") << 440.f << utf8("La♮4±0.0") << "0 oct0.0" << 0 << true;
     QTest::newRow("436.2 Hz") << 436.2f << utf8("La♮4-15.0") << "0 oct-15.0" << -150 << true;
-    QTest::newRow("440.01 Hz: 0.04 cents") << 440.01f << utf8("La♮4±0.0") << "0 oct+0.0" << 0 << true;
+    QTest::newRow("440.01 Hz: 0.04 cents") << 440.01f << utf8("La♮4±0.0") << "0 oct0.0" << 0 << true;
     QTest::newRow("440.03 Hz: 0.12 cents") << 440.03f << utf8("La♮4+0.1") << "0 oct+0.1" << 1 << true;
     QTest::newRow("880.5 Hz: an octave, needle unmoved") << 880.5f << utf8("La♮5+1.0") << "1 oct+1.0" << 196 << false;
     QTest::newRow("low E, 82.41 Hz") << 82.41f << utf8("Mi♮2+0.1") << "-2 oct-499.9" << 196 << false;

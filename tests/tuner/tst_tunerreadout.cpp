@@ -27,6 +27,11 @@ private slots:
         QTest::addColumn<int>("tenths"); ///< the needle in tenths, for "Précise"
 
         QTest::newRow("in tune") << 440.0f << 440.0f << "0 oct0.0" << true << 0 << 0;
+        // Less than a twentieth of a cent either way shows as in tune, without a sign: "-0.0" read
+        // as a flat note.
+        QTest::newRow("0.04 cent flat") << 439.99f << 440.0f << "0 oct0.0" << true << 0 << 0;
+        QTest::newRow("0.04 cent sharp") << 440.01f << 440.0f << "0 oct0.0" << true << 0 << 0;
+        QTest::newRow("an octave and 0.04 cent flat") << 879.98f << 440.0f << "1 oct0.0" << false << 0 << 0;
         QTest::newRow("a little sharp") << 441.0f << 440.0f << "0 oct+3.9" << true << 4 << 39;
         QTest::newRow("flat") << 436.0f << 440.0f << "0 oct-15.8" << true << -16 << -158;
         QTest::newRow("49.9 cents: on the needle") << 452.86682f << 440.0f << "0 oct+49.9" << true << 50 << 499;
