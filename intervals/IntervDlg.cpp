@@ -15,6 +15,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ReadError.h"
+#include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -149,8 +150,9 @@ bool IntervDlg::writeToXMLFile(const QString &path)
 
 bool IntervDlg::choixFichInterv()
 {
-    const QString name = m_savePrompt(this, tr("Sauvegarder un Intervalle"), QStringLiteral("./interval_lists/"),
-                                      QStringLiteral("*.int ;; *.xml "));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::intervalLists);
+    const QString name = prompt(this, tr("Sauvegarder un Intervalle"), QStringLiteral("./interval_lists/"),
+                                QStringLiteral("*.int ;; *.xml "));
     if (name.isEmpty())
         return false;
     // A failed write keeps the flag: closing must still ask.
@@ -162,8 +164,9 @@ bool IntervDlg::choixFichInterv()
 
 void IntervDlg::loadFile()
 {
-    const QString name = m_openPrompt(this, tr("Fichier d'intervalles"), QStringLiteral("./interval_lists/"),
-                                      QStringLiteral("*.int ;; *.xml ;; *.*"));
+    const FilePrompt prompt = rememberingFolder(m_openPrompt, StoredSettings::Key::intervalLists);
+    const QString name = prompt(this, tr("Fichier d'intervalles"), QStringLiteral("./interval_lists/"),
+                                QStringLiteral("*.int ;; *.xml ;; *.*"));
     if (!name.isEmpty() && confirmReplace() && loadDom(name))
         setplayEnabled();
     m_ui.jouerListeButton->setEnabled(true);
@@ -257,8 +260,9 @@ void IntervDlg::replaceList(const QString &title, const QString &author, const Q
 
 void IntervDlg::importScala()
 {
-    const QString name = m_openPrompt(this, tr("Importer une gamme ou un clavier Scala"),
-                                      QStringLiteral("./interval_lists/"), QStringLiteral("*.scl ;; *.kbm"));
+    const FilePrompt prompt = rememberingFolder(m_openPrompt, StoredSettings::Key::scales);
+    const QString name = prompt(this, tr("Importer une gamme ou un clavier Scala"), QStringLiteral("./interval_lists/"),
+                                QStringLiteral("*.scl ;; *.kbm"));
     if (name.isEmpty())
         return;
     // A keyboard mapping sets Frequency 1 and leaves the list; a scale replaces it.
@@ -305,8 +309,9 @@ bool IntervDlg::importKeyboardMapping(const QString &path)
 
 void IntervDlg::exportScala()
 {
-    const QString name = m_savePrompt(this, tr("Exporter la liste"), QStringLiteral("./interval_lists/"),
-                                      tr("Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)"));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::scales);
+    const QString name = prompt(this, tr("Exporter la liste"), QStringLiteral("./interval_lists/"),
+                                tr("Gamme Scala (*.scl);;Accord MIDI Tuning Standard (*.syx)"));
     if (name.isEmpty())
         return;
     if (name.endsWith(QLatin1String(".syx"), Qt::CaseInsensitive))

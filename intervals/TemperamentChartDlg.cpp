@@ -1,5 +1,7 @@
 #include "intervals/TemperamentChartDlg.h"
 
+#include "widgets/StoredSettings.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QClipboard>
@@ -112,7 +114,8 @@ void TemperamentChartDlg::copy()
 
 bool TemperamentChartDlg::saveCsv()
 {
-    QString name = m_savePrompt(this, tr("Enregistrer le tableau"), QStringLiteral("./"), QStringLiteral("*.csv"));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::charts);
+    QString name = prompt(this, tr("Enregistrer le tableau"), QStringLiteral("./"), QStringLiteral("*.csv"));
     if (name.isEmpty())
         return false;
     if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))

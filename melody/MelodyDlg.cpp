@@ -15,6 +15,7 @@
 #include "synth/WaveShapes.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ReadError.h"
+#include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -733,8 +734,9 @@ void MelodyDlg::paintEvent(QPaintEvent *)
 
 void MelodyDlg::open()
 {
-    const QString name = m_openPrompt(this, tr("Fichier musique"), QStringLiteral("./melodies/"),
-                                      QStringLiteral("*.mel ;; *.xml ;; *.*"));
+    const FilePrompt prompt = rememberingFolder(m_openPrompt, StoredSettings::Key::melodies);
+    const QString name = prompt(this, tr("Fichier musique"), QStringLiteral("./melodies/"),
+                                QStringLiteral("*.mel ;; *.xml ;; *.*"));
     if (name.isEmpty() || !confirmReplace())
         return;
     // A file that fails leaves the melody, and the name of its file, as they were.
@@ -879,8 +881,9 @@ bool MelodyDlg::saveMelody()
         warn(tr("Enregistrement de la partition"), tr("Pas de note à enregistrer"));
         return false;
     }
-    const QString chosen = m_savePrompt(this, tr("Enregistrer Fichier de paramètres"), QStringLiteral("./melodies"),
-                                        QStringLiteral("*.mel"));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::melodies);
+    const QString chosen = prompt(this, tr("Enregistrer Fichier de paramètres"), QStringLiteral("./melodies"),
+                                  QStringLiteral("*.mel"));
     if (chosen.isEmpty())
         return false;
     // Without its extension the open prompt's filter would hide the file.
@@ -1106,8 +1109,9 @@ void MelodyDlg::exportMidi()
         warn(title, bytes.reason());
         return;
     }
-    const QString chosen = m_savePrompt(this, tr("Exporter la mélodie en fichier MIDI"), QStringLiteral("./melodies"),
-                                        tr("Fichier MIDI (*.mid *.midi)"));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::melodies);
+    const QString chosen = prompt(this, tr("Exporter la mélodie en fichier MIDI"), QStringLiteral("./melodies"),
+                                  tr("Fichier MIDI (*.mid *.midi)"));
     if (chosen.isEmpty())
         return;
     const QString name = MelodyMidi::withExtension(chosen);
@@ -1122,8 +1126,9 @@ void MelodyDlg::exportMidi()
 
 void MelodyDlg::saveWave()
 {
-    const QString chosen = m_savePrompt(this, tr("Choisir un nom fichier"), QStringLiteral("./sounds/"),
-                                        tr("Fichier (*.wav)"));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::savedSounds);
+    const QString chosen = prompt(this, tr("Choisir un nom fichier"), QStringLiteral("./sounds/"),
+                                  tr("Fichier (*.wav)"));
     if (chosen.isEmpty())
         return;
     const QString name = wavFileName(chosen);

@@ -8,6 +8,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ReadError.h"
+#include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
 #include <QCheckBox>
@@ -160,8 +161,9 @@ bool MMod_Dom::writeDom()
         return false;
     updateEntete();
     updAmort();
-    const QString chosen = m_savePrompt(this, tr("Enregistrer Fichier de paramètres"),
-                                        QStringLiteral("./synth_param/"), QStringLiteral("*.par"));
+    const FilePrompt prompt = rememberingFolder(m_savePrompt, StoredSettings::Key::models);
+    const QString chosen = prompt(this, tr("Enregistrer Fichier de paramètres"), QStringLiteral("./synth_param/"),
+                                  QStringLiteral("*.par"));
     if (chosen.isEmpty())
         return false;
     // Without its extension the open prompt's filter would hide the file.
@@ -244,8 +246,9 @@ void MMod_Dom::endFill()
 
 void MMod_Dom::loadDom()
 {
-    const QString name = m_openPrompt(this, tr("Fichier de paramètres"), QStringLiteral("./synth_param/"),
-                                      QStringLiteral("*.par;;*.xml;;*.*"));
+    const FilePrompt prompt = rememberingFolder(m_openPrompt, StoredSettings::Key::models);
+    const QString name = prompt(this, tr("Fichier de paramètres"), QStringLiteral("./synth_param/"),
+                                QStringLiteral("*.par;;*.xml;;*.*"));
     if (name.isEmpty() || !confirmReplace())
         return;
     // Read aside: a file that fails leaves the model, its table and its fields as they were.

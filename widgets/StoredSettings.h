@@ -28,6 +28,11 @@ inline constexpr char duration[] = "main/duration";      ///< of a saved tone, s
 // The folders of the file prompts.
 inline constexpr char savedSounds[] = "folders/savedSounds";  ///< "Sauv. Fréq 1" and "Sauv. Fréq 2"
 inline constexpr char playedSounds[] = "folders/playedSounds"; ///< "Ecouter Fichier"
+inline constexpr char intervalLists[] = "folders/intervalLists"; ///< the list dialog's "Ouvrir" and "Enregistrer"
+inline constexpr char scales[] = "folders/scales";             ///< its "Importer…" and "Exporter…"
+inline constexpr char charts[] = "folders/charts";             ///< the temperament chart's CSV
+inline constexpr char melodies[] = "folders/melodies";         ///< the melody editor's files, MIDI included
+inline constexpr char models[] = "folders/models";             ///< the model editor's "Ouvrir" and "Enregistrer"
 } // namespace Key
 
 /// The value stored under key; an invalid QVariant when there is none.

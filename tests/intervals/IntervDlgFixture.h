@@ -6,6 +6,7 @@
 
 #include "intervals/IntervDlg.h"
 #include "tests/support/Child.h"
+#include "tests/support/SettingsStore.h"
 #include "tests/support/FakeMainWindow.h"
 
 #include <QtTest>
@@ -35,6 +36,7 @@ inline QByteArray readBytes(const QString &path)
 /// records its caption, folder and filter in `prompts` and answers saveAnswer or openAnswer.
 struct IntervDlgFixture
 {
+    SettingsStore store{SettingsStore::Emptied}; // opens as on a first start
     FakeMainWindow main;
     IntervDlg d{&main};
     QLineEdit *title = child<QLineEdit>(&d, "titreEdit");

@@ -618,6 +618,24 @@ private slots:
 
     // "Enregistrer" on a full disk and into a folder that cannot be written: the old file stays,
     // nothing is left behind, and the "Erreur" box gives the system's reason on its button.
+    // "Ouvrir" and "Enregistrer" open where a list was last saved or opened (the folder is kept
+    // between runs); "Importer…" and "Exporter…" keep a folder of their own, the shipped lists'
+    // until a scale goes elsewhere.
+    void promptsOpenWhereTheUserWentLast()
+    {
+        QTemporaryDir dir;
+        Dialog t;
+        t.saveAnswer = dir.filePath(QStringLiteral("mine.int"));
+        t.click("enregistrerButton");
+        t.click("ouvrirButton"); // cancelled
+        t.click("importerButton"); // cancelled
+        const QStringList expected{
+            QStringLiteral("Sauvegarder un Intervalle|./interval_lists/|*.int ;; *.xml "),
+            utf8("Fichier d'intervalles|") + dir.path() + QStringLiteral("|*.int ;; *.xml ;; *.*"),
+            QStringLiteral("Importer une gamme ou un clavier Scala|./interval_lists/|*.scl ;; *.kbm")};
+        QCOMPARE(t.prompts, expected);
+    }
+
     void failedWrites()
     {
         QFETCH(bool, large);

@@ -15,6 +15,7 @@
 #include "synth/WaveShapes.h"
 #include "widgets/DecimalField.h"
 #include "widgets/DecimalValidator.h"
+#include "tests/support/SettingsStore.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/Banks.h"
 #include "tests/support/FailedWrite.h"
@@ -48,6 +49,7 @@ const QString kEnvTitle = utf8("Définition de l'enveloppe");
 /// An editor on a list, with its controls and answers ready for its file prompts.
 struct Editor
 {
+    SettingsStore store{SettingsStore::Emptied}; // opens as on a first start
     FakeMainWindow main;
     ListInterv list;
     MelodyDlg d;
@@ -192,6 +194,7 @@ private slots:
 
     void openShippedMelodyAndRender();
     void saveAndReopen();
+    void promptsOpenWhereTheUserWentLast();
     void permissiveLoading();
     void illegalDegreeTakesATypedZero();
     void absurdOctaveInAFile();
@@ -892,6 +895,24 @@ void TestMelodyDlg::saveAndReopen()
     QCOMPARE(e.env->item(0, 0)->text(), QStringLiteral("0.25"));
     QCOMPARE(e.env->item(0, 1)->text(), QStringLiteral("1"));
     QCOMPARE(e.score->octMin, -1);
+}
+
+// "Ouvrir" and "Enregistrer" open where a melody was last saved or opened (the folder is kept
+// between runs); the WAV of "Synthétiser" keeps the folder of the sounds saved.
+void TestMelodyDlg::promptsOpenWhereTheUserWentLast()
+{
+    QTemporaryDir dir;
+    Editor e;
+    e.newNotes(2);
+    for (int r = 0; r < 2; ++r) {
+        typeInto(e.notes, r, 3, QStringLiteral("0.5"));
+        typeInto(e.notes, r, 4, QStringLiteral("0.5"));
+    }
+    e.saveAnswer = dir.filePath(QStringLiteral("mine"));
+    e.enregister->click();
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("mine.mel"))));
+    e.ouvrir->click(); // cancelled
+    QCOMPARE(e.prompts.last(), utf8("Fichier musique|") + dir.path() + QStringLiteral("|*.mel ;; *.xml ;; *.*"));
 }
 
 // Found by fuzzing the reader: an octave of 1560563774 made the score's height overflow. The

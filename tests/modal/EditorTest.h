@@ -6,6 +6,7 @@
 
 #include "modal/MMod_Dom.h"
 #include "tests/support/Child.h"
+#include "tests/support/SettingsStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,9 +59,10 @@ public:
     void settle() { QTest::qWait(30); }
 };
 
-/// One model editor and its controls.
+/// One model editor and its controls, opened on an empty settings store (as on a first start).
 struct Editor
 {
+    SettingsStore store{SettingsStore::Emptied};
     MMod_Dom d;
     QLabel *fileLabel = child<QLabel>(&d, "fichierLabel");
     QLineEdit *titleEdit = child<QLineEdit>(&d, "titreEdit");

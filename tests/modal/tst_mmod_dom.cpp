@@ -125,6 +125,7 @@ private slots:
     void dampingBoxSwitchesTheBank();
 
     void saveAndOpen();
+    void promptsOpenWhereTheUserWentLast();
     void savingTwice();
     void failedSave();
     void failedWrites_data();
@@ -690,6 +691,20 @@ void TestMMod_Dom::dampingBoxSwitchesTheBank()
     QCOMPARE(e.d.modmod()->typeAmort, 1);
     Editor::click(e.dampingCheck);
     QCOMPARE(e.d.modmod()->typeAmort, 0);
+}
+
+// "Ouvrir" and "Enregistrer" open where a model was last saved or opened (the folder is kept
+// between runs).
+void TestMMod_Dom::promptsOpenWhereTheUserWentLast()
+{
+    QTemporaryDir dir;
+    Editor e;
+    e.create(9, QStringLiteral("4"), QStringLiteral("0.25"));
+    e.saveAnswer = dir.filePath(QStringLiteral("mine.par"));
+    Editor::click(e.saveButton);
+    QVERIFY(QFile::exists(e.saveAnswer));
+    Editor::click(e.openButton); // cancelled
+    QCOMPARE(e.prompts.last(), utf8s("Fichier de paramètres|") + dir.path() + QStringLiteral("|*.par;;*.xml;;*.*"));
 }
 
 void TestMMod_Dom::saveAndOpen()
