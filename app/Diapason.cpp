@@ -147,6 +147,7 @@ Diapason::Diapason(QWidget *parent)
     setFixedHeight(sizeHint().height());
     setFixedWidth(sizeHint().width());
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint);
+    StoredSettings::rememberGeometry(this, StoredSettings::Key::mainPlace);
 }
 
 Diapason::~Diapason()

@@ -103,6 +103,7 @@ IntervDlg::IntervDlg(MainWindow *mainWindow, QWidget *parent)
 
     setBornes();
     constrListDeg();
+    StoredSettings::rememberGeometry(this, StoredSettings::Key::listPlace);
 }
 
 IntervDlg::~IntervDlg()

@@ -96,6 +96,7 @@ MelodyDlg::MelodyDlg(MainWindow *main, const ListInterv &liste, QWidget *parent)
     m_ui.score->tabl = m_ui.tablNotes;
     connectWidgets();
     init();
+    StoredSettings::rememberGeometry(this, StoredSettings::Key::melodyPlace);
 }
 
 MelodyDlg::~MelodyDlg()

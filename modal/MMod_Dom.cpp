@@ -55,6 +55,7 @@ MMod_Dom::MMod_Dom(MainWindow *mainWindow, QWidget *parent)
     m_image.load(QStringLiteral("figures/cordeApAp.png"));
     m_ui.pictureLabel->setPixmap(QPixmap::fromImage(m_image));
     connectWidgets();
+    StoredSettings::rememberGeometry(this, StoredSettings::Key::modelPlace);
 }
 
 MMod_Dom::~MMod_Dom() = default;

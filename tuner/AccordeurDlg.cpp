@@ -103,6 +103,7 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
     // The window opens on "Précise" unless the user chose otherwise; its needle counts tenths of a cent.
     scaleNeedle();
     setFixedSize(sizeHint());
+    StoredSettings::rememberGeometry(this, StoredSettings::Key::tunerPlace);
 }
 
 AccordeurDlg::~AccordeurDlg()

@@ -1,11 +1,38 @@
 #include "widgets/StoredSettings.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
+#include <QWidget>
 
 #include <cmath>
 
 namespace StoredSettings {
+
+namespace {
+
+/// Stores its window's geometry under its key whenever the window is hidden (closed, or minimised).
+class GeometryKeeper : public QObject
+{
+public:
+    GeometryKeeper(QWidget *window, const char *key) : QObject(window), m_window(window), m_key(key)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide)
+            store(m_key, m_window->saveGeometry());
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    const char *m_key;
+};
+
+} // namespace
 
 QVariant value(const char *key)
 {
@@ -43,6 +70,14 @@ QString folder(const char *key, const QString &fallback)
 {
     const QString path = value(key).toString();
     return !path.isEmpty() && QFileInfo(path).isDir() ? path : fallback;
+}
+
+void rememberGeometry(QWidget *window, const char *key)
+{
+    const QByteArray stored = value(key).toByteArray();
+    if (!stored.isEmpty())
+        window->restoreGeometry(stored);
+    new GeometryKeeper(window, key);
 }
 
 } // namespace StoredSettings

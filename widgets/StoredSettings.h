@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QWidget;
+
 /// What the windows remember between runs, in Qt's settings store (QSettings under the
 /// organisation and application names main() gives: on Linux ~/.config/zib/zib.conf).
 ///
@@ -33,6 +35,12 @@ inline constexpr char scales[] = "folders/scales";             ///< its "Importe
 inline constexpr char charts[] = "folders/charts";             ///< the temperament chart's CSV
 inline constexpr char melodies[] = "folders/melodies";         ///< the melody editor's files, MIDI included
 inline constexpr char models[] = "folders/models";             ///< the model editor's "Ouvrir" and "Enregistrer"
+// Where each window was on the screen, and its size (QWidget::saveGeometry).
+inline constexpr char mainPlace[] = "windows/main";
+inline constexpr char tunerPlace[] = "windows/tuner";
+inline constexpr char listPlace[] = "windows/intervalList";
+inline constexpr char melodyPlace[] = "windows/melody";
+inline constexpr char modelPlace[] = "windows/model";
 } // namespace Key
 
 /// The value stored under key; an invalid QVariant when there is none.
@@ -48,6 +56,13 @@ QString choice(const char *key, const QStringList &offered, const QString &fallb
 double number(const char *key, double lowest, double highest, double fallback);
 /// The folder stored under key when it still exists; otherwise fallback.
 QString folder(const char *key, const QString &fallback);
+
+/// Puts window where it was, with the size it had, when one like it was last hidden (as
+/// QWidget::restoreGeometry does: within the screens there are now, and within the window's own
+/// least and largest sizes), and stores that place under key each time window is hidden. Call it
+/// once the window is built. Nothing stored, or what restoreGeometry refuses: the window keeps the
+/// place and size it has.
+void rememberGeometry(QWidget *window, const char *key);
 
 } // namespace StoredSettings
 

@@ -554,6 +554,20 @@ private slots:
                                               QStringLiteral("Choisir un fichier|./sounds/|Fichier (*.wav)")}));
     }
 
+    // The main window opens where it was when it was last closed.
+    void windowComesBackWhereItWas()
+    {
+        QPoint where;
+        {
+            Window first;
+            first.w.move(first.w.pos() + QPoint(37, 21));
+            where = first.w.pos();
+            QVERIFY(first.w.close());
+        }
+        Window next(SettingsStore::Kept);
+        QCOMPARE(next.w.pos(), where);
+    }
+
     void sampleRate()
     {
         Window f;

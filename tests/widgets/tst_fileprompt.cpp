@@ -23,6 +23,7 @@ private slots:
     void chosenTypeGivesTheExtension_data();
     void chosenTypeGivesTheExtension();
     void rememberedFolder();
+    void rememberedGeometry();
 };
 
 void TestFilePrompt::chosenTypeGivesTheExtension_data()
@@ -97,6 +98,38 @@ void TestFilePrompt::rememberedFolder()
     asked.clear();
     prompt(nullptr, QString(), QStringLiteral("./sounds/"), QString());
     QCOMPARE(asked, QStringList{QStringLiteral("./sounds/")});
+}
+
+// A window comes back where it was, with the size it had, when the last one like it was hidden;
+// with nothing stored, or what is stored is no geometry, it keeps its own.
+void TestFilePrompt::rememberedGeometry()
+{
+    QSettings().clear();
+    const char *key = StoredSettings::Key::listPlace;
+    const QRect first(QPoint(0, 0), QSize(1, 1));
+    QRect kept;
+    {
+        QWidget w;
+        StoredSettings::rememberGeometry(&w, key);
+        w.resize(321, 123);
+        w.move(140, 90);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kept = w.geometry();
+        w.hide();
+    }
+    QVERIFY(kept != first);
+    {
+        QWidget again;
+        StoredSettings::rememberGeometry(&again, key);
+        QCOMPARE(again.geometry(), kept);
+    }
+    StoredSettings::store(key, QByteArray("not a geometry"));
+    QWidget fresh;
+    fresh.resize(200, 100);
+    const QRect own = fresh.geometry();
+    StoredSettings::rememberGeometry(&fresh, key);
+    QCOMPARE(fresh.geometry(), own);
 }
 
 QTEST_MAIN(TestFilePrompt)
