@@ -96,7 +96,8 @@ QString readPeriod(const QDomElement &list, double *period)
     if (!(written > 0 && written <= IntervalListFile::kMaxCents))
         return IntervalListFile::tr("la période %1 cents sort de 0 … %2 cents")
             .arg(text.left(40), QString::number(IntervalListFile::kMaxCents));
-    *period = double(text.toFloat());
+    // As a save writes it, so that a list saved again keeps the period it was read with.
+    *period = written;
     return QString();
 }
 

@@ -235,6 +235,34 @@ private slots:
         QCOMPARE(r->period, written.isEmpty() ? 0.0 : double(written.toFloat()));
     }
 
+    // A period typed with more digits than a save keeps is read as a save writes it, so that saving
+    // the list again gives the period it was read with (found by fuzzing: 1901.925 was kept as
+    // the float 1901.92505, written "1901.93" and read again as another period).
+    void periodReadAsASaveWritesIt_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("seven digits") << QByteArray("1901.925") << QStringLiteral("1901.93");
+        QTest::newRow("many digits") << QByteArray("1901.95500086538") << QStringLiteral("1901.95");
+        QTest::newRow("six digits stay") << QByteArray("1203.5") << QStringLiteral("1203.5");
+    }
+    void periodReadAsASaveWritesIt()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, written);
+        const QByteArray bytes = "<intervalList>\n <header title=\"T\"><desc/></header>\n"
+                                 " <list number=\"1\" period=\"" + typed + "\">\n"
+                                 "  <interval cent=\"0\" frac=\"1\"/>\n </list>\n</intervalList>\n";
+        const FileResult<Contents> read = IntervalListFile::parse(bytes);
+        QCOMPARE(read.problem(), FileProblem::None);
+        QCOMPARE(read->period, double(written.toFloat()));
+        const QByteArray saved = IntervalListFile::serialise(read.value());
+        QVERIFY(saved.contains("period=\"" + written.toUtf8() + "\""));
+        const FileResult<Contents> again = IntervalListFile::parse(saved);
+        QCOMPARE(again.problem(), FileProblem::None);
+        QCOMPARE(again->period, read->period);
+    }
+
     // A period no list may have refuses the file, naming the line of "list".
     void refusedPeriods_data()
     {
