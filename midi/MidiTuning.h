@@ -10,8 +10,8 @@
 #include <optional>
 
 /// Frequencies as the MIDI Tuning Standard writes them, and the two of its messages ZIB sends
-/// (MIDI Manufacturers Association, "MIDI Tuning Standard", in the MIDI 1.0 Detailed
-/// Specification, and its extensions CA-020/CA-021).
+/// (MIDI Manufacturers Association, "MIDI Tuning Standard", part of the MIDI 1.0 standard's
+/// detailed document, and its extensions CA-020/CA-021).
 ///
 /// A frequency is three 7-bit data bytes [xx yy zz]: xx the equal-tempered semitone at or below
 /// it (MIDI note numbers: 0 is 8.1758 Hz, 69 is A4 at 440 Hz), yy zz the fraction of a semitone

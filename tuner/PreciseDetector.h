@@ -57,9 +57,9 @@
 ///    squared errors weighted by a Blackman–Harris window (the pitch about the middle of the
 ///    buffer, from the partials a vibrato spreads the least), from the steady fit and within
 ///    kMovingReach bins of it, and the two fits are compared as Hausman compares an efficient
-///    estimate with a robust one ("Specification tests in econometrics", Econometrica 46(6),
-///    1978): their difference over the steady fit's standard deviation in the noise of the
-///    spectrum (its median power) stays within a few units for a steady sound, and reaches
+///    estimate with a robust one (J. A. Hausman, Econometrica 46(6), 1251–1271, 1978): their
+///    difference over the steady fit's standard deviation in the noise of the spectrum (its
+///    median power) stays within a few units for a steady sound, and reaches
 ///    hundreds when the pitch moves. The reading is the steady fit up to kSteadyScore standard
 ///    deviations, the windowed one from kMovingScore, a smooth blend between; the windowed fit
 ///    needs the harmonics kLeastBins apart or more (blended in over kBinsRamp more bins), and holds
