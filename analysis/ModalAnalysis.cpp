@@ -80,8 +80,7 @@ ModalReport ModalAnalysis::analyse(const float *samples, long n, double rate, So
 ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, SoundPart part) const
 {
     ModalReport report;
-    part.begin = std::clamp(part.begin, 0L, std::max(0L, n));
-    part.end = std::clamp(part.end, part.begin, std::max(0L, n));
+    part = part.within(n);
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;

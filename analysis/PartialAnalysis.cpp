@@ -197,8 +197,7 @@ PartialReport PartialAnalysis::analyse(const float *samples, long n, double rate
 PartialReport PartialAnalysis::analyse(const double *samples, long n, double rate, SoundPart part) const
 {
     PartialReport report;
-    part.begin = std::clamp(part.begin, 0L, std::max(0L, n));
-    part.end = std::clamp(part.end, part.begin, std::max(0L, n));
+    part = part.within(n);
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;

@@ -11,6 +11,14 @@ struct SoundPart
     long begin = 0;
     long end = 0;
     long length() const { return end - begin; }
+    /// The part kept within a sound of n samples: begin in 0 … n, end in begin … n.
+    SoundPart within(long n) const
+    {
+        const long last = n > 0 ? n : 0;
+        const long b = begin < 0 ? 0 : (begin > last ? last : begin);
+        const long e = end < b ? b : (end > last ? last : end);
+        return {b, e};
+    }
 };
 
 /// The envelope of a sound in short frames and where a struck or plucked note lies in it: its
