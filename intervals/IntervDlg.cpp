@@ -329,43 +329,39 @@ void IntervDlg::setPeriod(double cents)
         refreshChart();
 }
 
+bool IntervDlg::refuseExport(const QString &why)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Erreur"), why, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("erreurExport"));
+    box.exec();
+    return false;
+}
+
 bool IntervDlg::exportTuningDump(const QString &syxPath)
 {
-    const auto refuse = [&](const QString &text) {
-        QMessageBox box(QMessageBox::Critical, tr("Erreur"), text, QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("erreurExport"));
-        box.exec();
-        return false;
-    };
     const double f1 = m_main->frequency1();
     if (!(f1 > 0))
-        return refuse(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
+        return refuseExport(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
     const FileResult<> written = TuningDump::write(syxPath, m_liste, f1, m_ui.titreEdit->text());
     if (!written)
-        return refuse(written.reason());
+        return refuseExport(written.reason());
     return true;
 }
 
 bool IntervDlg::exportFiles(const QString &sclPath)
 {
-    const auto refuse = [&](const QString &text) {
-        QMessageBox box(QMessageBox::Critical, tr("Erreur"), text, QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("erreurExport"));
-        box.exec();
-        return false;
-    };
     const double f1 = m_main->frequency1();
     if (!(f1 > 0))
-        return refuse(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
+        return refuseExport(tr("Fréquence 1 n'est pas une fréquence : rien n'a été exporté."));
     const FileResult<> scale =
         ScalaFile::write(sclPath, m_ui.titreEdit->text(), m_ui.descriptionEdit->toPlainText(), m_liste.liste);
     if (!scale)
-        return refuse(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, scale.reason()));
+        return refuseExport(tr("Le fichier %1 n'a pas pu être écrit : %2").arg(sclPath, scale.reason()));
     const QString kbmPath = ScalaFile::mappingPath(sclPath);
     const KeyboardMapping mapping = KeyboardMapping::forScale(ScalaFile::pitches(m_liste.liste).size(), f1);
     const FileResult<> keys = mapping.write(kbmPath);
     if (!keys)
-        return refuse(tr("La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2").arg(kbmPath, keys.reason()));
+        return refuseExport(tr("La gamme est écrite, mais le fichier %1 n'a pas pu être écrit : %2").arg(kbmPath, keys.reason()));
     return true;
 }
 

@@ -82,6 +82,8 @@ public:
     /// its keyboard mapping, or degree 0 on MIDI note 60 at Frequency 1. False, after a box that
     /// says why, when nothing was written (an existing file is left as it was).
     bool exportTuningDump(const QString &syxPath);
+    /// The box of an export that wrote nothing, saying why; false.
+    bool refuseExport(const QString &why);
     /// The list's period, cents (0 for the octave), shown under the tree when it is not the octave.
     void setPeriod(double cents);
 
