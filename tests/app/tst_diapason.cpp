@@ -958,7 +958,8 @@ void TestDiapason::textsFitAtEveryFontSize_data()
 void TestDiapason::textsFitAtEveryFontSize()
 {
     QFETCH(int, points);
-    const zibtest::ApplicationFontSize fontSize(points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
     Window f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.w));
     const auto whole = [&f](const char *state) {

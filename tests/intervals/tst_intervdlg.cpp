@@ -979,7 +979,8 @@ private slots:
     void wholeTexts()
     {
         QFETCH(int, points);
-        const zibtest::ApplicationFontSize fontSize(points);
+        QFETCH(bool, styleSheet);
+        const zibtest::ApplicationFontSize fontSize(points, styleSheet);
         {
             QTemporaryDir dir;
             const QString longName = dir.filePath(QStringLiteral("Intervalles_justes_et_temperes_de_Zarlino_a_Werckmeister.int"));

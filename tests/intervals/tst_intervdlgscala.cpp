@@ -575,7 +575,8 @@ private slots:
     void wholeTexts()
     {
         QFETCH(int, points);
-        const zibtest::ApplicationFontSize fontSize(points);
+        QFETCH(bool, styleSheet);
+        const zibtest::ApplicationFontSize fontSize(points, styleSheet);
         {
             Dialog t;
             ModalBoxes boites;

@@ -1673,7 +1673,8 @@ void TestMelodyDlg::textsFit_data()
 void TestMelodyDlg::textsFit()
 {
     QFETCH(int, points);
-    const zibtest::ApplicationFontSize fontSize(points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
     {
         Editor e(defaultList());
         e.tempo->setText(QStringLiteral("300.00"));

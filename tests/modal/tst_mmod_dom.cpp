@@ -348,7 +348,8 @@ void TestMMod_Dom::textsFit_data()
 void TestMMod_Dom::textsFit()
 {
     QFETCH(int, points);
-    const zibtest::ApplicationFontSize fontSize(points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
     Editor e;
     QVERIFY(QTest::qWaitForWindowExposed(&e.d));
     e.create(9, QStringLiteral("100"), QStringLiteral("0.3"));

@@ -120,12 +120,20 @@ QStringList movedWidgets(const QHash<const QWidget *, QRect> &before, const QHas
 void addFontSizeRows()
 {
     QTest::addColumn<int>("points");
-    for (const int points : {9, 11, 12})
-        QTest::addRow("%d pt", points) << points;
+    QTest::addColumn<bool>("styleSheet");
+    for (const int points : {9, 11, 12, 14})
+        QTest::addRow("%d pt", points) << points << false;
+    for (const int points : {9, 12, 14})
+        QTest::addRow("%d pt style sheet", points) << points << true;
 }
 
-ApplicationFontSize::ApplicationFontSize(int points) : m_before(QApplication::font())
+ApplicationFontSize::ApplicationFontSize(int points, bool styleSheet)
+    : m_before(QApplication::font()), m_styleSheetBefore(qApp->styleSheet())
 {
+    if (styleSheet) {
+        qApp->setStyleSheet(QStringLiteral("* { font-size: %1pt; }").arg(points));
+        return;
+    }
     QFont font = m_before;
     font.setPointSize(points);
     QApplication::setFont(font);
@@ -133,6 +141,7 @@ ApplicationFontSize::ApplicationFontSize(int points) : m_before(QApplication::fo
 
 ApplicationFontSize::~ApplicationFontSize()
 {
+    qApp->setStyleSheet(m_styleSheetBefore);
     QApplication::setFont(m_before);
 }
 

@@ -29,21 +29,25 @@ QHash<const QWidget *, QRect> geometries(QWidget *root);
 /// The widgets whose geometry differs between two readings of geometries(), by name.
 QStringList movedWidgets(const QHash<const QWidget *, QRect> &before, const QHash<const QWidget *, QRect> &after);
 
-/// The rows of a test run at the application font sizes users have: column "points", 9, 11 and
-/// 12 points.
+/// The rows of a test run at the font sizes users set: column "points" (9, 11, 12 and 14) and
+/// column "styleSheet", false for the application font at that size, true for a style sheet
+/// that sets it ("* { font-size: 12pt }"), which reaches the widgets only when they are polished,
+/// after a window has built them.
 void addFontSizeRows();
 
-/// The application font at a size in points while it lives; the font before it afterwards.
+/// The user's font at a size in points while it lives, set as the application font or by an
+/// application style sheet; the font and style sheet before it afterwards.
 class ApplicationFontSize
 {
 public:
-    explicit ApplicationFontSize(int points);
+    explicit ApplicationFontSize(int points, bool styleSheet = false);
     ~ApplicationFontSize();
     ApplicationFontSize(const ApplicationFontSize &) = delete;
     ApplicationFontSize &operator=(const ApplicationFontSize &) = delete;
 
 private:
     QFont m_before;
+    QString m_styleSheetBefore;
 };
 
 } // namespace zibtest

@@ -617,7 +617,8 @@ void TestAccordeurDlg::fontsFrom9To12Points_data()
 void TestAccordeurDlg::fontsFrom9To12Points()
 {
     QFETCH(int, points);
-    const zibtest::ApplicationFontSize fontSize(points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
     {
         Tuner a;
         QCOMPARE(a.d.font().pointSize(), points);
@@ -663,7 +664,8 @@ void TestAccordeurDlg::wholeWindowAtEveryFontSize_data()
 void TestAccordeurDlg::wholeWindowAtEveryFontSize()
 {
     QFETCH(int, points);
-    const zibtest::ApplicationFontSize fontSize(points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
     {
         Tuner a;
         QVERIFY(QTest::qWaitForWindowExposed(&a.d));
