@@ -144,8 +144,8 @@ Diapason::Diapason(QWidget *parent)
     rememberSettings();
 
     setWindowTitle(tr("ZIB - Diapason Numérique v0.10"));
-    setFixedHeight(sizeHint().height());
-    setFixedWidth(sizeHint().width());
+    // The window opens at its least size, where every control shows whole; it can be enlarged.
+    setMinimumSize(sizeHint());
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint);
     StoredSettings::rememberGeometry(this, StoredSettings::Key::mainPlace);
 }

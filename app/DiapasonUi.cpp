@@ -147,6 +147,9 @@ void DiapasonUi::setupUi(QDialog *window)
     message->setIcon(QMessageBox::Warning);
     // A path in a message can be copied.
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A style sheet gives the widgets their font when they are polished: the texts are measured in
+    // the font they are shown in.
+    window->ensurePolished();
     sizeToTexts();
     layOut(window);
 }
@@ -258,7 +261,9 @@ void DiapasonUi::createAudioControls(QDialog *window)
     volumeSlider->setValue(0);
     volumeSlider->setTickPosition(QSlider::TicksRight);
     volumeSlider->setTickInterval(20);
-    volumeSlider->setFixedSize(10, 45);
+    // A pixel or more for each decibel, and more when the window grows taller.
+    volumeSlider->setMinimumHeight(kVolumeSliderLeastHeight);
+    volumeSlider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     volumeSlider->setToolTip(tr("Augmenter ou diminuer l'amplitude.\nAttention le changement de "
                                 "volume n'a d'effet que pour les enregistrements"));
     dbLabel = named(new QLabel(QStringLiteral("  0 dB"), volumeGroup), "dbLabel");
@@ -403,9 +408,11 @@ void DiapasonUi::layOut(QDialog *window)
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Forme du Signal"), audioGroup), 0, 0);
     grid->addWidget(waveCombo, 0, 1);
-    grid->addWidget(volumeGroup, 1, 0, 2, 1);
+    grid->addWidget(volumeGroup, 1, 0, 3, 1);
     grid->addWidget(wavePicture, 1, 1);
     grid->addWidget(parametersButton, 2, 1);
+    // Height to spare goes to the volume slider.
+    grid->setRowStretch(3, 1);
     grid->setVerticalSpacing(2);
     audioLayout->addLayout(grid);
     auto *rateRow = new QHBoxLayout;
@@ -419,7 +426,7 @@ void DiapasonUi::layOut(QDialog *window)
 
     auto *column2 = new QVBoxLayout;
     column2->addWidget(intervalGroup);
-    column2->addWidget(audioGroup);
+    column2->addWidget(audioGroup, 1);
 
     // Column 3: the actions.
     auto *tuneGroup = new QGroupBox(tr("Accorder"), window);

@@ -21,7 +21,8 @@ class QSpinBox;
 /// The pixel sizes of the controls are least sizes: each control that shows a text is made wide
 /// enough for the longest text it can show in the window's font, so that nothing is cut at any
 /// font size, and the controls whose text changes (the status label, the buttons that read "&Stop")
-/// keep the room of their widest text, so that nothing moves when it changes.
+/// keep the room of their widest text, so that nothing moves when it changes. The window can be
+/// enlarged: the groups share the room, the volume slider takes the height.
 struct DiapasonUi
 {
     Q_DECLARE_TR_FUNCTIONS(Diapason)
@@ -39,6 +40,8 @@ public:
 
     /// The largest numerator or denominator the fraction field shows: its mask has six digits each.
     static constexpr int kLargestFractionTerm = 999999;
+    /// The volume slider's least height in pixels: one for each of its 100 decibels.
+    static constexpr int kVolumeSliderLeastHeight = 100;
 
     QLabel *freq1Label = nullptr;
     QLineEdit *freq1Edit = nullptr;

@@ -180,6 +180,7 @@ private slots:
 
     void textsFitAtEveryFontSize_data();
     void textsFitAtEveryFontSize();
+    void windowGrows();
     void nothingMovesWhileTheStatusBlinks();
     void typedFrequencyStaysAsTyped_data();
     void typedFrequencyStaysAsTyped();
@@ -204,7 +205,9 @@ void TestDiapason::initialState()
 {
     Window f;
     QCOMPARE(f.w.windowTitle(), utf8("ZIB - Diapason Numérique v0.10"));
-    QCOMPARE(f.w.minimumSize(), f.w.maximumSize());
+    // It opens at its least size and can be enlarged.
+    QCOMPARE(f.w.size(), f.w.minimumSize());
+    QCOMPARE(f.w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(f.freq1->text(), QStringLiteral("440"));
     QCOMPARE(f.notes->checkedId(), 6);
     QCOMPARE(f.la4->value(), 440);
@@ -1013,6 +1016,28 @@ void TestDiapason::textsFitAtEveryFontSize()
     child<QPushButton>(&f.w, "stopButton")->setText(QStringLiteral("&Continuer"));
     QVERIFY(whole("buttons"));
     QCOMPARE(f.w.size(), f.w.minimumSize()); // the window did not grow to make room
+
+    f.w.resize(f.w.size() + QSize(300, 200));
+    QTRY_COMPARE(f.w.size(), f.w.minimumSize() + QSize(300, 200));
+    QVERIFY(whole("the window enlarged"));
+}
+
+// The window can be enlarged, and its volume slider, a pixel or more for each of its 100 decibels,
+// takes the height it is given.
+void TestDiapason::windowGrows()
+{
+    Window f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+    QVERIFY(f.w.maximumSize().width() > f.w.minimumSize().width() + 300);
+    QVERIFY(f.w.maximumSize().height() > f.w.minimumSize().height() + 200);
+    auto *slider = child<QSlider>(&f.w, "volumeSlider");
+    QVERIFY(slider->height() >= 100);
+    const int least = slider->height();
+    const QSize groups = child<QGroupBox>(&f.w, "volumeGroup")->size();
+
+    f.w.resize(f.w.size() + QSize(300, 200));
+    QTRY_VERIFY(slider->height() >= least + 100);
+    QVERIFY(child<QGroupBox>(&f.w, "volumeGroup")->height() > groups.height());
 }
 
 void TestDiapason::nothingMovesWhileTheStatusBlinks()
