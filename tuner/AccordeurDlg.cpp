@@ -21,6 +21,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSlider>
 
 #include <cmath>
@@ -102,7 +103,8 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
     restoreAnalysis();
     // The window opens on "Précise" unless the user chose otherwise; its needle counts tenths of a cent.
     scaleNeedle();
-    setFixedSize(sizeHint());
+    // The window opens at its least size, where every text shows whole; it can be enlarged.
+    setMinimumSize(sizeHint());
     StoredSettings::rememberGeometry(this, StoredSettings::Key::tunerPlace);
 }
 
@@ -135,6 +137,13 @@ void AccordeurDlg::restoreAnalysis()
     m_ui.fenetreBox->setCurrentIndex(index(Key::tunerWindow, m_ui.fenetreBox->count(), m_ui.fenetreBox->currentIndex()));
     m_ui.nbPointsBox->setCurrentText(
         choice(Key::tunerPoints, itemTexts(m_ui.nbPointsBox), m_ui.nbPointsBox->currentText()));
+}
+
+void AccordeurDlg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (targetsList())
+        afficheCible();
 }
 
 void AccordeurDlg::setNoteCible(MusicalNote *note)

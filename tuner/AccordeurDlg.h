@@ -70,6 +70,10 @@ public:
     /// True while the list target is checked, enabled and has a list to read.
     bool targetsList() const;
 
+protected:
+    /// A list's degree is shortened to the target label's width, which follows the window's.
+    void resizeEvent(QResizeEvent *event) override;
+
 public slots:
     /// The note the deviation is measured against (not owned; it must outlive its use here, or
     /// be replaced first). Null: no target.

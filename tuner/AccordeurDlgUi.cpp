@@ -24,6 +24,10 @@
 void AccordeurDlgUi::setupUi(QDialog *dialog)
 {
     createWidgets(dialog);
+    // A style sheet gives the widgets their font when they are polished: the texts are measured in
+    // the font they are shown in.
+    dialog->ensurePolished();
+    sizeToTexts();
     layOut(dialog);
 }
 
@@ -82,7 +86,9 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     aiguille->setSingleStep(1);
     aiguille->setNotchesVisible(true);
     aiguille->setNotchTarget(2.0);
-    aiguille->setFixedWidth(75);
+    // Round, at least 75 pixels across, larger when the window grows.
+    aiguille->setMinimumSize(75, 75);
+    aiguille->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     aiguille->setEnabled(false);
     aiguille->setValue(12);
     aiguille->setToolTip(tr("Si la note détectée est proche de la notre cible,\nl'aiguille devient rouge "
@@ -93,7 +99,7 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     strobe->setToolTip(tr("Stroboscope de la méthode Précise : les barres défilent vers la droite quand la "
                           "note est trop haute,\nvers la gauche quand elle est trop basse, d'autant plus "
                           "vite qu'elle s'écarte de la cible,\net s'arrêtent quand elle est juste"));
-    // Shown with "Précise" only; its room is kept, so that the fixed-size window does not change.
+    // Shown with "Précise" only; its room is kept, so that the window does not change.
     QSizePolicy strobePolicy = strobe->sizePolicy();
     strobePolicy.setRetainSizeWhenHidden(true);
     strobe->setSizePolicy(strobePolicy);
@@ -110,11 +116,8 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     const QString tirets = QStringLiteral("---");
     labelNote = new QLabel(tirets, dialog);
     labelNote->setObjectName(QStringLiteral("labelNote"));
-    labelNote->setMinimumSize(widestReadingSize());
     labelEcart = new QLabel(tirets, dialog);
     labelEcart->setObjectName(QStringLiteral("labelEcart"));
-    // The widest deviation: a pitch eleven octaves and a half from the target.
-    labelEcart->setMinimumWidth(labelEcart->fontMetrics().horizontalAdvance(QStringLiteral("-11 oct-599.9")) + 4);
     labelEcart->setAlignment(Qt::AlignCenter);
     labelCible = new QLabel(tirets, dialog);
     labelCible->setObjectName(QStringLiteral("labelCible"));
@@ -124,21 +127,6 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     QFont police = labelCible->font();
     police.setPointSize(12);
     labelCible->setFont(police);
-    // Two lines, the widest name Frequency 2 can have (10 … 15000 Hz, octaves −1 … 9) above the
-    // widest frequency: the window does not grow when the target changes.
-    const QFontMetrics cibleMetrics(police);
-    int largeurCible = 80;
-    MusicalNote nom(0.0f, 440.0f);
-    for (int semitone = 0; semitone < 12; ++semitone) {
-        nom.freq = float(pitch::midiNoteFrequency(semitone)); // octave −1
-        nom.setNote();
-        nom.ecart = -49.0f;
-        nom.setNomNote();
-        largeurCible = std::max(largeurCible, cibleMetrics.horizontalAdvance(nom.nomNote) + 4);
-    }
-    largeurCible = std::max(largeurCible, cibleMetrics.horizontalAdvance(QStringLiteral("14999.9")) + 4);
-    labelCible->setFixedWidth(largeurCible);
-    labelCible->setMinimumHeight(2 * cibleMetrics.lineSpacing() + 2);
     QPalette cible = labelCible->palette();
     cible.setColor(QPalette::WindowText, Qt::red);
     labelCible->setPalette(cible);
@@ -152,16 +140,12 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
 
     labelResolution = new QLabel(dialog);
     labelResolution->setObjectName(QStringLiteral("labelResolution"));
-    labelResolution->setFixedWidth(80);
     labelMinMax = new QLabel(dialog);
     labelMinMax->setObjectName(QStringLiteral("labelMinMax"));
-    // 80 pixels, or what the widest range takes in this font: the window does not grow later.
-    const int largeurPlage = labelMinMax->fontMetrics().horizontalAdvance(QStringLiteral("000 - 00000 Hz")) + 4;
-    labelMinMax->setFixedWidth(std::max(80, largeurPlage));
 
     bruitSlider = new QSlider(Qt::Horizontal, dialog);
     bruitSlider->setObjectName(QStringLiteral("bruitSlider"));
-    bruitSlider->setFixedWidth(250);
+    bruitSlider->setMinimumWidth(250);
     bruitSlider->setRange(0, 50);
     bruitSlider->setTickPosition(QSlider::TicksAbove);
     bruitSlider->setTickInterval(5);
@@ -170,6 +154,34 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
         tr("Déterminer le niveau minimum du signal pour le distinguer du bruit.\nL'analyse ne se déclenche "
            "que si le niveau du signal à l'entrée du microphone dépasse le niveau du bruit.\nChoisir un "
            "niveau élevé, en fonction du niveau du signal capté en entrée."));
+}
+
+void AccordeurDlgUi::sizeToTexts()
+{
+    labelNote->setMinimumSize(widestReadingSize());
+    // The widest deviation: a pitch eleven octaves and a half from the target.
+    labelEcart->setMinimumWidth(labelEcart->fontMetrics().horizontalAdvance(QStringLiteral("-11 oct-599.9")) + 4);
+
+    // Two lines, the widest name Frequency 2 can have (10 … 15000 Hz, octaves −1 … 9) above the
+    // widest frequency: the window does not grow when the target changes. A list's degree is
+    // shortened to the label's width, which grows with the window.
+    const QFontMetrics cibleMetrics(labelCible->font());
+    int largeurCible = 80;
+    MusicalNote nom(0.0f, 440.0f);
+    for (int semitone = 0; semitone < 12; ++semitone) {
+        nom.freq = float(pitch::midiNoteFrequency(semitone)); // octave −1
+        nom.setNote();
+        nom.ecart = -49.0f;
+        nom.setNomNote();
+        largeurCible = std::max(largeurCible, cibleMetrics.horizontalAdvance(nom.nomNote) + 4);
+    }
+    largeurCible = std::max(largeurCible, cibleMetrics.horizontalAdvance(QStringLiteral("14999.9")) + 4);
+    labelCible->setMinimumSize(largeurCible, 2 * cibleMetrics.lineSpacing() + 2);
+
+    // 80 pixels, or what the widest text takes in this font: the window does not grow later.
+    const QFontMetrics metrics(labelMinMax->font());
+    labelResolution->setMinimumWidth(std::max(80, metrics.horizontalAdvance(QStringLiteral("0000.0")) + 4));
+    labelMinMax->setMinimumWidth(std::max(80, metrics.horizontalAdvance(QStringLiteral("000 - 00000 Hz")) + 4));
 }
 
 void AccordeurDlgUi::layOut(QDialog *dialog)
@@ -207,8 +219,8 @@ void AccordeurDlgUi::layOut(QDialog *dialog)
     auto *accordageGroup = new QGroupBox(tr("Accordage"), dialog);
     auto *accordageLayout = new QVBoxLayout(accordageGroup);
     accordageLayout->addWidget(listTargetCheck);
-    accordageLayout->addWidget(labelCible, 0, Qt::AlignHCenter);
-    accordageLayout->addWidget(aiguille, 0, Qt::AlignHCenter);
+    accordageLayout->addWidget(labelCible);
+    accordageLayout->addWidget(aiguille, 1);
     accordageLayout->addWidget(strobe);
     accordageLayout->addWidget(labelEcart, 0, Qt::AlignHCenter);
 
@@ -217,9 +229,10 @@ void AccordeurDlgUi::layOut(QDialog *dialog)
     droite->addWidget(accordageGroup);
     droite->addWidget(boutonAnalyse, 0, Qt::AlignHCenter);
 
+    // Width to spare goes to both sides alike.
     auto *principal = new QHBoxLayout(dialog);
-    principal->addLayout(gauche);
-    principal->addLayout(droite);
+    principal->addLayout(gauche, 1);
+    principal->addLayout(droite, 1);
 }
 
 QString AccordeurDlgUi::readingMarkup(const QString &name, bool held)

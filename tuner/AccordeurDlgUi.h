@@ -21,7 +21,8 @@ class VuMetre;
 /// The widgets of the tuner window and their layout: the analysis parameters, the audio input
 /// and the noise floor on the left; the detected note, the target with its needle (and, with
 /// "Précise", its strobe) and the "Analyse" button on the right. Labels whose text changes keep
-/// the room of their widest text.
+/// the room of their widest text. The window can be enlarged: the needle, the strobe, the level
+/// meter and the noise slider take the room.
 struct AccordeurDlgUi
 {
     Q_DECLARE_TR_FUNCTIONS(AccordeurDlg)
@@ -56,9 +57,12 @@ public:
 
 private:
     void createWidgets(QDialog *dialog);
+    /// The least sizes of the labels whose text changes: the room of their widest text, in the
+    /// font they are shown in.
+    void sizeToTexts();
     void layOut(QDialog *dialog);
     /// Size of the widest reading of "Précise", held, in the note label's font: the label keeps
-    /// it from the start, so a reading never widens the fixed-size window.
+    /// it from the start, so a reading never widens the window.
     QSize widestReadingSize();
 };
 

@@ -19,7 +19,9 @@ VuMetre::VuMetre(QWidget *parent)
 {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setFixedSize(250, 20);
+    // Wider when the window grows.
+    setMinimumSize(sizeHint());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void VuMetre::setLevel(double value)

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-/// The tuner's level meter, 250 × 20 pixels: the input level as a red bar on a white track, and
+/// The tuner's level meter, 20 pixels high and 250 or more wide: the input level as a red bar on a white track, and
 /// the noise floor as the button-coloured zone that shows above and below the track.
 class VuMetre : public QWidget
 {
@@ -21,6 +21,8 @@ public slots:
     /// Store the value (0 … 1; painted within those bounds); the caller repaints.
     void setLevel(double value);
     void setNoiseFloor(double value);
+
+    QSize sizeHint() const override { return QSize(250, 20); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -76,6 +76,7 @@ private slots:
     void sameNoteAsTheWindow();
     void tunesToTheOpenIntervalList();
     void strobeFollowsTheListDegree();
+    void listDegreeNamesUseTheRoom();
 };
 
 void TestTunerFromMainWindow::initTestCase()
@@ -197,6 +198,35 @@ void TestTunerFromMainWindow::tunesToTheOpenIntervalList()
     QVERIFY(targetText(tuner).startsWith(QString::fromUtf8("Do♮4")));
     detect(261.626);
     QCOMPARE(ecart(), QStringLiteral("0 oct0.0"));
+}
+
+// A degree's name shows whole where the window has room for it: Werckmeister's "Sol (8/9·∜8)"
+// at the size the window opens at (it read "Sol (8/…" in a label of a note name's width); the
+// label, where a longer name is shortened, widens with the window.
+void TestTunerFromMainWindow::listDegreeNamesUseTheRoom()
+{
+    Window f;
+    AccordeurDlg *tuner = f.openTuner();
+    QVERIFY(QTest::qWaitForWindowExposed(tuner));
+    Window::paste(f.freq1, QStringLiteral("261.626"));
+    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
+    auto *intervals = child<IntervDlg>(&f.w, "intervDlg");
+    QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
+    intervals->constrListDeg();
+    QTest::mouseClick(child<QCheckBox>(tuner, "listTargetCheck"), Qt::LeftButton);
+    const auto detect = [tuner](double hz) {
+        tuner->analyseur()->freq = float(hz);
+        emit tuner->analyseur()->analysee();
+    };
+    detect(261.626 * pitch::ratioOfCents(696.09)); // the list's G
+    QCOMPARE(targetText(tuner).section(QLatin1Char('\n'), 0, 0), utf8("Sol (8/9·∜8)"));
+
+    auto *label = child<QLabel>(tuner, "labelCible");
+    const int width = label->width();
+    tuner->resize(tuner->size() + QSize(300, 0));
+    QTRY_VERIFY(label->width() >= width + 200);
+    QCOMPARE(targetText(tuner).section(QLatin1Char('\n'), 0, 0), utf8("Sol (8/9·∜8)"));
+    intervals->close();
 }
 
 // With "Précise", the strobe drifts at the deviation from the list's nearest degree, as the needle:

@@ -101,6 +101,7 @@ private slots:
     void tooltips_data();
     void tooltips();
     void layout();
+    void windowGrows();
 
     void deviation_data();
     void deviation();
@@ -114,8 +115,8 @@ private slots:
     void heldReading();
     void needleInTenths();
     void strobe();
-    void fontsFrom9To12Points_data();
-    void fontsFrom9To12Points();
+    void fontsFrom9To14Points_data();
+    void fontsFrom9To14Points();
     void wholeWindowAtEveryFontSize_data();
     void wholeWindowAtEveryFontSize();
 
@@ -148,7 +149,9 @@ void TestAccordeurDlg::controls()
 {
     Tuner a(Tuner::AsOpened);
     QCOMPARE(a.d.windowTitle(), QStringLiteral("ZIB 0.10 - Accordeur"));
-    QCOMPARE(a.d.minimumSize(), a.d.maximumSize());
+    // It opens at its least size and can be enlarged.
+    QCOMPARE(a.d.size(), a.d.minimumSize());
+    QCOMPARE(a.d.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!a.d.isModal());
 
     const QStringList methodes{utf8("Autocorrélation"), QStringLiteral("Cepstre"), QStringLiteral("HPS"),
@@ -187,7 +190,7 @@ void TestAccordeurDlg::controls()
     }
 
     QCOMPARE(a.noiseFloor->orientation(), Qt::Horizontal);
-    QCOMPARE(a.noiseFloor->width(), 250);
+    QVERIFY(a.noiseFloor->width() >= 250);
     QCOMPARE(a.noiseFloor->minimum(), 0);
     QCOMPARE(a.noiseFloor->maximum(), 50);
     QCOMPARE(a.noiseFloor->tickPosition(), QSlider::TicksAbove);
@@ -199,7 +202,7 @@ void TestAccordeurDlg::controls()
     QCOMPARE(a.needle->singleStep(), 1);
     QVERIFY(a.needle->notchesVisible());
     QCOMPARE(a.needle->notchTarget(), 2.0);
-    QCOMPARE(a.needle->width(), 75);
+    QVERIFY(std::min(a.needle->width(), a.needle->height()) >= 75);
     QVERIFY(!a.needle->isEnabled());
     QCOMPARE(a.needle->value(), 12);
 
@@ -213,13 +216,14 @@ void TestAccordeurDlg::controls()
     QVERIFY(a.target->width() >= 80); // or what its widest name needs
     QCOMPARE(a.target->font().pointSize(), 12);
     QCOMPARE(a.target->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(a.resolution->width(), 80);
+    QVERIFY(a.resolution->width() >= 80);
     // Wide enough for the widest range.
     QVERIFY(a.minMax->width() >= 80);
     QVERIFY(a.minMax->fontMetrics().horizontalAdvance(QStringLiteral("172 - 24000 Hz")) <= a.minMax->contentsRect().width());
     QCOMPARE(a.button->text(), QStringLiteral("Analyse"));
 
-    QCOMPARE(a.vuMetre->size(), QSize(250, 20));
+    QCOMPARE(a.vuMetre->height(), 20);
+    QVERIFY(a.vuMetre->width() >= 250);
     QCOMPARE(a.vuMetre->level(), 0.0);
     QCOMPARE(a.vuMetre->noiseFloor(), 0.1);
     QCOMPARE(a.d.analyseur()->minLevel, 0.1f);
@@ -310,6 +314,34 @@ void TestAccordeurDlg::layout()
     QVERIFY(groupes.value(utf8("Accordage"))->isAncestorOf(a.needle));
     QVERIFY(a.target->geometry().top() < a.needle->geometry().top());
     QVERIFY(a.needle->geometry().top() < a.deviation->geometry().top());
+}
+
+// The window opens at its least size and can be enlarged: the needle (round, so larger both ways),
+// the strobe, the level meter and the noise slider take the room, the two sides alike.
+void TestAccordeurDlg::windowGrows()
+{
+    Tuner a(Tuner::AsOpened);
+    QVERIFY(QTest::qWaitForWindowExposed(&a.d));
+    QCOMPARE(a.d.size(), a.d.minimumSize());
+    const auto smaller = [](const QSize &s) { return std::min(s.width(), s.height()); };
+    const int needle = smaller(a.needle->size());
+    const int strobe = a.strobe->width();
+    const int meter = a.vuMetre->width();
+    const int slider = a.noiseFloor->width();
+
+    a.d.resize(a.d.size() + QSize(300, 200));
+    QTRY_COMPARE(a.d.size(), a.d.minimumSize() + QSize(300, 200));
+    QVERIFY2(smaller(a.needle->size()) >= needle + 100, qPrintable(QString::number(smaller(a.needle->size()))));
+    const QString widths = QStringLiteral("strobe %1 → %2, meter %3 → %4, slider %5 → %6")
+                               .arg(strobe).arg(a.strobe->width()).arg(meter).arg(a.vuMetre->width())
+                               .arg(slider).arg(a.noiseFloor->width());
+    // The two sides share the width.
+    QVERIFY2(a.strobe->width() >= strobe + 50, qPrintable(widths));
+    QVERIFY2(a.vuMetre->width() >= meter + 50, qPrintable(widths));
+    QVERIFY2(a.noiseFloor->width() >= slider + 50, qPrintable(widths));
+    QVERIFY2(a.strobe->width() + a.vuMetre->width() >= strobe + meter + 250, qPrintable(widths));
+    const QStringList cut = zibtest::cutTexts(&a.d);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
 }
 
 // The deviation of a detection from the target, after a first detection of 445 Hz has put the
@@ -605,23 +637,22 @@ void TestAccordeurDlg::strobe()
     QCOMPARE(a.d.size(), size);
 }
 
-// In the user's font, 9 to 12 points: every method fits its list, and every reading of
+// In the user's font, 9 to 14 points: every method fits its list, and every reading of
 // "Précise", held or not, fits the note label without widening it or the window.
-void TestAccordeurDlg::fontsFrom9To12Points_data()
+void TestAccordeurDlg::fontsFrom9To14Points_data()
 {
-    QTest::addColumn<int>("points");
-    for (int p = 9; p <= 12; ++p)
-        QTest::addRow("%d points", p) << p;
+    zibtest::addFontSizeRows();
 }
 
-void TestAccordeurDlg::fontsFrom9To12Points()
+void TestAccordeurDlg::fontsFrom9To14Points()
 {
     QFETCH(int, points);
     QFETCH(bool, styleSheet);
     const zibtest::ApplicationFontSize fontSize(points, styleSheet);
     {
         Tuner a;
-        QCOMPARE(a.d.font().pointSize(), points);
+        if (!styleSheet)
+            QCOMPARE(a.d.font().pointSize(), points);
         for (int i = 0; i < a.method->count(); ++i) {
             const int texte = a.method->fontMetrics().horizontalAdvance(a.method->itemText(i));
             QVERIFY2(texte < a.method->width() - 16, qPrintable(a.method->itemText(i)));
@@ -653,9 +684,7 @@ void TestAccordeurDlg::fontsFrom9To12Points()
 
 void TestAccordeurDlg::wholeWindowAtEveryFontSize_data()
 {
-    QTest::addColumn<int>("points");
-    for (int p : {9, 11, 12})
-        QTest::addRow("%d points", p) << p;
+    zibtest::addFontSizeRows();
 }
 
 // Every text of the window whole, with the widest of each: the targets Frequency 2 can name

@@ -11,6 +11,7 @@ namespace {
 QImage drawingOf(double niveau, double plancher)
 {
     VuMetre v;
+    v.resize(v.sizeHint());
     QPalette p = v.palette();
     p.setColor(QPalette::Button, QColor(10, 200, 30));
     p.setColor(QPalette::Base, QColor(0, 0, 255));
@@ -39,7 +40,11 @@ private slots:
 void TestVuMetre::initialState()
 {
     VuMetre v;
-    QCOMPARE(v.size(), QSize(250, 20));
+    // 250 × 20 at least; a layout may widen it.
+    QCOMPARE(v.sizeHint(), QSize(250, 20));
+    QCOMPARE(v.minimumSize(), QSize(250, 20));
+    QCOMPARE(v.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(v.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(v.level(), 0.0);
     QCOMPARE(v.noiseFloor(), 0.1);
     QCOMPARE(v.backgroundRole(), QPalette::Base);
