@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -101,9 +102,15 @@ void MMod_Dom::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
-QPoint MMod_Dom::chartOffset() const
+QTransform MMod_Dom::chartTransform() const
 {
-    return m_ui.chartArea->mapTo(this, QPoint(0, 0)) - ModeChart::staffFrame().topLeft();
+    const QRectF frame = ModeChart::staffFrame();
+    const QRectF area(m_ui.chartArea->mapTo(this, QPoint(0, 0)), m_ui.chartArea->size());
+    const double scale = std::max(1.0, std::min(area.width() / frame.width(), area.height() / frame.height()));
+    // Centred across the room, at its foot, under the fields.
+    const QPointF corner(area.left() + (area.width() - scale * frame.width()) / 2,
+                         area.bottom() + 1 - scale * frame.height());
+    return QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale).translate(-frame.left(), -frame.top());
 }
 
 QPoint MMod_Dom::markerOffset() const
@@ -504,7 +511,7 @@ void MMod_Dom::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
-    p.translate(chartOffset());
+    p.setTransform(chartTransform());
 
     // The staff: one line per octave, a tick and a label per semitone.
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPoint>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -50,10 +51,12 @@ public:
     /// goes (the main window may still play one); the editor keeps none.
     std::vector<std::unique_ptr<Modmod>> takeBanks();
 
-    /// Where the chart lies in this window, as a shift of the ModeChart coordinates: the staff
-    /// follows the room kept for it in the creation group, the percussion marker the foot of the
-    /// structure's picture.
-    QPoint chartOffset() const;
+    /// The ModeChart coordinates of the staff in this window's: the staff follows the room kept
+    /// for it in the creation group, scaled by that room (never below its drawn size), centred
+    /// across it, at its foot.
+    QTransform chartTransform() const;
+    /// Where the percussion marker lies in this window, as a shift of the ModeChart coordinates:
+    /// at the foot of the structure's picture, at its drawn size.
     QPoint markerOffset() const;
 
     /// Whether closing would lose work: a document whose modes, header or saved damping

@@ -56,10 +56,13 @@ int lineEditWidth(const QLineEdit *e, const QString &text)
     return e->fontMetrics().horizontalAdvance(text) + frame + 2 * 2 + 1;
 }
 
-/// At most `least` pixels wide, or what its longest text needs.
+/// At least what its longest text needs; at most that or `least` pixels, whichever is more.
 void boundWidth(QLineEdit *e, int least, const QString &longest)
 {
-    e->setMaximumWidth(std::max(least, lineEditWidth(e, longest)));
+    e->ensurePolished();
+    const int needed = lineEditWidth(e, longest);
+    e->setMinimumWidth(needed);
+    e->setMaximumWidth(std::max(least, needed));
 }
 
 } // namespace
@@ -92,6 +95,8 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     table->setSortingEnabled(false);
     // A frequency, a damping or a weight may be typed with a comma.
     DecimalField::takeDecimalCommas(table);
+    // A style sheet gives the table its font when it is polished: it is measured in that font.
+    table->ensurePolished();
     // Each column as wide as a generated value of 6 digits, say -0.0998065, or its title.
     const int cellWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-0.0998065")) + 12;
     table->resizeColumnsToContents();
@@ -170,7 +175,9 @@ void MMod_DomUi::setupUi(QDialog *dialog)
 
     chartArea = new QWidget(creationGroup);
     chartArea->setObjectName(QStringLiteral("chartArea"));
-    chartArea->setFixedSize(ModeChart::staffFrame().size());
+    // The staff at its drawn size at least, scaled up when the window grows.
+    chartArea->setMinimumSize(ModeChart::staffFrame().size());
+    chartArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto *dampingForm = new QFormLayout;
     dampingForm->addRow(tr("Externe"), externalEdit);
@@ -185,8 +192,7 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     modesForm->addRow(tr("Point Perc."), pointEdit);
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addLayout(modesForm);
-    leftColumn->addStretch();
-    leftColumn->addWidget(chartArea);
+    leftColumn->addWidget(chartArea, 1);
 
     // Under the picture, room for the marker of the percussion point that the dialog paints.
     auto *imageColumn = new QVBoxLayout;
@@ -218,8 +224,9 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     grid->addWidget(table, 1, 0);
     grid->addLayout(editionColumn, 1, 1);
     grid->addWidget(creationGroup, 1, 2);
-    // Width to spare goes to the table.
+    // Width to spare goes to the table and to the chart.
     grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
 
     // Least sizes; each grows to its text in the user's font.
     boundWidth(modesEdit, 60, QStringLiteral("100"));
@@ -227,16 +234,17 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     boundWidth(externalEdit, 60, QStringLiteral("1000.000"));
     boundWidth(hysteresisEdit, 60, QStringLiteral("10.000"));
     boundWidth(internalEdit, 60, QStringLiteral("10.000"));
-    for (QPushButton *b : {applyButton, createButton})
+    for (QPushButton *b : {applyButton, createButton}) {
+        b->ensurePolished();
         b->setFixedWidth(std::max(75, b->sizeHint().width()));
+    }
     // A group's size hint leaves its title out; its minimum size hint does not.
     const auto wide = [](const QWidget *w) { return std::max(w->sizeHint().width(), w->minimumSizeHint().width()); };
     editionGroup->setMaximumWidth(std::max(100, wide(editionGroup)));
     selectButton->setMaximumWidth(std::max(editionGroup->maximumWidth(), wide(selectButton)));
-    creationGroup->setMaximumWidth(std::max(300, wide(creationGroup)));
 
     dialog->setWindowTitle(tr("ZIB-Edition d'un modèle de synthèse"));
     dialog->setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    dialog->setFixedWidth(std::max(733, dialog->sizeHint().width()));
-    dialog->setMaximumHeight(std::max(381, dialog->minimumSizeHint().height()));
+    // At least as wide as it was drawn for; it can be enlarged from there.
+    dialog->setMinimumWidth(std::max(733, dialog->sizeHint().width()));
 }

@@ -59,13 +59,13 @@ bool isColour(const QImage &image, int x, int y, QRgb colour)
            std::abs(qBlue(p) - qBlue(colour)) < 8;
 }
 
-/// The longest run of pixels of a colour in the columns x − 1 … x + 1, from y upwards at most 20.
+/// The longest run of pixels of a colour in the columns x − 1 … x + 1, from y upwards at most 60.
 int runAbove(const QImage &image, QPointF foot, QRgb colour)
 {
     int longest = 0;
     for (int x = int(std::floor(foot.x())) - 1; x <= int(std::floor(foot.x())) + 1; ++x) {
         int run = 0;
-        for (int y = int(foot.y()) + 2; y >= int(foot.y()) - 20; --y) {
+        for (int y = int(foot.y()) + 2; y >= int(foot.y()) - 60; --y) {
             if (isColour(image, x, y, colour))
                 longest = std::max(longest, ++run);
             else
@@ -73,6 +73,17 @@ int runAbove(const QImage &image, QPointF foot, QRgb colour)
         }
     }
     return longest;
+}
+
+/// Whether a pixel at most one away from at has the colour: a line drawn at a scale covers the
+/// pixels its scaled position rounds to.
+bool colourNear(const QImage &image, QPointF at, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (isColour(image, int(std::floor(at.x())) + dx, int(std::floor(at.y())) + dy, colour))
+                return true;
+    return false;
 }
 
 int countColour(const QImage &image, const QRect &area, QRgb colour)
@@ -152,6 +163,7 @@ private slots:
     void chartPositions();
     void chartStopsAtSixtyFour();
     void chartLineLengths();
+    void chartGrowsWithTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -176,10 +188,9 @@ void TestMMod_Dom::controls()
     QCOMPARE(e.d.windowTitle(), utf8s("ZIB-Edition d'un modèle de synthèse"));
     QVERIFY(!e.d.isModal());
     QVERIFY(e.d.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(e.d.minimumWidth(), e.d.maximumWidth());
+    // It opens at least as wide as it was drawn for, and can be enlarged both ways.
     QVERIFY(e.d.width() >= 733);
-    QVERIFY(e.d.maximumHeight() >= 381);
-    QVERIFY(e.d.height() <= e.d.maximumHeight());
+    QCOMPARE(e.d.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!e.d.document());
     QVERIFY(!e.d.modmod());
 
@@ -328,8 +339,11 @@ void TestMMod_Dom::layout()
     QVERIFY(where(e.createButton).top() > where(damping).bottom());
     QVERIFY(where(e.point).top() > where(e.modes).top());
     // The chart has its own room: the staff under the two fields, the marker under the picture.
-    const QRect staff = ModeChart::staffFrame().translated(e.d.chartOffset());
-    QVERIFY(creation->geometry().contains(staff));
+    const QRect staff = e.d.chartTransform().mapRect(QRectF(ModeChart::staffFrame())).toAlignedRect();
+    QVERIFY2(creation->geometry().contains(staff), qPrintable(QStringLiteral("staff at %1,%2 %3x%4, group at %5,%6 %7x%8")
+                                                                  .arg(staff.x()).arg(staff.y()).arg(staff.width()).arg(staff.height())
+                                                                  .arg(creation->x()).arg(creation->y())
+                                                                  .arg(creation->width()).arg(creation->height())));
     for (QWidget *w : creation->findChildren<QWidget *>())
         if (w->isVisible() && w->objectName() != QLatin1String("chartArea"))
             QVERIFY2(!where(w).intersects(staff), qPrintable(w->objectName()));
@@ -1331,17 +1345,17 @@ void TestMMod_Dom::chartPositions()
     Editor e;
     e.openAnswer = path;
     Editor::click(e.openButton);
-    const QPoint offset = e.d.chartOffset();
+    const QTransform chart = e.d.chartTransform();
     QImage image = render(e.d);
 
     // The staff.
     for (int o = 0; o < 6; ++o)
-        QVERIFY(isColour(image, 500 + offset.x(), 325 - 15 * o + offset.y(), qRgb(0, 0, 0)));
-    const QPointF mode2 = QPointF(491.1, 310) + offset;
+        QVERIFY(colourNear(image, chart.map(QPointF(500, 325 - 15 * o)), qRgb(0, 0, 0)));
+    const QPointF mode2 = chart.map(QPointF(491.1, 310));
     QVERIFY(runAbove(image, mode2, qRgb(255, 0, 0)) >= 10);
-    QVERIFY(runAbove(image, QPointF(430, 325) + offset, qRgb(255, 0, 0)) >= 10);
+    QVERIFY(runAbove(image, chart.map(QPointF(430, 325)), qRgb(255, 0, 0)) >= 10);
     // Nothing red on the lowest line at that place.
-    QCOMPARE(countColour(image, QRect(QPoint(489, 314) + offset, QSize(5, 12)), qRgb(255, 0, 0)), 0);
+    QCOMPARE(countColour(image, chart.mapRect(QRectF(489, 314, 5, 12)).toAlignedRect(), qRgb(255, 0, 0)), 0);
     QCOMPARE(countColour(image, image.rect(), qRgb(255, 255, 0)), 0);
 
     const QPoint m = QPoint(616, ModeChart::kMarkerBase - 2) + e.d.markerOffset();
@@ -1351,7 +1365,7 @@ void TestMMod_Dom::chartPositions()
     // Row 2 is current: its line is framed.
     e.table->setCurrentCell(1, 0);
     image = render(e.d);
-    const QRect frame = QRectF(mode2.x() - 2, mode2.y() - 13, 4, 14).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect frame = chart.mapRect(QRectF(491.1 - 2, 310 - 13, 4, 14)).toAlignedRect().adjusted(-1, -1, 1, 1);
     QVERIFY(countColour(image, frame, qRgb(255, 255, 0)) >= 20);
 
     // The marker follows the point as it is typed.
@@ -1372,7 +1386,7 @@ void TestMMod_Dom::chartStopsAtSixtyFour()
     Editor::click(e.openButton);
     e.table->setCurrentCell(1, 0);
     const QImage image = render(e.d);
-    const QRect staff = ModeChart::staffFrame().translated(e.d.chartOffset());
+    const QRect staff = e.d.chartTransform().mapRect(QRectF(ModeChart::staffFrame())).toAlignedRect();
     QCOMPARE(countColour(image, staff, qRgb(255, 0, 0)), 0);
     // The current mode 3 is framed even so: the frame asks only for a ratio below 64.
     QVERIFY(countColour(image, staff, qRgb(255, 255, 0)) > 0);
@@ -1388,13 +1402,59 @@ void TestMMod_Dom::chartLineLengths()
     e.openAnswer = path;
     Editor::click(e.openButton);
     const QImage image = render(e.d);
-    const QPoint d = e.d.chartOffset();
-    const int zero = runAbove(image, ModeChart::foot(1.25f) + d, qRgb(255, 0, 0));
-    const int one = runAbove(image, ModeChart::foot(1.5f) + d, qRgb(255, 0, 0));
-    const int thousand = runAbove(image, ModeChart::foot(1.75f) + d, qRgb(255, 0, 0));
-    QVERIFY2(zero >= 5 && zero <= 7, qPrintable(QString::number(zero)));
-    QCOMPARE(one - zero, 5);
-    QCOMPARE(thousand - zero, 10);
+    // In pixels of the chart as drawn, at the scale the window's room gives it.
+    const QTransform chart = e.d.chartTransform();
+    const double scale = chart.m11();
+    const auto length = [&](float ratio) { return runAbove(image, chart.map(ModeChart::foot(ratio)), qRgb(255, 0, 0)) / scale; };
+    const double zero = length(1.25f);
+    const double one = length(1.5f);
+    const double thousand = length(1.75f);
+    const QString lengths = QStringLiteral("%1, %2, %3 at scale %4").arg(zero).arg(one).arg(thousand).arg(scale);
+    QVERIFY2(zero >= 4.5 && zero <= 7.5, qPrintable(lengths));
+    QVERIFY2(std::fabs(one - zero - 5) <= 1, qPrintable(lengths));
+    QVERIFY2(std::fabs(thousand - zero - 10) <= 1, qPrintable(lengths));
+}
+
+// The window can be enlarged: the table and the chart take the room, the chart drawn larger as a
+// whole, its lines where the scale puts them.
+void TestMMod_Dom::chartGrowsWithTheWindow()
+{
+    const QString path = m_dir.filePath(QStringLiteral("grand.par"));
+    writeFile(path, "<modele><entete><desc/></entete><modes nbmod=\"2\">"
+                       "<partiel freq=\"1\" amort=\"0\" poids=\"1\"/><partiel freq=\"2.75654\" amort=\"0\" poids=\"1\"/>"
+                       "</modes></modele>");
+    Editor e;
+    e.openAnswer = path;
+    Editor::click(e.openButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&e.d));
+    e.d.resize(e.d.minimumSize());
+    QTRY_COMPARE(e.d.size(), e.d.minimumSize());
+    const double least = e.d.chartTransform().m11();
+    QVERIFY(least >= 1.0);
+    const QSize table = e.table->size();
+
+    e.d.resize(e.d.minimumSize() + QSize(400, 300));
+    QTRY_COMPARE(e.d.size(), e.d.minimumSize() + QSize(400, 300));
+    QVERIFY(e.table->width() > table.width() && e.table->height() > table.height());
+    const QTransform chart = e.d.chartTransform();
+    const double scale = chart.m11();
+    QVERIFY2(scale >= least + 0.4, qPrintable(QStringLiteral("%1, %2 at the least size").arg(scale).arg(least)));
+    QCOMPARE(chart.m22(), scale);
+
+    const QImage image = render(e.d);
+    const QRect window = e.d.rect();
+    for (int o = 0; o < 6; ++o) {
+        const QPointF end = chart.map(QPointF(ModeChart::kRight - 3, ModeChart::lineY(o)));
+        QVERIFY(window.contains(end.toPoint()));
+        QVERIFY2(colourNear(image, end, qRgb(0, 0, 0)), qPrintable(QStringLiteral("line %1").arg(o)));
+    }
+    // The second mode: its line of 10 pixels, drawn at the scale with its pen's square ends.
+    const int mode2 = runAbove(image, chart.map(ModeChart::foot(2.75654f)), qRgb(255, 0, 0));
+    QVERIFY2(mode2 >= 10 * scale - 1 && mode2 <= 12 * scale + 1, qPrintable(QString::number(mode2)));
+    // The chart stays inside the creation group.
+    const QRect staff = chart.mapRect(QRectF(ModeChart::staffFrame())).toAlignedRect();
+    auto *creation = child<QGroupBox>(&e.d, "creationGroup");
+    QVERIFY(QRect(creation->mapTo(&e.d, QPoint(0, 0)), creation->size()).contains(staff));
 }
 
 QTEST_MAIN(TestMMod_Dom)
