@@ -6,6 +6,7 @@
 #include "intervals/Justesse.h"
 #include "intervals/KeyboardMapping.h"
 #include "intervals/ListView.h"
+#include "intervals/RulerView.h"
 #include "intervals/ScalaFile.h"
 #include "intervals/TemperamentChart.h"
 #include "intervals/TemperamentChartDlg.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTextEdit>
@@ -38,21 +38,11 @@
 
 namespace {
 
-// The ruler: one octave over 552 pixels from x = 130, 46 pixels a semitone.
-constexpr int kRulerLeft = 130;
-constexpr double kRulerPixelsPerCent = 552.0 / 1200.0;
-
-int rulerX(float cents)
-{
-    // A file may hold any finite size: far off the ruler, the pixel stays within an int.
-    const double x = kRulerLeft + kRulerPixelsPerCent * std::clamp(double(cents), -1e6, 1e6);
-    return int(x);
-}
-
 // The shortest step of the playback, s: the least duration of the main window's field.
 constexpr float kShortestStep = 0.01f;
-// The file name label shows about this many characters of a name before shortening it.
-constexpr int kFileNameChars = 24;
+// The file name label shows about this many characters of a name before shortening it: on its
+// own row above the title's field, which holds the longest shipped title, it widens nothing.
+constexpr int kFileNameChars = 30;
 
 } // namespace
 
@@ -442,6 +432,9 @@ void IntervDlg::constrListDeg()
     if (m_ui.developperCheck->isChecked())
         m_ui.treeView->expandAll();
     m_ui.listView->setSource(&m_liste, m_modele);
+    // The new tree has no current row.
+    m_ui.ruler->setSource(&m_liste, m_modele);
+    m_ui.ruler->setCurrent(-1);
 
     int inTree = 0;
     for (int k = 0; k < ListInterv::kNbCategories; ++k)
@@ -482,12 +475,14 @@ QModelIndex IntervDlg::indexOfRow(int row) const
 void IntervDlg::currentChanged(const QModelIndex &current)
 {
     const QModelIndex category = current.parent();
+    int position = -1;
     if (category.isValid()) {
-        int position = current.row();
+        position = current.row();
         for (int k = 0; k < category.row(); ++k)
             position += m_liste.nbCat[k];
         m_ui.listView->courant = position;
     }
+    m_ui.ruler->setCurrent(position);
     update();
 }
 
@@ -832,65 +827,4 @@ void IntervDlg::keyPressEvent(QKeyEvent *event)
 {
     if (!pressOwnDefaultButton(this, event))
         QDialog::keyPressEvent(event);
-}
-
-// --- The ruler --------------------------------------------------------------------------------
-
-void IntervDlg::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    QPainter p(this);
-    drawRuler(p);
-}
-
-void IntervDlg::drawRuler(QPainter &p)
-{
-    p.setFont(QFont(QStringLiteral("Arial"), 7));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::black);
-    p.drawRect(QRect(QPoint(130, 25), QPoint(681, 48)));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 1, Qt::DashLine));
-    p.drawLine(130, 37, 682, 37);
-    for (int k = 0; k < 12; ++k) {
-        const int x0 = 118 + 46 * k;
-        p.setPen(QPen(Qt::white, 1));
-        p.drawLine(x0 + 12, 25, x0 + 12, 49);
-        p.drawLine(x0 + 35, 31, x0 + 35, 43);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawText(QRect(QPoint(x0, 15), QPoint(x0 + 23, 23)), Qt::AlignHCenter | Qt::TextDontClip,
-                   ListView::noteLabel(k));
-        p.drawText(QRect(QPoint(x0, 53), QPoint(x0 + 23, 61)), Qt::AlignHCenter | Qt::TextDontClip,
-                   QString::number(100 * k));
-    }
-
-    const QVector<bool> checked = ListView::checkedPositions(m_liste, m_modele);
-    p.setPen(QPen(Qt::red, 2, Qt::SolidLine));
-    for (int k = 0; k < checked.size(); ++k) {
-        if (checked[k]) {
-            const int x = rulerX(m_liste.liste[k].cent);
-            p.drawLine(x, 28, x, 46);
-        }
-    }
-
-    const QModelIndex current = m_ui.treeView->currentIndex();
-    if (!current.parent().isValid())
-        return;
-    int position = current.row();
-    for (int k = 0; k < current.parent().row(); ++k)
-        position += m_liste.nbCat[k];
-    if (position >= m_liste.liste.size())
-        return;
-    m_ui.listView->courant = position;
-    const int x = rulerX(m_liste.liste[position].cent);
-    p.setPen(QPen(Qt::yellow, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x - 2, 28, 4, 18);
-    fleche(x, &p);
-}
-
-void IntervDlg::fleche(int x, QPainter *painter)
-{
-    painter->drawLine(x, 53, x, 46);
-    painter->drawLine(x, 21, x, 28);
 }

@@ -149,15 +149,11 @@ public slots:
     void refreshChart();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     /// Return and Enter act in this window only, never in the melody editor it opened
     /// (pressOwnDefaultButton).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    /// Two vertical marks at abscissa x, below and above the ruler's bar, in the painter's pen.
-    void fleche(int x, QPainter *painter);
-    void drawRuler(QPainter &p);
     /// Asks whether a modified list may go: to a close or to another list ("Ouvrir", a scale's
     /// "Importer…", "Nouveau"); informative is the question under the text. Save saves first.
     /// False when the list must stay.

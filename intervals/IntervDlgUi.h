@@ -15,9 +15,12 @@ class QTextEdit;
 class QTreeView;
 
 class ListView;
+class RulerView;
 
-/// The widgets of the interval list dialog and their layout. The top of the dialog is left free
-/// for the ruler the dialog paints there (y 15 … 61, x 118 … 682).
+/// The widgets of the interval list dialog and their layout: the ruler across the top, the
+/// interval, the tree beside the circle and the description, the file's header, and the buttons
+/// on the right. The window grows freely from the least size that shows all of it whole; the
+/// tree, the circle, the description, the ruler and the title and author take the new room.
 struct IntervDlgUi
 {
     Q_DECLARE_TR_FUNCTIONS(IntervDlgUi)
@@ -55,6 +58,7 @@ public:
     QTreeView *treeView = nullptr;
     QCheckBox *developperCheck = nullptr;
     ListView *listView = nullptr;
+    RulerView *ruler = nullptr;
     QGroupBox *fichierGroup = nullptr;
     QGroupBox *listeGroup = nullptr;
     QGroupBox *justesseGroup = nullptr;

@@ -17,7 +17,9 @@ class ListInterv;
 /// "Transposer" shows, in green, where the checked intervals land once transposed by a just
 /// interval (5/4, 4/3, 3/2 or 8/5), so that the eye sees which of them stay in the list.
 ///
-/// At least 250 × 250 and square: it grows with its controls' texts, and the circle with it.
+/// The circle takes the room between the title and the controls, round and as large as that room
+/// allows with the note names around it: the view grows with the window, and with its texts. At
+/// least 250 pixels wide and the circle's radius at least 85.
 class ListView : public QWidget
 {
     Q_OBJECT
@@ -43,6 +45,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// The centre of the circle, in the view's coordinates.
+    QPointF centre() const;
+    /// The radius of the outer circle, px: the circles, ticks and marks are placed from it, the
+    /// note names just outside it.
+    double radius() const;
+
     /// List position of the dialog's current interval; 0 at first.
     int courant = 0;
 
@@ -57,8 +65,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void drawScale(QPainter &p, double c, double r);
-    void drawTransposition(QPainter &p, double c, double r, const QVector<bool> &checked);
+    /// The room of the circle and its names: the whole width, between the title and the controls.
+    QRect circleRoom() const;
+    /// What the names need outside the circle, px: 40, or more for names wider or taller.
+    int nameMargin() const;
+    void drawScale(QPainter &p, QPointF c, double r);
+    void drawTransposition(QPainter &p, QPointF c, double r, const QVector<bool> &checked);
 
     const ListInterv *m_liste = nullptr;
     const QStandardItemModel *m_modele = nullptr;

@@ -1,5 +1,6 @@
 #include "intervals/TemperamentChartDlg.h"
 
+#include "widgets/FontRefit.h"
 #include "widgets/StoredSettings.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ TemperamentChartDlg::TemperamentChartDlg(QWidget *parent)
     : QDialog(parent)
 {
     m_ui.setupUi(this);
+    // The columns measured again in the font the table shows (a style sheet's reaches it when shown).
+    refitOnFontChange(m_ui.table, [this](QWidget *) { fitColumns(m_ui.table); });
     m_savePrompt = saveFilePrompt();
     connect(m_ui.actualiserButton, &QPushButton::clicked, this, &TemperamentChartDlg::refreshRequested);
     connect(m_ui.copierButton, &QPushButton::clicked, this, &TemperamentChartDlg::copy);

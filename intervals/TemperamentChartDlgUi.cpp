@@ -1,6 +1,7 @@
 #include "intervals/TemperamentChartDlgUi.h"
 
 #include "intervals/TemperamentChart.h"
+#include "widgets/FontRefit.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -34,9 +35,11 @@ void TemperamentChartDlgUi::setupUi(QDialog *dialog)
     frequencyLabel = new QLabel(dialog);
     frequencyLabel->setObjectName(QStringLiteral("frequenceLabel"));
     // Room for the widest frequency, so that nothing moves when it changes.
-    frequencyLabel->setText(frequencyText(-88888.8));
-    frequencyLabel->setMinimumWidth(frequencyLabel->sizeHint().width());
-    frequencyLabel->clear();
+    refitOnFontChange(frequencyLabel, [](QWidget *label) {
+        const QRect widest = label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter,
+                                                               frequencyText(-88888.8));
+        label->setMinimumWidth(widest.width());
+    });
 
     legendLabel = new QLabel(tr("Pour chaque degré pris comme note grave et chaque intervalle pur : le degré "
                                 "de la liste le plus proche au-dessus, l'écart au pur en cents et les battements "
@@ -58,7 +61,9 @@ void TemperamentChartDlgUi::setupUi(QDialog *dialog)
     // Every row holds three lines (degree, deviation, beats); the dialog sizes the columns.
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(3 * table->fontMetrics().lineSpacing() + 10);
+    refitOnFontChange(table, [this](QWidget *) {
+        table->verticalHeader()->setDefaultSectionSize(3 * table->fontMetrics().lineSpacing() + 10);
+    });
     table->setMinimumSize(480, 300);
 
     actualiserButton = button(tr("Actualiser"), "actualiserButton", dialog);

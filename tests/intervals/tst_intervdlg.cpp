@@ -3,6 +3,7 @@
 // prompts, closing a modified list, the walk of its playback (heard through the main window it
 // drives), and its texts in fonts of 9 to 12 points.
 
+#include "Drawings.h"
 #include "IntervDlgFixture.h"
 #include "synth/Nyquist.h"
 #include "widgets/DecimalField.h"
@@ -123,7 +124,10 @@ private slots:
         QVERIFY(t.interval->width() >= 80);
         QVERIFY(t.button("calculerButton")->width() >= 90);
         QVERIFY(t.description->width() >= 250 && t.description->height() >= 150);
-        QVERIFY(t.listView->width() >= 250 && t.listView->height() == t.listView->width());
+        // The circle round and whole in its view, with room around it for the names.
+        QVERIFY(t.listView->width() >= 250 && t.listView->radius() >= 85);
+        const double r = t.listView->radius() + 40;
+        QVERIFY(QRectF(t.listView->rect()).contains(QRectF(t.listView->centre() - QPointF(r, r), QSizeF(2 * r, 2 * r))));
         QVERIFY(t.title->width() >= 110 && t.author->width() >= 110);
         auto *v = qobject_cast<const DecimalValidator *>(t.interval->validator());
         QVERIFY(v);
@@ -171,8 +175,8 @@ private slots:
         QCOMPARE(w->toolTip(), texte);
     }
 
-    // Left the interval, the tree beside the circle above the description, the header row; right
-    // the three groups and "Fermer", bottom-aligned; the top free for the ruler.
+    // Left the interval, the tree beside the circle above the description, the header rows; right
+    // the three groups and "Fermer", bottom-aligned; the ruler across the top.
     void layout()
     {
         Dialog t;
@@ -194,9 +198,12 @@ private slots:
         QVERIFY(t.interval->geometry().bottom() < t.tree->geometry().top());
         QVERIFY(t.tree->geometry().bottom() < t.title->geometry().top());
         QVERIFY(t.listView->geometry().right() < groupes.value("Liste")->geometry().left());
+        QVERIFY(t.title->geometry().bottom() < t.author->geometry().top());
+        auto *ruler = child<QWidget>(&t.d, "ruler");
+        QVERIFY(ruler->width() >= 564);
         for (QWidget *w : t.d.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (w->isVisible() && !w->isWindow())
-                QVERIFY2(w->geometry().top() > 61, qPrintable(w->objectName()));
+            if (w->isVisible() && !w->isWindow() && w != ruler)
+                QVERIFY2(w->geometry().top() > ruler->geometry().bottom(), qPrintable(w->objectName()));
         }
     }
 
@@ -969,6 +976,64 @@ private slots:
         QVERIFY(t.main.degrees.isEmpty());
     }
 
+    // A larger window goes to the tree, the circle and the ruler: 300 × 200 pixels more make each
+    // of them larger.
+    void growing()
+    {
+        Dialog t;
+        ModalBoxes boites;
+        QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/liste_defaut.int")));
+        t.d.resize(t.d.sizeHint());
+        QTest::qWait(20);
+        const QSize before = t.d.size();
+        const QSize tree = t.tree->size();
+        const int circle = drawnCircleWidth(t.listView);
+        const RulerBar ruler = rulerBar(t);
+        QVERIFY(circle > 0 && ruler.found());
+
+        t.d.resize(before + QSize(300, 200));
+        QTest::qWait(20);
+        QCOMPARE(t.d.size(), before + QSize(300, 200));
+        QVERIFY(t.tree->width() > tree.width() && t.tree->height() > tree.height());
+        const int largerCircle = drawnCircleWidth(t.listView);
+        QVERIFY2(largerCircle > circle + 50, qPrintable(QStringLiteral("%1 → %2 px").arg(circle).arg(largerCircle)));
+        const RulerBar longerRuler = rulerBar(t);
+        QVERIFY2(longerRuler.length() > ruler.length() + 200,
+                 qPrintable(QStringLiteral("%1 → %2 px").arg(ruler.length()).arg(longerRuler.length())));
+    }
+
+    // The titles and authors of the shipped lists show whole in their fields, at the size the
+    // window opens at and at the smallest a user can drag it to, from 9 to 14 points.
+    void shippedHeadersWhole_data()
+    {
+        zibtest::addFontSizeRows();
+    }
+    void shippedHeadersWhole()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, styleSheet);
+        const zibtest::ApplicationFontSize fontSize(points, styleSheet);
+        const QStringList lists = QDir(QStringLiteral("interval_lists")).entryList({QStringLiteral("*.int")});
+        QVERIFY(lists.size() >= 11);
+        Dialog t;
+        ModalBoxes boites;
+        QStringList cut;
+        for (const QString &name : lists) {
+            QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/") + name));
+            QVERIFY(!t.title->text().isEmpty() && !t.author->text().isEmpty());
+            for (const QSize &size : {t.d.sizeHint(), t.d.minimumSize()}) {
+                t.d.resize(size);
+                QTest::qWait(20);
+                for (QLineEdit *edit : {t.title, t.author}) {
+                    const QString why = zibtest::whyTextIsCut(edit);
+                    if (!why.isEmpty())
+                        cut << QStringLiteral("%1 at %2x%3: %4").arg(name).arg(t.d.width()).arg(t.d.height()).arg(why);
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     // Every label, button, combo and field shows its longest text whole, from 9 to 12 points, at
     // the size the window opens at and at the smallest a user can drag it to; a long file name
     // is shortened in its label, not the window widened past its largest size.
@@ -1012,6 +1077,12 @@ private slots:
     }
 
 private:
+    /// The ruler's bar, as drawn above the tree.
+    static RulerBar rulerBar(Dialog &t)
+    {
+        return findRulerBar(t.d.grab(QRect(0, 0, t.d.width(), t.tree->mapTo(&t.d, QPoint(0, 0)).y())).toImage());
+    }
+
     static QStringList cutTexts(Dialog &t)
     {
         QStringList coupes;

@@ -528,6 +528,27 @@ private slots:
         QVERIFY(boites.seen.isEmpty());
     }
 
+    // The chart's window grows freely, and its table takes the new room.
+    void chartGrows()
+    {
+        Dialog t;
+        ModalBoxes boites;
+        QVERIFY(t.d.loadDom(QStringLiteral("interval_lists/temperament_egal_12.int")));
+        t.click("tableauButton");
+        TemperamentChartDlg *chart = t.chartDialog();
+        auto *table = child<QTableWidget>(chart, "tableau");
+        chart->resize(chart->sizeHint());
+        QTest::qWait(20);
+        const QSize before = chart->size();
+        const QSize tableBefore = table->size();
+        chart->resize(before + QSize(300, 200));
+        QTest::qWait(20);
+        QCOMPARE(chart->size(), before + QSize(300, 200));
+        // The legend above it, wider, may take fewer lines and leave it more.
+        QCOMPARE(table->width(), tableBefore.width() + 300);
+        QVERIFY(table->height() >= tableBefore.height() + 200);
+    }
+
     void copyAndSave()
     {
         QTemporaryDir dir;
