@@ -479,25 +479,31 @@ void MelodyDlg::updDegre(int row)
         return;
     showDegree(spin, spin->value());
     markModified();
-    m_ui.score->update();
+    // A degree beyond the octave may reach the octave above.
+    fitOctaveRange();
 }
 
-void MelodyDlg::updOct(int row)
+void MelodyDlg::updOct(int)
+{
+    markModified();
+    fitOctaveRange();
+}
+
+QVector<int> MelodyDlg::reachedOctaves() const
+{
+    QVector<int> octaves;
+    for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r) {
+        const int d = deg(r);
+        octaves.append(reachedOctave(oct(r), d >= 0 && d < nbDeg() ? degres[d].cent : 0.0f));
+    }
+    return octaves;
+}
+
+void MelodyDlg::fitOctaveRange()
 {
     ScoreView *score = m_ui.score;
-    const int o = oct(row);
-    if (o > score->octMax) {
-        score->octMax = o;
-    } else if (o < score->octMin) {
-        score->octMin = o;
-    } else {
-        QVector<int> octaves;
-        for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r)
-            octaves.append(oct(r));
-        octaveRange(octaves, &score->octMin, &score->octMax);
-    }
+    octaveRange(reachedOctaves(), &score->octMin, &score->octMax);
     score->hauteur = ScoreGeometry::drawingHeight(score->octMin, score->octMax);
-    markModified();
     resizeScore();
     score->update();
 }
@@ -881,6 +887,12 @@ void MelodyDlg::showMelody(const MelodyDocument &melody)
         notes->sortItems(0, Qt::AscendingOrder);
         notes->setCurrentCell(0, 0);
     }
+    // And the octaves the degrees reach beyond their notes' octaves.
+    int reachedLo = 0;
+    int reachedHi = 0;
+    octaveRange(reachedOctaves(), &reachedLo, &reachedHi);
+    lo = std::min(lo, reachedLo);
+    hi = std::max(hi, reachedHi);
     connect(notes, &QTableWidget::itemClicked, this, &MelodyDlg::noteSelected, Qt::UniqueConnection);
 
     update();

@@ -162,6 +162,10 @@ private:
     /// Suffix ": (cents)" and tooltip of degree d, white base.
     void showDegree(QSpinBox *spin, int d);
     QVector<NoteRow> noteRows() const;
+    /// The octave each note reaches, its degree's octaves above its own counted (reachedOctave).
+    QVector<int> reachedOctaves() const;
+    /// The score shows the octaves the notes reach, from 0 at least, and repaints.
+    void fitOctaveRange();
     /// The score follows duree, the rows and the degrees, and repaints.
     void refreshScore();
     /// The score asks again for its least size (duree, the zoom, hauteur, its font); the scroll

@@ -194,6 +194,7 @@ private slots:
     void envelopeCells();
     void envelopePoints();
     void octaveRange();
+    void degreesBeyondTheOctave();
     void durationAndZoom();
     void sampleRate();
     void selectionAndRemoval();
@@ -663,6 +664,38 @@ void TestMelodyDlg::octaveRange()
     QCOMPARE(e.score->octMax, 0);
     QCOMPARE(e.score->hauteur, 102);
     QCOMPARE(e.score->minimumSizeHint().height(), g.top() + std::max(102, g.leastHeight() / 3) + g.bottom());
+}
+
+// On a tritave list (0, 702, 1200 and 1902 cents) a note of 1902 cents reaches the octave above
+// its own: the score shows it, typed or read from a file, and shrinks back when it goes.
+void TestMelodyDlg::degreesBeyondTheOctave()
+{
+    ListInterv tritave = steps(0, QStringLiteral("Tritave"));
+    for (const float cents : {0.f, 701.955f, 1200.f, 1901.955f})
+        tritave.liste.append({cents, std::pow(2.0f, cents / 1200.f), QString()});
+    Editor e(tritave);
+    e.newNotes(2);
+    e.spin(1, 1)->setValue(2);
+    QCOMPARE(e.score->octMax, 0);
+    e.spin(1, 1)->setValue(3);
+    QCOMPARE(e.score->octMax, 1);
+    QCOMPARE(e.score->hauteur, 204);
+    e.spin(0, 2)->setValue(-1);
+    QCOMPARE(e.score->octMin, -1);
+    QCOMPARE(e.score->octMax, 1);
+    e.spin(1, 2)->setValue(1);
+    QCOMPARE(e.score->octMax, 2);
+    e.spin(1, 1)->setValue(1);
+    QCOMPARE(e.score->octMax, 1);
+    QCOMPARE(e.score->octMin, -1);
+
+    QTemporaryDir dir;
+    e.open(melodyFile(dir, QStringLiteral("t.mel"), "<note deg=\"0\"/><note date=\"1\" deg=\"3\" oct=\"-1\"/>"));
+    QCOMPARE(e.score->octMin, -1);
+    QCOMPARE(e.score->octMax, 0);
+    e.open(melodyFile(dir, QStringLiteral("u.mel"), "<note deg=\"3\" oct=\"2\"/>"));
+    QCOMPARE(e.score->octMin, 0);
+    QCOMPARE(e.score->octMax, 3);
 }
 
 // Rows (0, 2) and (1, 1): 2 beats, 320 pixels at zoom 1 and 160 at zoom 2.

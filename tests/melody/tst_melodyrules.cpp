@@ -34,6 +34,8 @@ private slots:
     void octaveRange_data();
     void octaveRange();
 
+    void reachedOctaves_data();
+    void reachedOctaves();
     void scoreTimeGrid_data();
     void scoreTimeGrid();
     void scorePitchGrid();
@@ -187,6 +189,31 @@ void TestMelodyRules::octaveRange()
     QCOMPARE(ScoreGeometry::drawingHeight(lo, hi), (high + 1 - low) * 102);
     // Any other range stays a number of pixels.
     QCOMPARE(ScoreGeometry::drawingHeight(-2147483647 - 1, 2147483647), kMaxPixel);
+}
+
+void TestMelodyRules::reachedOctaves_data()
+{
+    QTest::addColumn<int>("oct");
+    QTest::addColumn<float>("cents");
+    QTest::addColumn<int>("reached");
+
+    QTest::newRow("unison") << 0 << 0.f << 0;
+    QTest::newRow("fifth") << 1 << 702.f << 1;
+    QTest::newRow("octave: the top of its own") << -1 << 1200.f << -1;
+    QTest::newRow("tritave") << 0 << 1901.955f << 1;
+    QTest::newRow("two octaves") << 2 << 2400.f << 3;
+    QTest::newRow("just above two") << 2 << 2400.5f << 4;
+    QTest::newRow("below 0") << 0 << -100.f << -1;
+    QTest::newRow("absurd degree") << 0 << 1e30f << kMaxScoreOctave;
+    QTest::newRow("absurd both") << -2147483647 - 1 << -1e30f << -kMaxScoreOctave;
+    QTest::newRow("not a number") << 1 << std::nanf("") << 1;
+}
+
+void TestMelodyRules::reachedOctaves()
+{
+    QFETCH(int, oct);
+    QFETCH(float, cents);
+    QTEST(reachedOctave(oct, cents), "reached");
 }
 
 void TestMelodyRules::scoreTimeGrid_data()
