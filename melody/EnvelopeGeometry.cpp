@@ -70,8 +70,11 @@ QPolygon EnvelopeGeometry::beyond(const QVector<QPair<QString, QString>> &rows) 
     for (const auto &row : rows) {
         bool outside = false;
         const QPoint p = complete(row) ? point(row, &outside) : QPoint();
-        if (outside)
-            points << p;
+        if (!outside)
+            continue;
+        const QRect inside = frame().adjusted(kMarkRadius, kMarkRadius, -kMarkRadius, -kMarkRadius);
+        points << QPoint(std::clamp(p.x(), inside.left(), inside.right()),
+                         std::clamp(p.y(), inside.top(), inside.bottom()));
     }
     return points;
 }

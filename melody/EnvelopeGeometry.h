@@ -22,6 +22,7 @@ class EnvelopeGeometry
 public:
     static constexpr int kWidth = 294;  ///< least width, pixels
     static constexpr int kHeight = 65;  ///< least height, pixels
+    static constexpr int kMarkRadius = 3; ///< the mark of a point beyond the range, pixels
 
     QPoint origin;
     int width = kWidth;   ///< pixels
@@ -40,7 +41,8 @@ public:
     /// The polyline through the rows of (time, amplitude) texts, in their order; rows with an
     /// empty text are left out. No row: no polyline. Every point lies in frame().
     QPolygon polyline(const QVector<QPair<QString, QString>> &rows) const;
-    /// The points of the polyline whose row lies beyond the drawn range, drawn on the edge.
+    /// The centres of the marks of the rows beyond the drawn range: their points on the edge,
+    /// moved inside the frame by the marks' radius, so that each mark shows whole.
     QPolygon beyond(const QVector<QPair<QString, QString>> &rows) const;
 
 private:

@@ -797,11 +797,11 @@ void MelodyDlg::paintEvent(QPaintEvent *)
         return;
     p.setPen(QPen(Qt::red, 2, Qt::SolidLine));
     p.drawPolyline(line);
-    // A point beyond the drawing sits on its edge, marked as such.
+    // A point beyond the drawing sits on its edge, marked as such beside it.
     p.setPen(QPen(Qt::yellow, 1));
     p.setBrush(Qt::red);
     for (const QPoint &point : g.beyond(rows))
-        p.drawEllipse(point, 3, 3);
+        p.drawEllipse(point, EnvelopeGeometry::kMarkRadius, EnvelopeGeometry::kMarkRadius);
 }
 
 // ---- the melody file

@@ -530,15 +530,16 @@ void TestMelodyRules::envelopeBeyondItsRange_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("gain");
     QTest::addColumn<QPoint>("point"); // in the frame (40, 20, 301 × 81)
+    QTest::addColumn<QPoint>("mark");  // the point 3 pixels inside the frame
 
-    QTest::newRow("above") << "0.5" << "3" << QPoint(190, 20);
-    QTest::newRow("below") << "0.5" << "-0.5" << QPoint(190, 100);
-    QTest::newRow("after") << "1.5" << "0.5" << QPoint(340, 60);
-    QTest::newRow("before, above") << "-1" << "1e30" << QPoint(40, 20);
+    QTest::newRow("above") << "0.5" << "3" << QPoint(190, 20) << QPoint(190, 23);
+    QTest::newRow("below") << "0.5" << "-0.5" << QPoint(190, 100) << QPoint(190, 97);
+    QTest::newRow("after") << "1.5" << "0.5" << QPoint(340, 60) << QPoint(337, 60);
+    QTest::newRow("before, above") << "-1" << "1e30" << QPoint(40, 20) << QPoint(43, 23);
 }
 
-// A point beyond the drawn range lies on the edge it is beyond, and is told apart; the drawing
-// fills its frame, never below 294 × 65.
+// A point beyond the drawn range lies on the edge it is beyond, and is marked inside the frame;
+// the drawing fills its frame, never below 294 × 65.
 void TestMelodyRules::envelopeBeyondItsRange()
 {
     QFETCH(QString, time);
@@ -553,7 +554,8 @@ void TestMelodyRules::envelopeBeyondItsRange()
     QCOMPARE(line[2], point);
     for (const QPoint &p : line)
         QVERIFY(g.frame().contains(p));
-    QCOMPARE(g.beyond(rows), QPolygon({point}));
+    QFETCH(QPoint, mark);
+    QCOMPARE(g.beyond(rows), QPolygon({mark}));
     QCOMPARE(EnvelopeGeometry::in(QRect(0, 0, 100, 30)).frame(), QRect(0, 0, 295, 66));
 }
 

@@ -553,6 +553,12 @@ void TestMelodyViews::envelopeStaysInItsFrame()
         for (int dy = 0; dy <= 2; ++dy)
             top = top || near(at(image, frame.x() + frame.width() / 4 + dx, frame.y() + dy), Qt::red);
     QVERIFY(top);
+    // Marked beside the edge, in yellow, inside the frame: above the top edge nothing is.
+    bool mark = false;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = 0; dy <= 7; ++dy)
+            mark = mark || near(at(image, frame.x() + frame.width() / 4 + dx, frame.y() + dy), Qt::yellow);
+    QVERIFY(mark);
 }
 
 QTEST_MAIN(TestMelodyViews)
