@@ -96,6 +96,8 @@ MelodyDlg::MelodyDlg(MainWindow *main, const ListInterv &liste, QWidget *parent)
     m_ui.score->tabl = m_ui.tablNotes;
     connectWidgets();
     init();
+    // The design's width at first, the least size that shows everything whole at most.
+    resize(sizeHint().expandedTo(QSize(MelodyDlgUi::kWindowWidth, 0)));
     StoredSettings::rememberGeometry(this, StoredSettings::Key::melodyPlace);
 }
 
@@ -236,41 +238,100 @@ void MelodyDlg::freqEch()
 
 void MelodyDlg::fitToTexts()
 {
+    m_ui.fitToFont();
     QTableWidget *table = m_ui.tablNotes;
     const QFontMetrics metrics(table->font());
-    // The texts of a cell and of a degree spin box, with the cell's margins.
+    // The texts of a cell, with the cell's margins.
     const int margins = 12;
     int widest = 0;
     for (int d = 0; d < degres.size(); ++d)
         widest = std::max(widest, metrics.horizontalAdvance(
                                       QStringLiteral("%1: (%2)").arg(d).arg(roundHalfAway(degres[d].cent))));
-    const int columns[5] = {metrics.horizontalAdvance(QStringLiteral("1000.25")), widest,
-                            metrics.horizontalAdvance(QStringLiteral("-2")),
-                            metrics.horizontalAdvance(QStringLiteral("10.25")),
-                            metrics.horizontalAdvance(QStringLiteral("0.125"))};
+    // The spin boxes of a row, as wide and as tall as their widest values ask.
+    QSpinBox *degree = newDegreeSpin(false);
+    degree->setSuffix(QStringLiteral(": (%1)").arg(degres.isEmpty() ? 0 : roundHalfAway(degres.last().cent)));
+    QSpinBox *octave = newOctaveSpin(false, 0);
+    for (QSpinBox *spin : {degree, octave})
+        spin->ensurePolished();
+    const int columns[5] = {metrics.horizontalAdvance(QStringLiteral("1000.25")) + margins,
+                            std::max(widest + margins, degree->sizeHint().width() + 1),
+                            std::max(metrics.horizontalAdvance(QStringLiteral("-2")) + margins,
+                                     octave->sizeHint().width() + 1),
+                            metrics.horizontalAdvance(QStringLiteral("10.25")) + margins,
+                            metrics.horizontalAdvance(QStringLiteral("0.125")) + margins};
+    // A row holds its spin boxes and its texts; the grid line takes a pixel.
+    const int rowHeight = std::max({degree->sizeHint().height(), octave->sizeHint().height(),
+                                    metrics.height() + 4}) + 1;
+    delete degree;
+    delete octave;
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
     // The row numbers as for a thousand notes: the header of an empty table asks for nothing,
     // and the window must not widen when the first note comes.
     int total = std::max(table->verticalHeader()->sizeHint().width(), rowNumbersWidth(table->verticalHeader()))
                 + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    const QFontMetrics headerMetrics(table->horizontalHeader()->font());
+    const QHeaderView *header = table->horizontalHeader();
     for (int c = 0; c < 5; ++c) {
-        const QTableWidgetItem *header = table->horizontalHeaderItem(c);
-        const int headerWidth = header ? headerMetrics.horizontalAdvance(header->text()) + margins : 0;
-        const int least = std::max({int(MelodyDlgUi::kColumnWidth), headerWidth, columns[c] + margins});
-        // A column the user made wider keeps its width; the last one stretches over the rest.
-        if (c < 4)
-            table->setColumnWidth(c, std::max(table->columnWidth(c), least));
+        const int least = std::max({int(MelodyDlgUi::kColumnWidth), header->sectionSizeHint(c), columns[c]});
+        // A column the user made wider keeps its width; one the editor sized follows the font,
+        // smaller too. The last one stretches over the rest from its least width, the width
+        // under which the table scrolls.
+        const int now = table->columnWidth(c);
+        const bool sizedHere = now == m_columnWidths[c] || now == MelodyDlgUi::kColumnWidth;
+        table->setColumnWidth(c, c < 4 && !sizedHere ? std::max(now, least) : least);
+        m_columnWidths[c] = table->columnWidth(c);
         // The table's least width counts what the columns need, not what they have: a wider
         // column, or the last one stretched over the table, would widen the window at every call.
         total += least;
     }
     table->setMinimumWidth(std::max(MelodyDlgUi::kTableWidth, total));
-    fitWidth();
+    fitEnvelopeTable();
+    resizeScore();
 }
 
-void MelodyDlg::fitWidth()
+void MelodyDlg::fitEnvelopeTable()
 {
-    setFixedWidth(std::max(MelodyDlgUi::kWindowWidth, sizeHint().width()));
+    QTableWidget *table = m_ui.tablEnv;
+    const QFontMetrics metrics(table->font());
+    const QHeaderView *header = table->horizontalHeader();
+    // A date or a gain of three decimals, with the cell's margins, under its header.
+    const int value = metrics.horizontalAdvance(QStringLiteral("0.125")) + 12;
+    int total = rowNumbersWidth(table->verticalHeader()) + 2 * table->frameWidth()
+                + table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 2; ++c) {
+        const int least = std::max({int(MelodyDlgUi::kColumnWidth), header->sectionSizeHint(c), value});
+        table->setColumnWidth(c, c == 0 ? std::max(table->columnWidth(c), least) : least);
+        total += least;
+    }
+    table->setMinimumWidth(total);
+}
+
+void MelodyDlg::fitToTextsLater()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    // The event comes before the children have taken the new font: measure once they have.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitPending = false;
+            fitToTexts();
+        },
+        Qt::QueuedConnection);
+}
+
+void MelodyDlg::showEvent(QShowEvent *event)
+{
+    // The widgets are polished now: a style sheet's font is theirs.
+    fitToTexts();
+    QDialog::showEvent(event);
+}
+
+void MelodyDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitToTextsLater();
+    QDialog::changeEvent(event);
 }
 
 // ---- notes
@@ -401,10 +462,7 @@ void MelodyDlg::noteSelected(QTableWidgetItem *item)
     const int z = m_ui.zoomSlider->value();
     m_ui.supprimerButton->setEnabled(true);
     ScoreView *score = m_ui.score;
-    ScoreGeometry g;
-    g.octMin = score->octMin;
-    g.octMax = score->octMax;
-    g.hauteur = score->hauteur;
+    const ScoreGeometry g = score->drawing();
     const int d = deg(r);
     const float cents = d >= 0 && d < nbDeg() ? degres[d].cent : 0.0f;
     const QPoint p = g.notePoint(date(r), z, oct(r), cents);
@@ -421,25 +479,31 @@ void MelodyDlg::updDegre(int row)
         return;
     showDegree(spin, spin->value());
     markModified();
-    m_ui.score->update();
+    // A degree beyond the octave may reach the octave above.
+    fitOctaveRange();
 }
 
-void MelodyDlg::updOct(int row)
+void MelodyDlg::updOct(int)
+{
+    markModified();
+    fitOctaveRange();
+}
+
+QVector<int> MelodyDlg::reachedOctaves() const
+{
+    QVector<int> octaves;
+    for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r) {
+        const int d = deg(r);
+        octaves.append(reachedOctave(oct(r), d >= 0 && d < nbDeg() ? degres[d].cent : 0.0f));
+    }
+    return octaves;
+}
+
+void MelodyDlg::fitOctaveRange()
 {
     ScoreView *score = m_ui.score;
-    const int o = oct(row);
-    if (o > score->octMax) {
-        score->octMax = o;
-    } else if (o < score->octMin) {
-        score->octMin = o;
-    } else {
-        QVector<int> octaves;
-        for (int r = 0; r < m_ui.tablNotes->rowCount(); ++r)
-            octaves.append(oct(r));
-        octaveRange(octaves, &score->octMin, &score->octMax);
-    }
+    octaveRange(reachedOctaves(), &score->octMin, &score->octMax);
     score->hauteur = ScoreGeometry::drawingHeight(score->octMin, score->octMax);
-    markModified();
     resizeScore();
     score->update();
 }
@@ -513,7 +577,9 @@ void MelodyDlg::refreshScore()
 void MelodyDlg::resizeScore()
 {
     ScoreView *score = m_ui.score;
-    score->setFixedSize(ScoreGeometry::widgetWidth(score->duree, score->echelle), score->hauteur + 3);
+    score->updateGeometry();
+    // The scroll area makes it as large as its view, or as its least size when that is more.
+    score->resize(score->minimumSizeHint());
 }
 
 bool MelodyDlg::updateScore()
@@ -710,9 +776,11 @@ bool MelodyDlg::eventFilter(QObject *obj, QEvent *ev)
 
 void MelodyDlg::paintEvent(QPaintEvent *)
 {
-    EnvelopeGeometry g;
-    g.origin = m_ui.envelopeArea->mapTo(this, QPoint(0, 0));
+    const QWidget *area = m_ui.envelopeArea;
+    const EnvelopeGeometry g = EnvelopeGeometry::in(QRect(area->mapTo(this, QPoint(0, 0)), area->size()));
     QPainter p(this);
+    // Nothing of the envelope goes out of its place, however thick its pen.
+    p.setClipRect(g.frame());
     p.fillRect(g.box(), kGrey);
     p.setPen(QPen(Qt::white, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawLines(g.grid());
@@ -729,6 +797,11 @@ void MelodyDlg::paintEvent(QPaintEvent *)
         return;
     p.setPen(QPen(Qt::red, 2, Qt::SolidLine));
     p.drawPolyline(line);
+    // A point beyond the drawing sits on its edge, marked as such beside it.
+    p.setPen(QPen(Qt::yellow, 1));
+    p.setBrush(Qt::red);
+    for (const QPoint &point : g.beyond(rows))
+        p.drawEllipse(point, EnvelopeGeometry::kMarkRadius, EnvelopeGeometry::kMarkRadius);
 }
 
 // ---- the melody file
@@ -752,10 +825,9 @@ void MelodyDlg::open()
 void MelodyDlg::showFileName(const QString &path)
 {
     m_ui.fichierLabel->setText(tr("Fichier de mélodie : ") + path.section(QLatin1Char('/'), -1));
-    // A long name needs a wider window: its group asks again for its room before the window
-    // measures what it needs.
+    // A long name needs a wider window: its group asks again for its room, and the window's
+    // least size follows.
     m_ui.melodieGroup->updateGeometry();
-    fitWidth();
 }
 
 bool MelodyDlg::loadDom(QString name)
@@ -815,6 +887,12 @@ void MelodyDlg::showMelody(const MelodyDocument &melody)
         notes->sortItems(0, Qt::AscendingOrder);
         notes->setCurrentCell(0, 0);
     }
+    // And the octaves the degrees reach beyond their notes' octaves.
+    int reachedLo = 0;
+    int reachedHi = 0;
+    octaveRange(reachedOctaves(), &reachedLo, &reachedHi);
+    lo = std::min(lo, reachedLo);
+    hi = std::max(hi, reachedHi);
     connect(notes, &QTableWidget::itemClicked, this, &MelodyDlg::noteSelected, Qt::UniqueConnection);
 
     update();

@@ -145,6 +145,11 @@ public slots:
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void paintEvent(QPaintEvent *event) override;
+    /// Once polished, the widgets have their fonts (a style sheet's too): the columns, the rows
+    /// and the score are measured again.
+    void showEvent(QShowEvent *event) override;
+    /// A new font or style: measured again, once the children have it.
+    void changeEvent(QEvent *event) override;
 
 private:
     void warn(const QString &title, const QString &text);
@@ -157,14 +162,23 @@ private:
     /// Suffix ": (cents)" and tooltip of degree d, white base.
     void showDegree(QSpinBox *spin, int d);
     QVector<NoteRow> noteRows() const;
+    /// The octave each note reaches, its degree's octaves above its own counted (reachedOctave).
+    QVector<int> reachedOctaves() const;
+    /// The score shows the octaves the notes reach, from 0 at least, and repaints.
+    void fitOctaveRange();
     /// The score follows duree, the rows and the degrees, and repaints.
     void refreshScore();
-    /// The score widget's size: its width from duree and the zoom, its height from hauteur.
+    /// The score asks again for its least size (duree, the zoom, hauteur, its font); the scroll
+    /// area gives it that, or its whole view when that is more.
     void resizeScore();
-    /// Least column widths that hold their texts in the current font; the window follows.
+    /// Least column widths and a row height that hold the headers, the texts and the spin boxes
+    /// in the current font, and the score's least size; the window's least size follows.
     void fitToTexts();
-    /// The window's fixed width: its design width, or what its contents need when that is more.
-    void fitWidth();
+    /// The envelope table's columns as wide as their headers and values, the table as wide as
+    /// its columns.
+    void fitEnvelopeTable();
+    /// fitToTexts once the event loop runs again, once however many times it is asked.
+    void fitToTextsLater();
     QString cellText(int row, int column) const;
     /// Fills the fields and the tables with a melody read from a file; the score follows.
     void showMelody(const MelodyDocument &melody);
@@ -189,6 +203,10 @@ private:
     FilePrompt m_savePrompt;
     /// The melody changed since it was started, loaded or saved.
     bool m_modified = false;
+    /// The widths fitToTexts() gave the notes table's columns, which a new font may change.
+    int m_columnWidths[5] = {};
+    /// A fitToTextsLater() waits for the event loop.
+    bool m_fitPending = false;
 };
 
 #endif

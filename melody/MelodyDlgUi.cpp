@@ -40,7 +40,6 @@ T *named(T *widget, const char *name)
 QPushButton *button(const QString &text, const char *name, QWidget *parent)
 {
     auto *b = named(new QPushButton(text, parent), name);
-    b->setMinimumWidth(std::max(MelodyDlgUi::kButtonWidth, b->sizeHint().width()));
     b->setAutoDefault(false);
     return b;
 }
@@ -59,14 +58,23 @@ void fitField(QLineEdit *edit, int least, const QString &longest)
 void MelodyDlgUi::setNotesHeaders()
 {
     tablNotes->setHorizontalHeaderLabels({tr("Date"), tr("Degré"), tr("Octave"), tr("Durée"), tr("Ampl.")});
-    QFont font(QStringLiteral("Courrier"), 8);
-    font.setBold(true);
-    tablNotes->horizontalHeader()->setFont(font);
-    const QFontMetrics metrics(font);
-    for (int c = 0; c < tablNotes->columnCount(); ++c) {
-        const QString header = tablNotes->horizontalHeaderItem(c)->text();
-        tablNotes->setColumnWidth(c, std::max(kColumnWidth, metrics.horizontalAdvance(header) + 12));
-    }
+}
+
+void MelodyDlgUi::fitToFont()
+{
+    // A least size set on a widget replaces what its text asks for: each is measured again.
+    for (QPushButton *b : {nouveauButton, ouvrirButton, enregisterButton, ajouterButton, supprimerButton, synthButton,
+                           wavButton, midiButton, envNouveauButton, envAjouterButton, envSupprimerButton})
+        b->setMinimumWidth(std::max(kButtonWidth, b->sizeHint().width()));
+    descriptionEdit->setMinimumHeight(std::max(50, 2 * descriptionEdit->fontMetrics().lineSpacing() + 8));
+    fitField(tempoEdit, kButtonWidth, QStringLiteral("300.00"));
+    fitField(freqRefEdit, kButtonWidth, QStringLiteral("10000.000"));
+    for (QComboBox *combo : {formeCombo, fechCombo})
+        combo->setMinimumWidth(std::max(kButtonWidth, combo->sizeHint().width()));
+    tablEnv->setFixedHeight(std::max(89, 3 * tablEnv->fontMetrics().lineSpacing() + 30));
+    // A least size set on a group replaces what its layout asks for: never less than that.
+    melodieGroup->setMinimumSize(QSize(kTableWidth, 155).expandedTo(melodieGroup->minimumSizeHint()));
+    enveloppeGroup->setMinimumSize(QSize(kTableWidth, 215).expandedTo(enveloppeGroup->minimumSizeHint()));
 }
 
 void MelodyDlgUi::setEnvelopeHeaders()
@@ -85,6 +93,8 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     tablNotes->setMinimumWidth(kTableWidth);
     tablNotes->setSelectionBehavior(QAbstractItemView::SelectRows);
     tablNotes->horizontalHeader()->setStretchLastSection(true);
+    // Columns start at their least width; the dialog widens them to their texts.
+    tablNotes->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     tablNotes->setSortingEnabled(false);
     // A date, a duration or an amplitude may be typed with a comma.
     DecimalField::takeDecimalCommas(tablNotes);
@@ -112,6 +122,8 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     scoreArea->setMinimumSize(kTableWidth, 204);
     scoreArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     score = named(new ScoreView(dialog), "score");
+    // The score fills the area, or more when the melody needs more: its least size.
+    scoreArea->setWidgetResizable(true);
     scoreArea->setWidget(score);
     zoomSlider = named(new QSlider(Qt::Horizontal, scoreArea), "zoomSlider");
     zoomSlider->setRange(1, 4);
@@ -122,7 +134,7 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     intervallesGroup = named(new QGroupBox(tr("Intervalles"), dialog), "intervallesGroup");
     scale = named(new ScaleView(intervallesGroup), "scale");
     auto *scaleLayout = new QHBoxLayout(intervallesGroup);
-    scaleLayout->addWidget(scale, 0, Qt::AlignCenter);
+    scaleLayout->addWidget(scale);
 
     melodieGroup = named(new QGroupBox(tr("Mélodie"), dialog), "melodieGroup");
     fichierLabel = named(new QLabel(tr("Fichier de mélodie : "), melodieGroup), "fichierLabel");
@@ -132,8 +144,6 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     auteurEdit = named(new QLineEdit(melodieGroup), "auteurEdit");
     descriptionEdit = named(new QTextEdit(melodieGroup), "descriptionEdit");
     descriptionEdit->setPlainText(tr("Description"));
-    descriptionEdit->setMinimumHeight(std::max(50, 2 * descriptionEdit->fontMetrics().lineSpacing() + 8));
-    descriptionEdit->setMaximumHeight(descriptionEdit->minimumHeight());
     auto *melodieLayout = new QGridLayout(melodieGroup);
     melodieLayout->addWidget(fichierLabel, 0, 0, 1, 2);
     melodieLayout->addWidget(titreLabel, 1, 0);
@@ -141,32 +151,26 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     melodieLayout->addWidget(auteurLabel, 2, 0);
     melodieLayout->addWidget(auteurEdit, 2, 1);
     melodieLayout->addWidget(descriptionEdit, 3, 0, 1, 2);
-    // A least size set on a group replaces what its layout asks for: never less than that.
-    melodieGroup->setMinimumSize(QSize(kTableWidth, 155).expandedTo(melodieGroup->minimumSizeHint()));
 
     // The synthesis fields.
     tempoLabel = named(new QLabel(tr("Tempo (bpm)"), dialog), "tempoLabel");
     tempoEdit = named(new QLineEdit(QStringLiteral("60"), dialog), "tempoEdit");
     DecimalField::bound(tempoEdit, 30, 300, 2);
     tempoEdit->setToolTip(tr("Ajuster le tempo en battement par minute"));
-    fitField(tempoEdit, kButtonWidth, QStringLiteral("300.00"));
     freqRefLabel = named(new QLabel(tr("Fréq. de Réf."), dialog), "freqRefLabel");
     freqRefEdit = named(new QLineEdit(QStringLiteral("440"), dialog), "freqRefEdit");
     DecimalField::bound(freqRefEdit, 20, 10000, 3);
     freqRefEdit->setToolTip(tr("Fréquence de référence limitée à l'intervalle [50;1000] Hz"));
-    fitField(freqRefEdit, kButtonWidth, QStringLiteral("10000.000"));
     formeLabel = named(new QLabel(tr("Forme d'onde"), dialog), "formeLabel");
     formeCombo = named(new QComboBox(dialog), "formeCombo");
     formeCombo->addItems({tr("sinus"), tr("triangle"), tr("parabole"), tr("carré"), tr("rampe"), tr("synthèse")});
     formeCombo->setCurrentIndex(0);
-    formeCombo->setMinimumWidth(std::max(kButtonWidth, formeCombo->sizeHint().width()));
     formeCombo->setToolTip(tr("Forme du signal : sinus, triangle, parabole, etc."));
     fechLabel = named(new QLabel(tr("Fréq. Ech."), dialog), "fechLabel");
     fechCombo = named(new QComboBox(dialog), "fechCombo");
     for (const int rate : kSampleRates)
         fechCombo->addItem(QString::number(rate));
     fechCombo->setCurrentIndex(kDefaultSampleRateIndex);
-    fechCombo->setMinimumWidth(std::max(kButtonWidth, fechCombo->sizeHint().width()));
     fechCombo->setToolTip(tr("Fréquence d'échantillonnage"));
     synthButton = button(tr("Synthétiser"), "synthButton", dialog);
     synthButton->setToolTip(tr("Synthétiser le son"));
@@ -192,9 +196,9 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     tablEnv->setItemPrototype(new NumericItem);
     tablEnv->setSelectionBehavior(QAbstractItemView::SelectRows);
     tablEnv->horizontalHeader()->setStretchLastSection(true);
+    tablEnv->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     tablEnv->setSortingEnabled(false);
     DecimalField::takeDecimalCommas(tablEnv);
-    tablEnv->setFixedHeight(std::max(89, 3 * tablEnv->fontMetrics().lineSpacing() + 30));
     setEnvelopeHeaders();
     envNouveauButton = button(tr("Nouveau"), "envNouveauButton", enveloppeGroup);
     envAjouterButton = button(tr("Ajouter"), "envAjouterButton", enveloppeGroup);
@@ -202,8 +206,9 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     envSupprimerButton = button(tr("Supprimer"), "envSupprimerButton", enveloppeGroup);
     envSupprimerButton->setEnabled(false);
     envelopeArea = named(new QWidget(enveloppeGroup), "envelopeArea");
-    // The zero line and the right edge are drawn one pixel past the 294 × 65 box.
-    envelopeArea->setFixedSize(EnvelopeGeometry::kWidth + 1, EnvelopeGeometry::kHeight + 1);
+    // The zero line and the right edge are drawn one pixel past the box, 294 × 65 at least.
+    envelopeArea->setMinimumSize(EnvelopeGeometry::kWidth + 1, EnvelopeGeometry::kHeight + 1);
+    envelopeArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto *envButtons = new QVBoxLayout;
     envButtons->addWidget(envNouveauButton);
@@ -215,9 +220,7 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     envTop->addLayout(envButtons);
     auto *envLayout = new QVBoxLayout(enveloppeGroup);
     envLayout->addLayout(envTop);
-    envLayout->addWidget(envelopeArea, 0, Qt::AlignHCenter);
-    envLayout->addStretch();
-    enveloppeGroup->setMinimumSize(QSize(kTableWidth, 215).expandedTo(enveloppeGroup->minimumSizeHint()));
+    envLayout->addWidget(envelopeArea, 1);
 
     // The grid.
     auto *notesButtons = new QVBoxLayout;
@@ -245,5 +248,11 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     grid->addWidget(melodieGroup, 2, 0);
     grid->addLayout(fields, 1, 1, 2, 1);
     grid->addWidget(enveloppeGroup, 1, 2, 2, 1);
+    // A larger window goes to the table and the score, and to the envelope drawing and the
+    // description under them.
     grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    fitToFont();
 }

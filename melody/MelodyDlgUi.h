@@ -20,7 +20,9 @@ class ScoreView;
 
 /// The widgets of the melody editor and their layout: a grid of three rows and three columns,
 /// notes table, notes buttons and score on top; the scale strip and the melody's header under
-/// the table, the synthesis fields under the buttons, the envelope group under the score.
+/// the table, the synthesis fields under the buttons, the envelope group under the score. The
+/// window may be resized down to what its contents need; the table, the score with the scale
+/// strip, the envelope drawing and the description take the room it is given.
 /// Every control gets an object name, the name of its member.
 struct MelodyDlgUi
 {
@@ -31,7 +33,7 @@ public:
     static constexpr int kButtonWidth = 72;
     static constexpr int kTableWidth = 320;
     static constexpr int kColumnWidth = 50;
-    static constexpr int kWindowWidth = 762;
+    static constexpr int kWindowWidth = 762; ///< the width the window opens at, at least
 
     QTableWidget *tablNotes = nullptr;
     QPushButton *nouveauButton = nullptr;
@@ -72,14 +74,18 @@ public:
     QPushButton *envNouveauButton = nullptr;
     QPushButton *envAjouterButton = nullptr;
     QPushButton *envSupprimerButton = nullptr;
-    /// The place of the envelope drawing, which the dialog paints itself: an empty widget of
-    /// the drawing's size in the envelope group.
+    /// The place of the envelope drawing, which the dialog paints itself: an empty widget in
+    /// the envelope group, which takes the group's room.
     QWidget *envelopeArea = nullptr;
 
     void setupUi(QDialog *dialog);
 
-    /// Headers of the notes table, their font, the least widths of its columns.
+    /// Headers of the notes table, in its own font.
     void setNotesHeaders();
+    /// The least sizes measured in the widgets' fonts (buttons, fields, combo boxes, the
+    /// description, the envelope table, the groups): at setup, and again once a style sheet or a
+    /// new font has reached the widgets.
+    void fitToFont();
     void setEnvelopeHeaders();
 };
 

@@ -142,6 +142,17 @@ int scoreOctave(int oct)
     return std::max(-kMaxScoreOctave, std::min(kMaxScoreOctave, oct));
 }
 
+int reachedOctave(int oct, float cents)
+{
+    const double octaves = double(cents) / 1200.0;
+    if (!std::isfinite(octaves))
+        return scoreOctave(oct);
+    const double span = octaves > 0.0 ? std::ceil(octaves) - 1.0 : std::floor(octaves);
+    // Both bounded first: the sum stays an int, however far the degree.
+    const double reached = double(scoreOctave(oct)) + std::clamp(span, -2.0 * kMaxScoreOctave, 2.0 * kMaxScoreOctave);
+    return scoreOctave(int(reached));
+}
+
 void octaveRange(const QVector<int> &octaves, int *octMin, int *octMax)
 {
     int lo = 0;

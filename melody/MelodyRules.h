@@ -57,6 +57,11 @@ constexpr int kMaxScoreOctave = 10;
 /// An octave as the score's range takes it: bounded to ±kMaxScoreOctave.
 int scoreOctave(int oct);
 
+/// The octave a note reaches at the top of its pitch, oct × 1200 + cents: oct for a degree of
+/// 0 … 1200 cents, one more for each further octave the degree spans (the 1902 cents of a
+/// tritave list reach oct + 1), one less for each octave below 0; bounded by scoreOctave.
+int reachedOctave(int oct, float cents);
+
 /// The octaves the score shows, recomputed from 0: starting from 0 … 0, each octave in turn
 /// (bounded by scoreOctave) lowers the bottom when it lies below it, else raises the top when it
 /// lies above it. The range therefore always holds octave 0.

@@ -4,9 +4,18 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kGrey(106, 104, 100);
+
+/// The names of the twelve semitones, empty at the altered ones.
+QStringList semitoneNames()
+{
+    return {ScaleView::tr("Do"), QString(), ScaleView::tr("Ré"), QString(), ScaleView::tr("Mi"), ScaleView::tr("Fa"),
+            QString(), ScaleView::tr("Sol"), QString(), ScaleView::tr("La"), QString(), ScaleView::tr("Si")};
+}
 
 } // namespace
 
@@ -14,30 +23,51 @@ ScaleView::ScaleView(QWidget *parent)
     : QWidget(parent)
 {
     setContentsMargins(0, 0, 0, 0);
-    setFixedSize(largeur, hauteur);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize ScaleView::nameSize() const
+{
+    int widest = 0;
+    for (const QString &name : semitoneNames())
+        widest = std::max(widest, fontMetrics().horizontalAdvance(name));
+    return QSize(widest + 4, fontMetrics().height());
+}
+
+QSize ScaleView::minimumSizeHint() const
+{
+    const QSize names = nameSize();
+    return ScaleGeometry::leastSize(names.width(), names.height());
+}
+
+QSize ScaleView::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+ScaleGeometry ScaleView::drawing() const
+{
+    const QSize names = nameSize();
+    return ScaleGeometry::of(size(), names.width(), names.height());
 }
 
 void ScaleView::paintEvent(QPaintEvent *)
 {
-    ScaleGeometry g;
-    g.largeur = largeur;
-    g.hauteur = hauteur;
+    const ScaleGeometry g = drawing();
 
     QPainter p(this);
     p.setBrush(kGrey);
-    p.drawRect(0, 0, largeur, hauteur);
+    p.drawRect(0, 0, width(), height());
     p.setBrush(Qt::NoBrush);
 
     QPen dashed(Qt::white, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
     p.setPen(dashed);
     p.drawLine(g.middleLine());
 
-    const QString names[12] = {tr("Do"), QString(), tr("Ré"), QString(), tr("Mi"), tr("Fa"),
-                               QString(), tr("Sol"), QString(), tr("La"), QString(), tr("Si")};
+    const QStringList text = semitoneNames();
     p.setPen(Qt::green);
-    p.setFont(QFont(QStringLiteral("Arial"), 7));
     for (int i = 0; i < 12; ++i)
-        p.drawText(g.nameRect(i), Qt::AlignCenter | Qt::TextDontClip, names[i]);
+        p.drawText(g.nameRect(i), Qt::AlignCenter, text[i]);
 
     p.setPen(dashed);
     for (int i = 0; i < 12; ++i) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 int ScoreGeometry::widgetWidth(float duree, int echelle)
@@ -16,6 +17,26 @@ int ScoreGeometry::widgetWidth(float duree, int echelle)
 int ScoreGeometry::drawingHeight(int octMin, int octMax)
 {
     return pixel((double(octMax) + 1 - double(octMin)) * kOctaveHeight);
+}
+
+int ScoreGeometry::leastHeight() const
+{
+    // Six labels an octave, a pixel and more apart.
+    const double octave = std::max(double(kOctaveHeight), 6.0 * (labelHeight + 2));
+    return pixel(double(octaves()) * octave);
+}
+
+int ScoreGeometry::bottom() const
+{
+    return std::max(3, (labelHeight + 1) / 2 + 1);
+}
+
+QSize ScoreGeometry::leastSize() const
+{
+    const int length = widgetWidth(duree, echelle);
+    const int right = length > 0 ? labelWidth / 2 + kLabelPadding : 0;
+    return QSize(std::min(kMaxPixel, left() + length + right),
+                 std::min(kMaxPixel, top() + std::max(hauteur, leastHeight()) + bottom()));
 }
 
 int ScoreGeometry::width() const
@@ -36,7 +57,7 @@ QVector<int> ScoreGeometry::timeLines() const
     if (!(step < float(w)))
         return xs;
     for (int k = 1; float(k) * step < float(w); ++k)
-        xs.append(pixel(double(float(k) * step)));
+        xs.append(left() + pixel(double(float(k) * step)));
     return xs;
 }
 
@@ -45,16 +66,22 @@ QString ScoreGeometry::timeLabel(int k)
     return QString::number(k * 0.5, 'f', 1);
 }
 
-QRect ScoreGeometry::timeLabelRect(int x, int debutInterv)
+QRect ScoreGeometry::timeLabelRect(int x, int debutInterv) const
 {
-    return QRect(QPoint(x - 12, debutInterv + 2), QPoint(x + 11, debutInterv + 10));
+    return QRect(x - labelWidth, debutInterv + kLabelPadding, 2 * labelWidth + 1, labelHeight);
+}
+
+QRect ScoreGeometry::timeBand(int debutInterv, int widgetWidth) const
+{
+    return QRect(0, debutInterv, widgetWidth, timeBandHeight());
 }
 
 QVector<int> ScoreGeometry::pitchLines() const
 {
     QVector<int> ys;
-    for (int j = 0; j < 6 * octaves(); ++j)
-        ys.append(hauteur - 17 * j);
+    const int lines = 6 * octaves();
+    for (int j = 0; j < lines; ++j)
+        ys.append(top() + hauteur - pixel(double(j) * hauteur / lines));
     return ys;
 }
 
@@ -63,26 +90,33 @@ int ScoreGeometry::pitchLabel(int j) const
     return octMin * 1200 + 200 * j;
 }
 
-QRect ScoreGeometry::pitchLabelRect(int y, int debutDate)
+QRect ScoreGeometry::pitchLabelRect(int y, int debutDate) const
 {
-    const int t = int(double(y) - 4.5);
-    return QRect(QPoint(debutDate + 1, t), QPoint(debutDate + 24, t + 8));
+    return QRect(debutDate + kLabelPadding, y - labelHeight / 2, labelWidth, labelHeight);
+}
+
+QRect ScoreGeometry::pitchBand(int debutDate, int widgetHeight) const
+{
+    return QRect(debutDate, 0, left(), widgetHeight);
+}
+
+int ScoreGeometry::pitchY(int oct, float cents) const
+{
+    const double pitch = (double(oct) - octMin) * 1200 + double(cents);
+    const int above = pixel(hauteur * pitch / (octaves() * 1200.0));
+    return top() + hauteur - std::clamp(above, 0, hauteur);
 }
 
 QRect ScoreGeometry::noteBar(float date, float dur, int oct, float cents) const
 {
     const double beat = double(kBeatWidth) / echelle;
-    const int x = pixel(double(date) * beat);
+    const int x = left() + pixel(double(date) * beat);
     const int w = pixel(double(dur) * beat);
-    const double pitch = double(oct) * 1200 + double(cents);
-    const int yn = pixel(hauteur * pitch / (octaves() * 1200.0) - octMin * kOctaveHeight);
-    return QRect(x, hauteur - 2 - yn, w, 4);
+    return QRect(x, pitchY(oct, cents) - 2, w, 4);
 }
 
 QPoint ScoreGeometry::notePoint(float date, int zoom, int oct, float cents) const
 {
-    const int x = pixel(double(date) * kBeatWidth / zoom);
-    const double pitch = double(oct) * 1200 + double(cents);
-    const int y = pixel(pitch * hauteur / (octaves() * 1200.0) - octMin * kOctaveHeight);
-    return QPoint(x, hauteur - y);
+    const int x = left() + pixel(double(date) * kBeatWidth / zoom);
+    return QPoint(x, pitchY(oct, cents));
 }

@@ -124,17 +124,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.time < b.time; });
 
+    // Whatever a file holds, the envelope stays in its frame and the notes in the score.
     EnvelopeGeometry envelope;
-    envelope.polyline(texts);
+    for (const QPoint &p : envelope.polyline(texts))
+        FUZZ_CHECK(envelope.frame().contains(p));
+    for (const NoteRow &row : rows)
+        octaves << reachedOctave(row.oct, 100.0f * row.deg);
     ScoreGeometry score;
     octaveRange(octaves, &score.octMin, &score.octMax);
     FUZZ_CHECK(score.octMin <= 0 && score.octMax >= 0);
     score.duree = melodyLength(rows);
     score.hauteur = ScoreGeometry::drawingHeight(score.octMin, score.octMax);
+    score.labelWidth = 30;
+    score.labelHeight = 14;
     ScoreGeometry::widgetWidth(score.duree, score.echelle);
     score.width();
-    for (const NoteRow &row : rows)
-        score.noteBar(cellValue(row.date), cellValue(row.dur), row.oct, 100.0f * row.deg);
+    const QSize least = score.leastSize();
+    for (const NoteRow &row : rows) {
+        const QRect bar = score.noteBar(cellValue(row.date), cellValue(row.dur), row.oct, 100.0f * row.deg);
+        FUZZ_CHECK(bar.top() >= score.timeBandHeight() && bar.bottom() < least.height());
+    }
 
     const ScoreFault fault = checkScore(rows, kDegrees);
     if (fault.ok() && score.duree <= kRenderBeats && rows.size() <= kRenderNotes)

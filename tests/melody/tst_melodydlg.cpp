@@ -157,6 +157,14 @@ QString melodyFile(const QTemporaryDir &dir, const QString &name, const QByteArr
     return path;
 }
 
+/// Pixels of the score's least width given to the melody's beats: less the band of the pitch
+/// labels at its left and the room for the last time label at its right.
+int beatsWidth(const ScoreView *score)
+{
+    const ScoreGeometry g = score->drawing();
+    return score->minimumSizeHint().width() - g.left() - (g.labelWidth / 2 + ScoreGeometry::kLabelPadding);
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -186,6 +194,7 @@ private slots:
     void envelopeCells();
     void envelopePoints();
     void octaveRange();
+    void degreesBeyondTheOctave();
     void durationAndZoom();
     void sampleRate();
     void selectionAndRemoval();
@@ -225,6 +234,7 @@ private slots:
 
     void textsFit_data();
     void textsFit();
+    void growsWithTheWindow();
 };
 
 void TestMelodyDlg::initTestCase()
@@ -239,8 +249,9 @@ void TestMelodyDlg::controls()
     QCOMPARE(e.d.windowTitle(), utf8("ZIB 0.10 - Synthèse d'une mélodie"));
     QVERIFY(!e.d.isModal());
     QVERIFY(e.d.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(e.d.minimumWidth(), e.d.maximumWidth());
+    // The window opens at its design's width at least, and the user may resize it.
     QVERIFY(e.d.width() >= 762);
+    QVERIFY(e.d.minimumWidth() < e.d.maximumWidth() && e.d.minimumHeight() < e.d.maximumHeight());
 
     const QStringList formes{QStringLiteral("sinus"), QStringLiteral("triangle"), QStringLiteral("parabole"),
                              utf8("carré"), QStringLiteral("rampe"), utf8("synthèse")};
@@ -297,9 +308,8 @@ void TestMelodyDlg::controls()
         QCOMPARE(e.notes->horizontalHeaderItem(c)->text(), headers[c]);
         QVERIFY(e.notes->columnWidth(c) >= 50);
     }
-    QCOMPARE(e.notes->horizontalHeader()->font().family(), QStringLiteral("Courrier"));
-    QCOMPARE(e.notes->horizontalHeader()->font().pointSize(), 8);
-    QVERIFY(e.notes->horizontalHeader()->font().bold());
+    // The headers in the table's font.
+    QCOMPARE(e.notes->horizontalHeader()->font(), e.notes->font());
     QVERIFY(e.notes->horizontalHeader()->stretchLastSection());
     QCOMPARE(e.notes->selectionBehavior(), QAbstractItemView::SelectRows);
     QVERIFY(!e.notes->isSortingEnabled());
@@ -317,7 +327,7 @@ void TestMelodyDlg::controls()
     QCOMPARE(e.scoreArea->widget(), e.score);
     QVERIFY(e.scoreArea->width() >= 320 && e.scoreArea->height() >= 204);
     QCOMPARE(e.scoreArea->palette().color(QPalette::Base), QColor(106, 104, 100));
-    QCOMPARE(e.scale->size(), QSize(300, 32));
+    QVERIFY(e.scale->width() >= 300 && e.scale->height() >= 32);
     QCOMPARE(e.intervalles->title(), utf8("Intervalles : Liste par défaut"));
     QCOMPARE(e.d.degres.size(), 24);
     QCOMPARE(e.d.nbDeg(), 24);
@@ -627,7 +637,8 @@ void TestMelodyDlg::envelopePoints()
     QCOMPARE(e.env->rowCount(), 4);
 }
 
-// Notes at octaves 1 and 2 only: octaves 0 to 2 shown, 306 pixels and a fixed height of 309.
+// Notes at octaves 1 and 2 only: octaves 0 to 2 shown, 306 pixels at least, between the band of
+// the time labels and the room under the lowest line.
 void TestMelodyDlg::octaveRange()
 {
     Editor e;
@@ -637,8 +648,10 @@ void TestMelodyDlg::octaveRange()
     QCOMPARE(e.score->octMin, 0);
     QCOMPARE(e.score->octMax, 2);
     QCOMPARE(e.score->hauteur, 306);
-    QCOMPARE(e.score->height(), 309);
-    QCOMPARE(e.score->minimumHeight(), 309);
+    const ScoreGeometry g = e.score->drawing();
+    QCOMPARE(e.score->minimumSizeHint().height(), g.top() + std::max(306, g.leastHeight()) + g.bottom());
+    QVERIFY(e.score->height() >= e.score->minimumSizeHint().height());
+    QVERIFY(g.hauteur >= 306);
     // Back to 0: the range shrinks to what the notes use, always with octave 0.
     e.spin(1, 2)->setValue(0);
     QCOMPARE(e.score->octMax, 1);
@@ -649,7 +662,40 @@ void TestMelodyDlg::octaveRange()
     e.spin(0, 2)->setValue(0);
     QCOMPARE(e.score->octMin, 0);
     QCOMPARE(e.score->octMax, 0);
-    QCOMPARE(e.score->height(), 105);
+    QCOMPARE(e.score->hauteur, 102);
+    QCOMPARE(e.score->minimumSizeHint().height(), g.top() + std::max(102, g.leastHeight() / 3) + g.bottom());
+}
+
+// On a tritave list (0, 702, 1200 and 1902 cents) a note of 1902 cents reaches the octave above
+// its own: the score shows it, typed or read from a file, and shrinks back when it goes.
+void TestMelodyDlg::degreesBeyondTheOctave()
+{
+    ListInterv tritave = steps(0, QStringLiteral("Tritave"));
+    for (const float cents : {0.f, 701.955f, 1200.f, 1901.955f})
+        tritave.liste.append({cents, std::pow(2.0f, cents / 1200.f), QString()});
+    Editor e(tritave);
+    e.newNotes(2);
+    e.spin(1, 1)->setValue(2);
+    QCOMPARE(e.score->octMax, 0);
+    e.spin(1, 1)->setValue(3);
+    QCOMPARE(e.score->octMax, 1);
+    QCOMPARE(e.score->hauteur, 204);
+    e.spin(0, 2)->setValue(-1);
+    QCOMPARE(e.score->octMin, -1);
+    QCOMPARE(e.score->octMax, 1);
+    e.spin(1, 2)->setValue(1);
+    QCOMPARE(e.score->octMax, 2);
+    e.spin(1, 1)->setValue(1);
+    QCOMPARE(e.score->octMax, 1);
+    QCOMPARE(e.score->octMin, -1);
+
+    QTemporaryDir dir;
+    e.open(melodyFile(dir, QStringLiteral("t.mel"), "<note deg=\"0\"/><note date=\"1\" deg=\"3\" oct=\"-1\"/>"));
+    QCOMPARE(e.score->octMin, -1);
+    QCOMPARE(e.score->octMax, 0);
+    e.open(melodyFile(dir, QStringLiteral("u.mel"), "<note deg=\"3\" oct=\"2\"/>"));
+    QCOMPARE(e.score->octMin, 0);
+    QCOMPARE(e.score->octMax, 3);
 }
 
 // Rows (0, 2) and (1, 1): 2 beats, 320 pixels at zoom 1 and 160 at zoom 2.
@@ -663,17 +709,17 @@ void TestMelodyDlg::durationAndZoom()
     QCOMPARE(e.d.duree, 2.f);
     QCOMPARE(e.score->duree, 2.f);
     QCOMPARE(e.score->nbNotes, 2);
-    QCOMPARE(e.score->width(), 320);
+    QCOMPARE(beatsWidth(e.score), 320);
     e.zoom->setValue(2);
     QCOMPARE(e.score->echelle, 2);
-    QCOMPARE(e.score->width(), 160);
+    QCOMPARE(beatsWidth(e.score), 160);
     // A date typed later moves its note into date order.
     typeInto(e.notes, 0, 0, QStringLiteral("5"));
     QCOMPARE(e.text(0, 0), QStringLiteral("1"));
     QCOMPARE(e.text(1, 0), QStringLiteral("5"));
     QCOMPARE(e.text(1, 3), QStringLiteral("2"));
     QCOMPARE(e.d.duree, 7.f);
-    QCOMPARE(e.score->width(), 640);
+    QCOMPARE(beatsWidth(e.score), 640);
 }
 
 void TestMelodyDlg::sampleRate()
@@ -760,7 +806,7 @@ void TestMelodyDlg::scoreLeadsTheTable()
     e.open(melodyFile(dir, QStringLiteral("longue.mel"), music));
     QScrollBar *across = e.scoreArea->horizontalScrollBar();
     QScrollBar *rows = e.notes->verticalScrollBar();
-    QCOMPARE(e.score->width(), 40 * 160);
+    QCOMPARE(beatsWidth(e.score), 40 * 160);
     QVERIFY(rows->maximum() >= 30);
 
     const struct { int zoom; int pixels; int row; } cases[] = {
@@ -776,7 +822,7 @@ void TestMelodyDlg::scoreLeadsTheTable()
     across->setValue(0);
     e.notes->scrollToItem(e.notes->item(30, 0));
     QTest::mouseClick(e.notes->viewport(), Qt::LeftButton, {}, e.notes->visualItemRect(e.notes->item(30, 0)).center());
-    const int x = 30 * 160 / 2;
+    const int x = e.score->drawing().left() + 30 * 160 / 2;
     QVERIFY2(across->value() <= x - 100 && x + 100 <= across->value() + e.scoreArea->viewport()->width(),
              qPrintable(QString::number(across->value())));
     int first = 0;
@@ -801,7 +847,7 @@ void TestMelodyDlg::openShippedMelodyAndRender()
     QCOMPARE(e.score->octMin, -1);
     QCOMPARE(e.score->octMax, 0);
     QCOMPARE(e.d.duree, 24.f);
-    QCOMPARE(e.score->width(), 24 * 160);
+    QCOMPARE(beatsWidth(e.score), 24 * 160);
     for (int r = 0; r < e.notes->rowCount(); ++r)
         QCOMPARE(e.spin(r, 1)->palette().color(QPalette::Base), QColor(Qt::white));
 
@@ -1347,13 +1393,13 @@ void TestMelodyDlg::widthStaysAsItWas()
     e.open(melodyFile(dir, QStringLiteral("a.mel"), "<note deg=\"1\"/><note deg=\"2\"/>"));
     QApplication::processEvents();
     const int width = e.d.width();
-    QCOMPARE(width, std::max(762, e.d.sizeHint().width()));
+    QVERIFY(width >= 762);
     for (int i = 0; i < 3; ++i) {
         e.synth->click();
         e.open(dir.filePath(QStringLiteral("a.mel")));
         QApplication::processEvents();
         QCOMPARE(e.d.width(), width);
-        QCOMPARE(e.d.minimumWidth(), width);
+        QVERIFY(e.d.minimumWidth() <= width);
     }
     // A date column dragged wider keeps its width, within the table.
     e.notes->horizontalHeader()->resizeSection(0, 200);
@@ -1688,7 +1734,7 @@ void TestMelodyDlg::textsFit()
         e.open(QStringLiteral("melodies/au_clair_de_la_lune.mel"));
         e.open(QString()); // the label keeps the file's name
         QApplication::processEvents();
-        QCOMPARE(e.d.width(), std::max(762, e.d.sizeHint().width()));
+        QVERIFY(e.d.width() >= 762);
         QVERIFY(e.d.width() >= e.d.minimumSizeHint().width());
         // The checks below hold at the smallest size a user can drag the window to, too.
         e.d.resize(e.d.minimumSize());
@@ -1731,8 +1777,57 @@ void TestMelodyDlg::textsFit()
                          qPrintable(QStringLiteral("%1 pt: %2").arg(points).arg(t)));
             }
         }
-        QVERIFY(e.scale->size() == QSize(300, 32));
+        QVERIFY(e.scale->width() >= 300 && e.scale->height() >= 32);
+        // The headers of both tables in the table's own font, each column as wide as its header
+        // asks, the last one too, with no need to scroll.
+        for (QTableWidget *table : {e.notes, e.env}) {
+            QHeaderView *header = table->horizontalHeader();
+            QCOMPARE(header->font().family(), table->font().family());
+            QCOMPARE(header->font().pointSizeF(), table->font().pointSizeF());
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QString text = table->horizontalHeaderItem(c)->text();
+                QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                         qPrintable(QStringLiteral("%1 pt: \"%2\" needs %3, has %4")
+                                        .arg(points).arg(text).arg(header->sectionSizeHint(c)).arg(header->sectionSize(c))));
+            }
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(table->objectName()));
+        }
     }
+}
+
+// The window grows both ways: the notes table, the score with its scale strip and the envelope
+// drawing take the room; its least size is less than the size it opens at.
+void TestMelodyDlg::growsWithTheWindow()
+{
+    Editor e;
+    e.open(QStringLiteral("melodies/au_clair_de_la_lune.mel"));
+    QApplication::processEvents();
+    QWidget *envelope = child<QWidget>(&e.d, "envelopeArea");
+    QVERIFY(e.d.minimumWidth() < e.d.maximumWidth() && e.d.minimumHeight() < e.d.maximumHeight());
+    const QSize before = e.d.size();
+    const QSize notes = e.notes->size();
+    const QSize viewport = e.scoreArea->viewport()->size();
+    const QSize score = e.score->size();
+    const QSize scale = e.scale->size();
+    const QSize drawing = envelope->size();
+
+    e.d.resize(before + QSize(300, 200));
+    QTest::qWait(20);
+    QCOMPARE(e.d.size(), before + QSize(300, 200));
+    QVERIFY(e.notes->width() > notes.width() && e.notes->height() > notes.height());
+    QVERIFY(e.scoreArea->viewport()->width() > viewport.width());
+    QVERIFY(e.scoreArea->viewport()->height() > viewport.height());
+    QVERIFY2(e.score->height() > score.height(), "the score keeps its height");
+    QVERIFY2(e.scale->width() > scale.width(), "the scale strip keeps its width");
+    QVERIFY2(envelope->width() > drawing.width() && envelope->height() > drawing.height(),
+             "the envelope drawing keeps its size");
+
+    // And back, down to its least size, every text whole.
+    e.d.resize(e.d.minimumSize());
+    QTest::qWait(20);
+    QVERIFY(e.d.width() < before.width() || e.d.height() < before.height());
+    const QStringList cut = zibtest::cutTexts(&e.d);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestMelodyDlg)

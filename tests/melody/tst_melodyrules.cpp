@@ -34,14 +34,24 @@ private slots:
     void octaveRange_data();
     void octaveRange();
 
+    void reachedOctaves_data();
+    void reachedOctaves();
     void scoreTimeGrid_data();
     void scoreTimeGrid();
     void scorePitchGrid();
     void scoreNoteBar_data();
     void scoreNoteBar();
     void scoreWidgetSize();
+    void scoreLabelBands_data();
+    void scoreLabelBands();
+    void scoreNotesInside_data();
+    void scoreNotesInside();
+    void scoreStretched();
     void scaleTicks();
+    void scaleNamesInside();
     void envelopePolyline();
+    void envelopeBeyondItsRange_data();
+    void envelopeBeyondItsRange();
     void absurdValuesStayDrawable();
 };
 
@@ -181,6 +191,31 @@ void TestMelodyRules::octaveRange()
     QCOMPARE(ScoreGeometry::drawingHeight(-2147483647 - 1, 2147483647), kMaxPixel);
 }
 
+void TestMelodyRules::reachedOctaves_data()
+{
+    QTest::addColumn<int>("oct");
+    QTest::addColumn<float>("cents");
+    QTest::addColumn<int>("reached");
+
+    QTest::newRow("unison") << 0 << 0.f << 0;
+    QTest::newRow("fifth") << 1 << 702.f << 1;
+    QTest::newRow("octave: the top of its own") << -1 << 1200.f << -1;
+    QTest::newRow("tritave") << 0 << 1901.955f << 1;
+    QTest::newRow("two octaves") << 2 << 2400.f << 3;
+    QTest::newRow("just above two") << 2 << 2400.5f << 4;
+    QTest::newRow("below 0") << 0 << -100.f << -1;
+    QTest::newRow("absurd degree") << 0 << 1e30f << kMaxScoreOctave;
+    QTest::newRow("absurd both") << -2147483647 - 1 << -1e30f << -kMaxScoreOctave;
+    QTest::newRow("not a number") << 1 << std::nanf("") << 1;
+}
+
+void TestMelodyRules::reachedOctaves()
+{
+    QFETCH(int, oct);
+    QFETCH(float, cents);
+    QTEST(reachedOctave(oct, cents), "reached");
+}
+
 void TestMelodyRules::scoreTimeGrid_data()
 {
     QTest::addColumn<float>("duree");
@@ -204,13 +239,19 @@ void TestMelodyRules::scoreTimeGrid()
     ScoreGeometry g;
     g.duree = duree;
     g.echelle = echelle;
+    g.labelWidth = 20;
+    g.labelHeight = 10;
     QCOMPARE(g.width(), width);
+    // Right of the band of the pitch labels: 20 pixels and 3 on each side.
+    for (int &x : lines)
+        x += 26;
     QCOMPARE(g.timeLines(), lines);
     QCOMPARE(ScoreGeometry::timeLabel(1), QStringLiteral("0.5"));
     QCOMPARE(ScoreGeometry::timeLabel(2), QStringLiteral("1.0"));
     QCOMPARE(ScoreGeometry::timeLabel(3), QStringLiteral("1.5"));
-    // Pinned to the top of the visible part.
-    QCOMPARE(ScoreGeometry::timeLabelRect(80, 30), QRect(QPoint(68, 32), QPoint(91, 40)));
+    // Centred on its line, pinned to the top of the visible part.
+    QCOMPARE(g.timeLabelRect(80, 30), QRect(60, 33, 41, 10));
+    QCOMPARE(g.timeBand(30, 400), QRect(0, 30, 400, 16));
 }
 
 void TestMelodyRules::scorePitchGrid()
@@ -218,16 +259,28 @@ void TestMelodyRules::scorePitchGrid()
     ScoreGeometry g;
     g.duree = 2;
     g.hauteur = 102;
-    QCOMPARE(g.pitchLines(), (QVector<int>{102, 85, 68, 51, 34, 17}));
+    g.labelWidth = 24;
+    g.labelHeight = 9;
+    // Below the band of the time labels, 9 pixels and 3 on each side, and half a note's bar.
+    QCOMPARE(g.top(), 17);
+    QCOMPARE(g.pitchLines(), (QVector<int>{119, 102, 85, 68, 51, 34}));
     QCOMPARE(g.pitchLabel(0), 0);
     QCOMPARE(g.pitchLabel(5), 1000);
-    QCOMPARE(ScoreGeometry::pitchLabelRect(102, 40), QRect(QPoint(41, 97), QPoint(64, 105)));
+    // Right-aligned in the band pinned to the left of the visible part, centred on its line.
+    QCOMPARE(g.pitchLabelRect(102, 40), QRect(43, 98, 24, 9));
+    QCOMPARE(g.pitchBand(40, 300), QRect(40, 0, 30, 300));
 
     g.octMin = -1;
     g.hauteur = 204;
     QCOMPARE(g.pitchLines().size(), 12);
     QCOMPARE(g.pitchLabel(0), -1200);
     QCOMPARE(g.pitchLabel(6), 0);
+    // A taller drawing spreads the lines evenly: 300 pixels for two octaves, 25 a line.
+    g.hauteur = 300;
+    const QVector<int> ys = g.pitchLines();
+    QCOMPARE(ys.first(), 17 + 300);
+    QCOMPARE(ys[6], 17 + 150);
+    QCOMPARE(ys.last(), 17 + 25);
 }
 
 void TestMelodyRules::scoreNoteBar_data()
@@ -241,14 +294,21 @@ void TestMelodyRules::scoreNoteBar_data()
     QTest::addColumn<float>("cents");
     QTest::addColumn<QRect>("bar");
 
-    QTest::newRow("degree 0 at date 1") << 0 << 0 << 1 << 1.f << 0.5f << 0 << 0.f << QRect(160, 100, 80, 4);
-    QTest::newRow("zoom 2") << 0 << 0 << 2 << 1.f << 0.5f << 0 << 0.f << QRect(80, 100, 40, 4);
+    // Drawn from (6, 8): the bands of labels of no size, their padding, half a bar.
+    QTest::newRow("degree 0 at date 1") << 0 << 0 << 1 << 1.f << 0.5f << 0 << 0.f << QRect(166, 108, 80, 4);
+    QTest::newRow("zoom 2") << 0 << 0 << 2 << 1.f << 0.5f << 0 << 0.f << QRect(86, 108, 40, 4);
     // 102 × 700 / 1200 = 59.5 rounds away from zero to 60.
-    QTest::newRow("fifth") << 0 << 0 << 1 << 0.f << 1.f << 0 << 700.f << QRect(0, 40, 160, 4);
+    QTest::newRow("fifth") << 0 << 0 << 1 << 0.f << 1.f << 0 << 700.f << QRect(6, 48, 160, 4);
     // Octave 1 on the range 0 … 1: half way up the 204 pixels.
-    QTest::newRow("octave 1") << 0 << 1 << 1 << 0.f << 1.f << 1 << 0.f << QRect(0, 100, 160, 4);
+    QTest::newRow("octave 1") << 0 << 1 << 1 << 0.f << 1.f << 1 << 0.f << QRect(6, 108, 160, 4);
     // Octave −1 at the bottom of the range −1 … 0.
-    QTest::newRow("octave -1") << -1 << 0 << 1 << 0.f << 1.f << -1 << 0.f << QRect(0, 202, 160, 4);
+    QTest::newRow("octave -1") << -1 << 0 << 1 << 0.f << 1.f << -1 << 0.f << QRect(6, 210, 160, 4);
+    // The top of the scale, at the top of the drawing: its bar from the top of the drawing less
+    // half a bar, inside the widget.
+    QTest::newRow("1200 cents") << 0 << 0 << 1 << 0.f << 1.f << 0 << 1200.f << QRect(6, 6, 160, 4);
+    // Beyond the octaves shown: on the edge.
+    QTest::newRow("above the range") << 0 << 0 << 1 << 0.f << 1.f << 0 << 1902.f << QRect(6, 6, 160, 4);
+    QTest::newRow("below the range") << 0 << 0 << 1 << 0.f << 1.f << -1 << 700.f << QRect(6, 108, 160, 4);
 }
 
 void TestMelodyRules::scoreNoteBar()
@@ -278,6 +338,103 @@ void TestMelodyRules::scoreWidgetSize()
     QCOMPARE(ScoreGeometry::widgetWidth(0, 1), 0);
 }
 
+void TestMelodyRules::scoreLabelBands_data()
+{
+    QTest::addColumn<int>("labelWidth");
+    QTest::addColumn<int>("labelHeight");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("octaveHeight");
+
+    // Labels of 8 points: 102 pixels an octave; of 14 points, six labels of 22 pixels need more.
+    QTest::newRow("small") << 24 << 13 << 30 << 21 << 102;
+    QTest::newRow("large") << 50 << 22 << 56 << 30 << 144;
+}
+
+// The labels' bands hold them whole: the pitch labels between the visible left edge and the
+// drawing, the time labels between the visible top and the drawing's top; six labels an octave
+// apart.
+void TestMelodyRules::scoreLabelBands()
+{
+    QFETCH(int, labelWidth);
+    QFETCH(int, labelHeight);
+    ScoreGeometry g;
+    g.duree = 3;
+    g.octMin = -2;
+    g.labelWidth = labelWidth;
+    g.labelHeight = labelHeight;
+    QTEST(g.left(), "left");
+    QTEST(g.top(), "top");
+    QFETCH(int, octaveHeight);
+    QCOMPARE(g.leastHeight(), 3 * octaveHeight);
+    g.hauteur = g.leastHeight();
+    const int debutDate = 100;
+    const int debutInterv = 50;
+    const QVector<int> ys = g.pitchLines();
+    for (int j = 0; j < ys.size(); ++j) {
+        const QRect label = g.pitchLabelRect(ys[j], debutDate);
+        QVERIFY(label.left() > debutDate && label.right() < debutDate + g.left());
+        QCOMPARE(label.width(), labelWidth);
+        QVERIFY(g.pitchBand(debutDate, 1000).contains(label));
+        if (j > 0)
+            QVERIFY2(label.bottom() < g.pitchLabelRect(ys[j - 1], debutDate).top(), qPrintable(QString::number(j)));
+    }
+    for (const int x : g.timeLines()) {
+        const QRect label = g.timeLabelRect(x, debutInterv);
+        QVERIFY(label.top() > debutInterv && label.bottom() < debutInterv + g.timeBandHeight());
+        QVERIFY(g.timeBand(debutInterv, 1000).contains(label));
+        QCOMPARE(label.center().x(), x);
+    }
+    // At the widget's origin the drawing lies right of and below the bands.
+    QVERIFY(g.timeLines().first() >= g.left());
+    QVERIFY(g.pitchLines().last() - 2 >= g.timeBandHeight());
+    QCOMPARE(g.leastSize(), QSize(g.left() + 480 + labelWidth / 2 + 3, g.top() + g.hauteur + g.bottom()));
+}
+
+void TestMelodyRules::scoreNotesInside_data()
+{
+    QTest::addColumn<int>("labelHeight");
+    QTest::addColumn<int>("oct");
+    QTest::addColumn<float>("cents");
+
+    for (const int height : {0, 14, 22}) {
+        QTest::addRow("%d: 0 cents at the bottom", height) << height << -1 << 0.f;
+        QTest::addRow("%d: 1200 cents at the top", height) << height << 1 << 1200.f;
+        QTest::addRow("%d: a tritave at the top", height) << height << 1 << 1902.f;
+        QTest::addRow("%d: below", height) << height << -2 << 1100.f;
+    }
+}
+
+// Every note's bar lies whole inside the least size, below the band of the time labels.
+void TestMelodyRules::scoreNotesInside()
+{
+    QFETCH(int, labelHeight);
+    QFETCH(int, oct);
+    QFETCH(float, cents);
+    ScoreGeometry g;
+    g.duree = 2;
+    g.octMin = -1;
+    g.octMax = 1;
+    g.labelWidth = 30;
+    g.labelHeight = labelHeight;
+    g.hauteur = ScoreGeometry::drawingHeight(g.octMin, g.octMax);
+    const QRect bar = g.noteBar(0, 2, oct, cents);
+    QVERIFY2(bar.top() >= g.timeBandHeight(), qPrintable(QString::number(bar.top())));
+    QVERIFY2(bar.bottom() < g.leastSize().height(), qPrintable(QString::number(bar.bottom())));
+    QVERIFY(QRect(QPoint(0, 0), g.leastSize()).contains(bar));
+}
+
+// A taller drawing: the octaves share its height, the notes follow.
+void TestMelodyRules::scoreStretched()
+{
+    ScoreGeometry g;
+    g.duree = 2;
+    g.hauteur = 300;
+    QCOMPARE(g.noteBar(0, 1, 0, 600).top(), g.top() + 150 - 2);
+    QCOMPARE(g.noteBar(0, 1, 0, 1200).top(), g.top() - 2);
+    QCOMPARE(g.notePoint(1, 2, 0, 300), QPoint(g.left() + 80, g.top() + 225));
+}
+
 void TestMelodyRules::scaleTicks()
 {
     ScaleGeometry g;
@@ -292,6 +449,27 @@ void TestMelodyRules::scaleTicks()
     QCOMPARE(g.nameRect(7), QRectF(169, 0, 12, 8));
 }
 
+// The names and the octave's ticks inside the strip: half a name's width of margin at each end.
+void TestMelodyRules::scaleNamesInside()
+{
+    const ScaleGeometry g = ScaleGeometry::of(QSize(620, 40), 20, 16);
+    QCOMPARE(g.margin, 10);
+    QCOMPARE(g.x(0), 10.0);
+    QCOMPARE(g.x(1200), 610.0);
+    QCOMPARE(g.semitone(), 50.0);
+    QCOMPARE(g.nameRect(0), QRectF(0, 0, 20, 16));
+    QCOMPARE(g.nameRect(11), QRectF(550, 0, 20, 16));
+    QCOMPARE(g.semitoneTick(1), QLineF(60, 16, 60, 40));
+    QCOMPARE(g.degreeTick(1200), QLineF(610, 19, 610, 37));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(QRectF(0, 0, 620, 16).contains(g.nameRect(i)));
+    // Twelve names apart, 24 pixels of ticks under them; 300 pixels at least.
+    QCOMPARE(ScaleGeometry::leastSize(30, 16), QSize(396, 40));
+    QCOMPARE(ScaleGeometry::leastSize(12, 8), QSize(300, 32));
+    // A degree's tick, 3 pixels wide, stays inside however narrow the names.
+    QCOMPARE(ScaleGeometry::of(QSize(300, 32), 2, 8).margin, 3);
+}
+
 void TestMelodyRules::envelopePolyline()
 {
     EnvelopeGeometry g;
@@ -299,11 +477,13 @@ void TestMelodyRules::envelopePolyline()
     const int yb = 365;
     QCOMPARE(g.baseline(), yb);
     QCOMPARE(g.box(), QRect(440, 300, 294, 65));
+    QCOMPARE(g.frame(), QRect(440, 300, 295, 66));
     QCOMPARE(g.polyline({{"0.5", "1"}}), QPolygon({QPoint(440, yb), QPoint(587, yb - 65), QPoint(734, yb)}));
-    // A row with an empty cell is left out; gains above 1 go above the box.
-    QCOMPARE(g.polyline({{"0.25", "2"}, {"", "1"}, {"0.75", ""}}),
-             QPolygon({QPoint(440, yb), QPoint(514, yb - 130), QPoint(734, yb)}));
+    // A row with an empty cell is left out.
+    QCOMPARE(g.polyline({{"0.25", "0.5"}, {"", "1"}, {"0.75", ""}}),
+             QPolygon({QPoint(440, yb), QPoint(514, yb - 33), QPoint(734, yb)}));
     QVERIFY(g.polyline({}).isEmpty());
+    QVERIFY(g.beyond({{"0.5", "1"}, {"0", "0"}}).isEmpty());
     const QVector<QLine> grid = g.grid();
     QCOMPARE(grid.size(), 6);
     QCOMPARE(grid[0], QLine(440, 316, 734, 316));
@@ -331,8 +511,8 @@ void TestMelodyRules::absurdValuesStayDrawable()
     const QPolygon line = e.polyline({{"nan", "1"}, {"0.5", "inf"}, {"1e30", "-1e30"}});
     QCOMPARE(line.size(), 5);
     QCOMPARE(line[1], QPoint(10, 10));
-    QCOMPARE(line[2].y(), 75 - kMaxPixel);
-    QCOMPARE(line[3], QPoint(10 + kMaxPixel, 75 + kMaxPixel));
+    QCOMPARE(line[2], QPoint(157, 10));
+    QCOMPARE(line[3], QPoint(304, 75));
 
     ScoreGeometry g;
     g.duree = 1e30f;
@@ -340,9 +520,43 @@ void TestMelodyRules::absurdValuesStayDrawable()
     QCOMPARE(g.width(), kMaxPixel);
     QCOMPARE(ScoreGeometry::widgetWidth(1e30f, 1), kMaxPixel);
     const QRect bar = g.noteBar(1e30f, 1e30f, 0, std::nanf(""));
-    QCOMPARE(bar.left(), kMaxPixel);
+    QCOMPARE(bar.left(), g.left() + kMaxPixel);
     QCOMPARE(bar.width(), kMaxPixel);
-    QCOMPARE(bar.top(), 100);
+    QCOMPARE(bar.top(), g.top() + 100);
+}
+
+void TestMelodyRules::envelopeBeyondItsRange_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<QPoint>("point"); // in the frame (40, 20, 301 × 81)
+    QTest::addColumn<QPoint>("mark");  // the point 3 pixels inside the frame
+
+    QTest::newRow("above") << "0.5" << "3" << QPoint(190, 20) << QPoint(190, 23);
+    QTest::newRow("below") << "0.5" << "-0.5" << QPoint(190, 100) << QPoint(190, 97);
+    QTest::newRow("after") << "1.5" << "0.5" << QPoint(340, 60) << QPoint(337, 60);
+    QTest::newRow("before, above") << "-1" << "1e30" << QPoint(40, 20) << QPoint(43, 23);
+}
+
+// A point beyond the drawn range lies on the edge it is beyond, and is marked inside the frame;
+// the drawing fills its frame, never below 294 × 65.
+void TestMelodyRules::envelopeBeyondItsRange()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, gain);
+    QFETCH(QPoint, point);
+    const EnvelopeGeometry g = EnvelopeGeometry::in(QRect(40, 20, 301, 81));
+    QCOMPARE(g.box(), QRect(40, 20, 300, 80));
+    QCOMPARE(g.frame(), QRect(40, 20, 301, 81));
+    const QVector<QPair<QString, QString>> rows{{"0.25", "0.5"}, {time, gain}};
+    const QPolygon line = g.polyline(rows);
+    QCOMPARE(line.size(), 4);
+    QCOMPARE(line[2], point);
+    for (const QPoint &p : line)
+        QVERIFY(g.frame().contains(p));
+    QFETCH(QPoint, mark);
+    QCOMPARE(g.beyond(rows), QPolygon({mark}));
+    QCOMPARE(EnvelopeGeometry::in(QRect(0, 0, 100, 30)).frame(), QRect(0, 0, 295, 66));
 }
 
 QTEST_GUILESS_MAIN(TestMelodyRules)

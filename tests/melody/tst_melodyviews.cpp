@@ -93,8 +93,12 @@ struct Notes
     }
 };
 
+/// The view at its least size, its labels 10 pixels high: 102 pixels an octave.
 void setUp(ScoreView &v, Notes &n, float duree, int echelle = 1, int octMin = 0, int octMax = 0)
 {
+    QFont small = v.font();
+    small.setPixelSize(10);
+    v.setFont(small);
     v.duree = duree;
     v.echelle = echelle;
     v.octMin = octMin;
@@ -103,7 +107,7 @@ void setUp(ScoreView &v, Notes &n, float duree, int echelle = 1, int octMin = 0,
     v.tabl = &n.table;
     v.degres = &n.degres;
     v.nbNotes = n.table.rowCount();
-    v.setFixedSize(std::max(1, int(std::ceil(duree / echelle)) * 160), v.hauteur + 3);
+    v.resize(v.minimumSizeHint().expandedTo(QSize(1, 1)));
 }
 
 } // namespace
@@ -121,6 +125,13 @@ private slots:
     void noteBars();
     void scaleStrip();
     void envelopeDrawing();
+    void notesDrawnWhole_data();
+    void notesDrawnWhole();
+    void scoreLabelsReadable_data();
+    void scoreLabelsReadable();
+    void scaleNamesWhole_data();
+    void scaleNamesWhole();
+    void envelopeStaysInItsFrame();
 };
 
 void TestMelodyViews::emptyScoreDrawsNothing()
@@ -145,7 +156,8 @@ void TestMelodyViews::timeGrid_data()
     QTest::newRow("zoom 2") << 2 << QVector<int>{40, 80, 120};
 }
 
-// 2 beats: a dashed white line every half beat, from y = 12 down, and none elsewhere.
+// 2 beats: a dashed white line every half beat, right of the pitch labels, from the top of the
+// drawing down, and none elsewhere.
 void TestMelodyViews::timeGrid()
 {
     QFETCH(int, echelle);
@@ -153,38 +165,47 @@ void TestMelodyViews::timeGrid()
     Notes n;
     ScoreView v;
     setUp(v, n, 2, echelle);
+    const ScoreGeometry g = v.drawing();
+    QCOMPARE(g.hauteur, 102);
     const QImage image = rendered(&v);
+    const int left = g.left();
+    const int top = g.top();
     const int w = 320 / echelle;
-    for (int x = 0; x < w; ++x) {
-        // Between the pitch lines (every 17 pixels from 102 up) and below the labels.
-        const bool white = columnHas(image, x, 20, 33, Qt::white) || columnHas(image, x, 52, 67, Qt::white);
-        QVERIFY2(white == lines.contains(x), qPrintable(QString::number(x)));
+    for (int x = 0; x < left + w; ++x) {
+        // Between the pitch lines (every 17 pixels from 102 up).
+        const bool white = columnHas(image, x, top + 20, top + 33, Qt::white)
+                           || columnHas(image, x, top + 52, top + 67, Qt::white);
+        QVERIFY2(white == lines.contains(x - left), qPrintable(QString::number(x)));
     }
     for (const int x : lines) {
-        QVERIFY(!columnHas(image, x, 0, 10, Qt::white));
-        // The label in green above the line: "0.5", "1.0", "1.5".
-        QVERIFY2(textIn(image, QRect(QPoint(x - 12, 0), QPoint(x + 11, 12))), qPrintable(QString::number(x)));
+        // No line through the band of the labels; the label in green above the line: "0.5",
+        // "1.0", "1.5".
+        QVERIFY(!columnHas(image, left + x, 0, g.timeBandHeight() - 1, Qt::white));
+        QVERIFY2(textIn(image, QRect(left + x - 12, 0, 24, g.timeBandHeight())), qPrintable(QString::number(x)));
     }
 }
 
-// One octave: the line at 102 green, the five others white, at 17-pixel steps.
+// One octave: the bottom line green, the five others white, at 17-pixel steps.
 void TestMelodyViews::pitchGrid()
 {
     Notes n;
     ScoreView v;
     setUp(v, n, 2);
+    const ScoreGeometry g = v.drawing();
+    const int left = g.left();
+    const int top = g.top();
     const QImage image = rendered(&v);
-    QVERIFY(rowHas(image, 102, 30, 300, Qt::green));
-    QVERIFY(!rowHas(image, 102, 30, 75, Qt::white)); // left of the first time line
-    // The labels 0 … 1000 at the left edge.
-    QVERIFY(textIn(image, QRect(1, 97, 24, 9)));
-    QVERIFY(textIn(image, QRect(1, 12, 24, 9)));
+    QVERIFY(rowHas(image, top + 102, left + 30, left + 300, Qt::green));
+    QVERIFY(!rowHas(image, top + 102, left + 30, left + 75, Qt::white)); // left of the first time line
+    // The labels 0 … 1000 in their band at the left edge.
+    QVERIFY(textIn(image, QRect(0, top + 97, left, 9)));
+    QVERIFY(textIn(image, QRect(0, top + 12, left, 9)));
     for (const int y : {85, 68, 51, 34, 17}) {
-        QVERIFY2(rowHas(image, y, 30, 300, Qt::white), qPrintable(QString::number(y)));
-        QVERIFY(!rowHas(image, y + 1, 30, 70, Qt::white));
+        QVERIFY2(rowHas(image, top + y, left + 30, left + 300, Qt::white), qPrintable(QString::number(y)));
+        QVERIFY(!rowHas(image, top + y + 1, left + 30, left + 70, Qt::white));
     }
-    // No line left of x = 12: the labels sit there.
-    QVERIFY(!rowHas(image, 85, 0, 10, Qt::white));
+    // No line in the band of the labels.
+    QVERIFY(!rowHas(image, top + 85, 0, left - 1, Qt::white));
 }
 
 // The labels stay at the visible edges: at the top of the scrolled view, at its left.
@@ -195,16 +216,21 @@ void TestMelodyViews::labelsFollowTheScroll()
     setUp(v, n, 8, 1, -2, 2);
     v.debutDate = 400;
     v.debutInterv = 200;
+    const ScoreGeometry g = v.drawing();
     const QImage image = rendered(&v);
-    // The labels of the pitch lines at x = 401 … 424, of the time lines at y = 202 … 210.
-    QVERIFY(textIn(image, QRect(401, 350, 24, 70)));
-    QVERIFY(!textIn(image, QRect(0, 350, 11, 70)));
-    QVERIFY(textIn(image, QRect(68, 202, 24, 9)));
-    QVERIFY(!textIn(image, QRect(68, 0, 24, 12)));
+    // The labels of the pitch lines right of x = 400, of the time lines below y = 200.
+    QVERIFY(textIn(image, QRect(400, 350, g.left(), 70)));
+    QVERIFY(!textIn(image, QRect(0, 350, g.left(), 70)));
+    const int x = g.timeLines().first();
+    QVERIFY(textIn(image, QRect(x - 12, 200, 24, g.timeBandHeight())));
+    QVERIFY(!textIn(image, QRect(x - 12, 0, 24, g.timeBandHeight())));
+    // The bands hide the grid under them.
+    QVERIFY(!columnHas(image, x, 200, 200 + g.timeBandHeight() - 1, Qt::white));
+    QVERIFY(columnHas(image, x, 200 + g.timeBandHeight(), 240, Qt::white));
 }
 
-// Degree 0 at octave 0, date 1, 0.5 beat: a bar of 80 by 4 pixels from (160, 100), outlined
-// in black, in yellow once its row is current.
+// Degree 0 at octave 0, date 1, 0.5 beat: a bar of 80 by 4 pixels from (160, 100) in the
+// drawing, outlined in black, in yellow once its row is current.
 void TestMelodyViews::noteBars()
 {
     Notes n;
@@ -214,6 +240,13 @@ void TestMelodyViews::noteBars()
     ScoreView v;
     setUp(v, n, 2);
     n.table.setCurrentCell(-1, -1);
+    const ScoreGeometry g = v.drawing();
+    const int left = g.left();
+    const int top = g.top();
+    // The image moved to the drawing's origin.
+    const auto rendered = [&](ScoreView *view) {
+        return ::rendered(view).copy(left, top, 320, 106);
+    };
     QImage image = rendered(&v);
     QCOMPARE(at(image, 200, 101), QColor(Qt::red));
     QCOMPARE(at(image, 200, 102), QColor(Qt::red));
@@ -244,14 +277,28 @@ void TestMelodyViews::noteBars()
     QVERIFY(at(image, 40, 41) != QColor(Qt::red));
 }
 
-// 300 × 32: 25 pixels a semitone; a degree of 700 cents has its red tick at x = 175 from y = 11
-// to 29; selected, a yellow frame around it and yellow lines from 8 to 11 and from 29 to 32.
+// 300 pixels of octave and 24 of ticks, right of a margin m and under names of height n: 25
+// pixels a semitone; a degree of 700 cents has its red tick at x = m + 175 from y = n + 3 to
+// n + 21; selected, a yellow frame around it and yellow lines from n to n + 3 and from n + 21 to
+// n + 24.
 void TestMelodyViews::scaleStrip()
 {
     QList<Interval> degres{{0, 1, QString()}, {700, 1.5f, QString()}, {1300, 2.1f, QString()}};
     ScaleView v;
     v.degres = &degres;
-    QCOMPARE(v.size(), QSize(300, 32));
+    const ScaleGeometry least = v.drawing();
+    v.resize(2 * least.margin + 300, least.nameHeight + 24);
+    QCOMPARE(v.drawing().semitone(), 25.0);
+    // The coordinates of a strip of 300 × 32 with names 8 pixels high and no margin, moved.
+    const int m = least.margin;
+    const int n = least.nameHeight - 8;
+    const auto at = [&](const QImage &image, int x, int y) { return ::at(image, x + m, y + n); };
+    const auto columnHas = [&](const QImage &image, int x, int y0, int y1, const QColor &c) {
+        return ::columnHas(image, x + m, y0 + n, y1 + n, c);
+    };
+    const auto rowHas = [&](const QImage &image, int y, int x0, int x1, const QColor &c) {
+        return ::rowHas(image, y + n, x0 + m, x1 + m, c);
+    };
     QImage image = rendered(&v);
     for (int y = 11; y < 29; ++y)
         QVERIFY2(at(image, 175, y) == QColor(Qt::red), qPrintable(QString::number(y)));
@@ -262,9 +309,9 @@ void TestMelodyViews::scaleStrip()
     QVERIFY(!columnHas(image, 170, 0, 31, Qt::red));
     // The grey strip, the names in green above the ticks, a semitone tick at x = 25.
     QCOMPARE(at(image, 150, 30), kGrey);
-    QVERIFY(textIn(image, QRect(0, 0, 7, 8)));    // "Do"
-    QVERIFY(textIn(image, QRect(169, 0, 12, 8))); // "Sol"
-    QVERIFY(!textIn(image, QRect(19, 0, 12, 8))); // no name at the altered semitone
+    QVERIFY(textIn(image, QRect(0, 0, 2 * m, n + 8)));           // "Do"
+    QVERIFY(textIn(image, QRect(175, 0, 2 * m, n + 8)));         // "Sol"
+    QVERIFY(!textIn(image, QRect(25 + 2, 0, 2 * m - 4, n + 8))); // no name at the altered semitone
     QVERIFY(columnHas(image, 25, 9, 31, Qt::white));
     QVERIFY(!columnHas(image, 25, 0, 7, Qt::white));
     QVERIFY(columnHas(image, 37, 15, 25, Qt::white) || columnHas(image, 38, 15, 25, Qt::white));
@@ -286,8 +333,9 @@ void TestMelodyViews::scaleStrip()
     QVERIFY(!rowHas(image, 20, 0, 299, Qt::yellow));
 }
 
-// The envelope drawn by the editor in its "Enveloppe" group: a grey box of 294 × 65 and, for the
-// point (0.5, 1), a red polyline from the zero line up to (147, top) and down to the right edge.
+// The envelope drawn by the editor in its "Enveloppe" group: a grey box of w × h, 294 × 65 at
+// least, and, for the point (0.5, 1), a red polyline from the zero line up to (w / 2, top) and
+// down to the right edge.
 void TestMelodyViews::envelopeDrawing()
 {
     FakeMainWindow main;
@@ -295,13 +343,16 @@ void TestMelodyViews::envelopeDrawing()
     d.show();
     QWidget *area = child<QWidget>(&d, "envelopeArea");
     QTableWidget *env = child<QTableWidget>(&d, "tablEnv");
-    QCOMPARE(area->size(), QSize(295, 66));
+    const int w = area->width() - 1;
+    const int h = area->height() - 1;
+    QVERIFY(w >= 294 && h >= 65);
     const QPoint o = area->mapTo(&d, QPoint(0, 0));
-    const int yb = o.y() + 65;
+    const int yb = o.y() + h;
+    const auto part = [](int length, int quarters) { return int(std::lround(length * quarters / 4.0)); };
 
     QImage image = d.grab().toImage();
     QVERIFY(near(at(image, o.x() + 10, o.y() + 10), kGrey));
-    QVERIFY(near(at(image, o.x() + 293, o.y() + 64), kGrey));
+    QVERIFY(near(at(image, o.x() + w - 1, o.y() + h - 1), kGrey));
     QVERIFY(!near(at(image, o.x() + 10, yb + 1), kGrey));
     auto whiteIn = [&](const QRect &r) {
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -310,15 +361,15 @@ void TestMelodyViews::envelopeDrawing()
                     return true;
         return false;
     };
-    for (const int a : {16, 33, 49}) {
+    for (const int a : {part(h, 1), part(h, 2), part(h, 3)}) {
         QVERIFY(whiteIn(QRect(o.x() + 2, o.y() + a, 40, 1)));
         QVERIFY(!whiteIn(QRect(o.x() + 2, o.y() + a + 2, 40, 1)));
     }
-    for (const int b : {74, 147, 221}) {
+    for (const int b : {part(w, 1), part(w, 2), part(w, 3)}) {
         QVERIFY(whiteIn(QRect(o.x() + b, o.y() + 2, 1, 12)));
         QVERIFY(!whiteIn(QRect(o.x() + b + 2, o.y() + 2, 1, 12)));
     }
-    QVERIFY(!columnHas(image, o.x() + 147, o.y() - 5, yb + 1, Qt::red)); // no row, no polyline
+    QVERIFY(!columnHas(image, o.x() + part(w, 2), o.y() - 5, yb + 1, Qt::red)); // no row, no polyline
 
     {
         const QSignalBlocker blocker(env);
@@ -327,7 +378,7 @@ void TestMelodyViews::envelopeDrawing()
         env->setItem(0, 1, new NumericItem(QStringLiteral("1")));
     }
     image = d.grab().toImage();
-    // Red around the apex (587, yb − 65), at the start (440, yb) and the end (734, yb).
+    // Red around the apex (w / 2, yb − h), half way up each side, at the start and at the end.
     auto redNear = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
@@ -335,13 +386,179 @@ void TestMelodyViews::envelopeDrawing()
                     return true;
         return false;
     };
-    QVERIFY(redNear(o.x() + 147, yb - 65));
-    QVERIFY(redNear(o.x() + 73, yb - 32));
-    QVERIFY(redNear(o.x() + 220, yb - 32));
+    QVERIFY(redNear(o.x() + part(w, 2), yb - h));
+    QVERIFY(redNear(o.x() + part(w, 1), yb - part(h, 2)));
+    QVERIFY(redNear(o.x() + part(w, 3), yb - part(h, 2)));
     QVERIFY(redNear(o.x() + 1, yb - 1));
-    QVERIFY(redNear(o.x() + 293, yb - 1));
-    QVERIFY(!redNear(o.x() + 147, yb - 30));
-    QVERIFY(!redNear(o.x() + 20, yb - 50));
+    QVERIFY(redNear(o.x() + w - 1, yb - 1));
+    QVERIFY(!redNear(o.x() + part(w, 2), yb - part(h, 2)));
+    QVERIFY(!redNear(o.x() + 20, yb - part(h, 3)));
+}
+
+void TestMelodyViews::notesDrawnWhole_data()
+{
+    QTest::addColumn<float>("cents");
+    QTest::addColumn<int>("octave");
+
+    QTest::newRow("top of the scale") << 1200.f << 0;
+    QTest::newRow("bottom of the scale") << 0.f << 0;
+    QTest::newRow("above the octave") << 1902.f << 0;
+    QTest::newRow("top of octave -1") << 1200.f << -1;
+}
+
+// A note is a red bar outlined in black, 4 pixels high: all four rows inside the score, whatever
+// its pitch within the range shown (octaves -1 … 0).
+void TestMelodyViews::notesDrawnWhole()
+{
+    QFETCH(float, cents);
+    QFETCH(int, octave);
+    Notes n;
+    n.degres = {{cents, 1, QStringLiteral("degré")}};
+    n.add(0, 2, 0, octave);
+    ScoreView v;
+    setUp(v, n, 2, 1, -1, 0);
+    n.table.setCurrentCell(-1, -1);
+    const QImage image = rendered(&v);
+    // The middle of the bar, right of the labels: its rows of red, the outline above and below.
+    int x = image.width() / 2;
+    QVector<int> red;
+    for (int y = 0; y < image.height(); ++y)
+        if (at(image, x, y) == QColor(Qt::red))
+            red.append(y);
+    QCOMPARE(red.size(), 2);
+    QCOMPARE(red[1], red[0] + 1);
+    QVERIFY2(red[0] >= 1 && red[1] + 1 < image.height(), qPrintable(QString::number(red[0])));
+    QCOMPARE(at(image, x, red[0] - 1), QColor(Qt::black));
+    QCOMPARE(at(image, x, red[1] + 1), QColor(Qt::black));
+}
+
+void TestMelodyViews::scoreLabelsReadable_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("octMin");
+
+    for (const int points : {8, 9, 14})
+        for (const int octMin : {0, -2})
+            QTest::addRow("%d pt from octave %d", points, octMin) << points << octMin;
+}
+
+// The pitch labels in the view's font: nothing of them at the left edge, no grid line through
+// them (every white pixel of a row lies right of its label).
+void TestMelodyViews::scoreLabelsReadable()
+{
+    QFETCH(int, points);
+    QFETCH(int, octMin);
+    Notes n;
+    ScoreView v;
+    QFont font = v.font();
+    font.setPointSize(points);
+    v.setFont(font);
+    setUp(v, n, 4, 1, octMin, 0);
+    v.resize(v.minimumSizeHint().expandedTo(v.size()));
+    const QImage image = rendered(&v);
+    int labels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        QVERIFY2(!greenish(at(image, 0, y)), qPrintable(QStringLiteral("a label cut at y = %1").arg(y)));
+        // Left of the first time line: the labels, then the lines.
+        int greenRight = -1;
+        int whiteLeft = image.width();
+        const int first = image.width() / 4;
+        for (int x = 0; x < first; ++x) {
+            const QColor c = at(image, x, y);
+            if (greenish(c) && c != QColor(Qt::green))
+                greenRight = std::max(greenRight, x);
+            if (c == QColor(Qt::white))
+                whiteLeft = std::min(whiteLeft, x);
+        }
+        if (greenRight >= 0)
+            ++labels;
+        QVERIFY2(greenRight < whiteLeft, qPrintable(QStringLiteral("a line through a label at y = %1").arg(y)));
+    }
+    QVERIFY(labels > 0);
+}
+
+void TestMelodyViews::scaleNamesWhole_data()
+{
+    QTest::addColumn<int>("points");
+    for (const int points : {7, 9, 14})
+        QTest::addRow("%d pt", points) << points;
+}
+
+// The semitone names in the strip's font, whole: no text at the edges of the strip, above the
+// ticks, "Do" and "Si" included.
+void TestMelodyViews::scaleNamesWhole()
+{
+    QFETCH(int, points);
+    ScaleView v;
+    QFont font = v.font();
+    font.setPointSize(points);
+    v.setFont(font);
+    v.resize(v.sizeHint());
+    const QImage image = rendered(&v);
+    for (int x = 0; x < image.width(); ++x)
+        QVERIFY2(!greenish(at(image, x, 0)), qPrintable(QStringLiteral("a name cut at the top, x = %1").arg(x)));
+    for (int y = 0; y < image.height(); ++y) {
+        QVERIFY2(!greenish(at(image, 0, y)), qPrintable(QStringLiteral("\"Do\" cut at y = %1").arg(y)));
+        QVERIFY2(!greenish(at(image, image.width() - 1, y)), qPrintable(QStringLiteral("cut at the right, y = %1").arg(y)));
+    }
+    // "Do" is drawn whole: as many columns of text as "Ré" has, give or take its letters.
+    auto columns = [&](int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            n += textIn(image, QRect(x, 0, 1, image.height())) ? 1 : 0;
+        return n;
+    };
+    const QFontMetrics metrics(font);
+    const int semitone = image.width() / 12;
+    QVERIFY2(columns(0, semitone / 2 + metrics.horizontalAdvance(QStringLiteral("Do"))) >= metrics.horizontalAdvance(QStringLiteral("Do")) - 3,
+             "\"Do\" is not whole");
+}
+
+// Envelope points beyond the drawn range (a gain of 3, a negative one, a date past the end, as a
+// file may hold them) are drawn on the frame's edges: nothing red outside the drawing's place.
+void TestMelodyViews::envelopeStaysInItsFrame()
+{
+    FakeMainWindow main;
+    MelodyDlg d(&main, steps(3));
+    d.show();
+    QWidget *area = child<QWidget>(&d, "envelopeArea");
+    QTableWidget *env = child<QTableWidget>(&d, "tablEnv");
+    {
+        const QSignalBlocker blocker(env);
+        env->setRowCount(3);
+        const char *rows[3][2] = {{"0.25", "3"}, {"0.5", "-1"}, {"1.5", "0.5"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                env->setItem(r, c, new NumericItem(QLatin1String(rows[r][c])));
+    }
+    const QImage image = d.grab().toImage();
+    const QRect frame(area->mapTo(&d, QPoint(0, 0)), area->size());
+    // The envelope group and what lies above it, the score's frame excepted.
+    QWidget *group = child<QWidget>(&d, "enveloppeGroup");
+    const QRect around = QRect(group->mapTo(&d, QPoint(0, 0)), group->size()).adjusted(0, -8, 0, 0);
+    int inside = 0;
+    for (int y = std::max(0, around.top()); y <= std::min(image.height() - 1, around.bottom()); ++y)
+        for (int x = std::max(0, around.left()); x <= std::min(image.width() - 1, around.right()); ++x) {
+            if (!near(at(image, x, y), Qt::red))
+                continue;
+            QVERIFY2(frame.contains(x, y), qPrintable(QStringLiteral("red at (%1, %2) outside %3, %4 %5×%6")
+                                                          .arg(x).arg(y).arg(frame.x()).arg(frame.y())
+                                                          .arg(frame.width()).arg(frame.height())));
+            ++inside;
+        }
+    QVERIFY(inside > 0);
+    // The gain of 3 is drawn on the top edge, a quarter of the way across.
+    bool top = false;
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = 0; dy <= 2; ++dy)
+            top = top || near(at(image, frame.x() + frame.width() / 4 + dx, frame.y() + dy), Qt::red);
+    QVERIFY(top);
+    // Marked beside the edge, in yellow, inside the frame: above the top edge nothing is.
+    bool mark = false;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = 0; dy <= 7; ++dy)
+            mark = mark || near(at(image, frame.x() + frame.width() / 4 + dx, frame.y() + dy), Qt::yellow);
+    QVERIFY(mark);
 }
 
 QTEST_MAIN(TestMelodyViews)
