@@ -205,7 +205,9 @@ void DiapasonUi::createReferenceControls(QDialog *window)
     correctionDial->setSingleStep(1);
     correctionDial->setNotchesVisible(true);
     correctionDial->setFocusPolicy(Qt::StrongFocus);
-    correctionDial->setFixedWidth(75);
+    // Round, at least 75 pixels across, filling the room of its group.
+    correctionDial->setMinimumSize(75, 75);
+    correctionDial->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     correctionDial->setToolTip(tr("Correction par pas de 1 cent"));
 
     centsEdit = named(new QLineEdit(QStringLiteral("0"), window), "centsEdit");
@@ -382,8 +384,8 @@ void DiapasonUi::layOut(QDialog *window)
     auto *deviationLayout = new QVBoxLayout(deviationGroup);
     deviationLayout->setSpacing(-10);
     deviationLayout->setContentsMargins(0, 0, 0, 0);
-    deviationLayout->addWidget(correctionDial);
-    deviationLayout->addWidget(centsEdit);
+    deviationLayout->addWidget(correctionDial, 1);
+    deviationLayout->addWidget(centsEdit, 0, Qt::AlignHCenter);
     deviationGroup->setMinimumHeight(std::max(90, deviationGroup->minimumSizeHint().height()));
 
     auto *noteRow = new QHBoxLayout;

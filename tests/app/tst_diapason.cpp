@@ -304,7 +304,7 @@ void TestDiapason::layout()
     QCOMPARE(f.dial->maximum(), 49);
     QVERIFY(f.dial->notchesVisible());
     QCOMPARE(f.dial->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(f.dial->width(), 75);
+    QVERIFY(std::min(f.dial->width(), f.dial->height()) >= 75);
     QVERIFY(f.cents->isReadOnly());
     QVERIFY(f.freq2->isReadOnly());
     QVERIFY(f.freq2->width() >= 82);
@@ -1022,8 +1022,8 @@ void TestDiapason::textsFitAtEveryFontSize()
     QVERIFY(whole("the window enlarged"));
 }
 
-// The window can be enlarged, and its volume slider, a pixel or more for each of its 100 decibels,
-// takes the height it is given.
+// The window can be enlarged: its volume slider, a pixel or more for each of its 100 decibels,
+// takes the height it is given, the dial of the cents the room of its group.
 void TestDiapason::windowGrows()
 {
     Window f;
@@ -1034,9 +1034,12 @@ void TestDiapason::windowGrows()
     QVERIFY(slider->height() >= 100);
     const int least = slider->height();
     const QSize groups = child<QGroupBox>(&f.w, "volumeGroup")->size();
+    const auto across = [](const QWidget *w) { return std::min(w->width(), w->height()); };
+    const int dial = across(f.dial);
 
     f.w.resize(f.w.size() + QSize(300, 200));
     QTRY_VERIFY(slider->height() >= least + 100);
+    QVERIFY2(across(f.dial) >= dial + 100, qPrintable(QStringLiteral("%1 → %2").arg(dial).arg(across(f.dial))));
     QVERIFY(child<QGroupBox>(&f.w, "volumeGroup")->height() > groups.height());
 }
 
