@@ -13,11 +13,12 @@ ZIB_BUILD_PACKAGES=(cmake g++ make qtbase5-dev qtmultimedia5-dev libqt5multimedi
 # exiftool for their INFO list (sox skips it), xmllint for reading the XML files back, a virtual X
 # display and the tools that look at its windows, what builds and checks the Debian package
 # (dpkg-shlibdeps, file, desktop-file-validate, appstreamcli), clang with its runtime libraries
-# (libFuzzer, the sanitizers) for the fuzz targets, and a MIDI synthesiser with a small General
-# MIDI soundfont that plays the exported MIDI files back.
+# (libFuzzer, the sanitizers) for the fuzz targets, and two MIDI synthesisers with a small General
+# MIDI soundfont that play the exported MIDI files and tuning dumps back (fluidsynth takes no
+# dump; TiMidity++ does).
 ZIB_TEST_PACKAGES=(qttranslations5-l10n pulseaudio sox libimage-exiftool-perl libxml2-utils xvfb
                    x11-utils dpkg-dev file desktop-file-utils appstream clang libclang-rt-dev
-                   fluidsynth timgm6mb-soundfont)
+                   fluidsynth timgm6mb-soundfont timidity)
 
 # What builds the Debian package: CPack computes its dependencies with dpkg-shlibdeps, which
 # recognises the program with file.

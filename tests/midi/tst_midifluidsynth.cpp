@@ -1,7 +1,13 @@
-// The closed loop: melodies exported as MIDI files, and a list's tuning dump, played by a real
-// synthesiser (fluidsynth, Debian package fluidsynth, with the small General MIDI soundfont of
-// timgm6mb-soundfont, its Recorder: a plain tone of steady pitch once past its attack), and every
-// note read back with the tuner's "Précise" method half a second into it.
+// The closed loop: melodies exported as MIDI files, and a list's tuning dump, played by real
+// synthesisers (fluidsynth, Debian package fluidsynth, and for the dump itself TiMidity++, package
+// timidity, both with the small General MIDI soundfont of timgm6mb-soundfont, its Recorder: a plain
+// tone of steady pitch once past its attack), and every note read back with the tuner's "Précise"
+// method half a second into it.
+//
+// TiMidity++ 2.14 takes the bulk tuning dump as the program writes it (F0 7E 7F 08 01 …, 408
+// bytes) into the tuning program it names, and a channel plays it once it selects that program
+// (registered parameters 4 and 3). It sounds each key within a cent of the dump's frequency, its
+// own rounding of pitches (0.93 cent at most, measured on the just scale below).
 //
 // What fluidsynth 2.3 does with the MIDI Tuning Standard, found by experiment:
 // - it follows real-time single note tuning changes (F0 7F dd 08 02 …), and those of the bank
@@ -63,6 +69,7 @@ constexpr double kSettle = 0.5;
 constexpr float kNoteBeats = 2;
 constexpr float kNoteSpacing = 2.5f;
 constexpr double kTolerance = 0.1; // cents
+constexpr double kTimidityTolerance = 1.0; // cents
 constexpr float kTempo = 120;      // half a second a beat
 
 /// C4, MIDI note 60, as a float.
@@ -77,27 +84,9 @@ const QVector<float> kNearWhole{0.0f, 111.95f, 203.05f, 315.95f, 386.05f, 498.05
 const QVector<float> kJust{0.0f, 111.731f, 203.910f, 315.641f, 386.314f, 498.045f, 590.224f,
                            701.955f, 813.686f, 884.359f, 1017.596f, 1088.269f};
 
-/// The sound of a MIDI file as fluidsynth renders it with the soundfont: its left channel.
-std::vector<float> render(const QByteArray &midi, QString *why)
+/// The left channel of a WAV file a synthesiser rendered at kRate.
+std::vector<float> leftChannel(const QString &out, QString *why)
 {
-    QTemporaryDir dir;
-    const QString in = dir.filePath(QStringLiteral("in.mid"));
-    const QString out = dir.filePath(QStringLiteral("out.wav"));
-    QFile f(in);
-    if (!f.open(QIODevice::WriteOnly) || f.write(midi) != midi.size()) {
-        *why = QStringLiteral("cannot write ") + in;
-        return {};
-    }
-    f.close();
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("fluidsynth")),
-            {QStringLiteral("-n"), QStringLiteral("-i"), QStringLiteral("-q"), QStringLiteral("-R"), QStringLiteral("0"),
-             QStringLiteral("-C"), QStringLiteral("0"), QStringLiteral("-r"), QString::number(kRate),
-             QStringLiteral("-F"), out, kSoundfont, in});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        *why = QStringLiteral("fluidsynth failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-        return {};
-    }
     WavReader reader;
     const FileResult<WavHeader> opened = reader.open(out);
     if (!opened) {
@@ -115,6 +104,51 @@ std::vector<float> render(const QByteArray &midi, QString *why)
     for (size_t k = 0; k < left.size(); ++k)
         left[k] = frames[k * size_t(channels)];
     return left;
+}
+
+enum class Synthesiser { Fluidsynth, Timidity };
+
+/// The sound of a MIDI file as a synthesiser renders it with the soundfont, without reverb or
+/// chorus: its left channel.
+std::vector<float> render(const QByteArray &midi, QString *why, Synthesiser synthesiser = Synthesiser::Fluidsynth)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.mid"));
+    const QString out = dir.filePath(QStringLiteral("out.wav"));
+    QFile f(in);
+    if (!f.open(QIODevice::WriteOnly) || f.write(midi) != midi.size()) {
+        *why = QStringLiteral("cannot write ") + in;
+        return {};
+    }
+    f.close();
+    QString program;
+    QStringList arguments;
+    if (synthesiser == Synthesiser::Fluidsynth) {
+        program = QStringLiteral("fluidsynth");
+        arguments = QStringList{QStringLiteral("-n"), QStringLiteral("-i"), QStringLiteral("-q"), QStringLiteral("-R"),
+                                QStringLiteral("0"), QStringLiteral("-C"), QStringLiteral("0"), QStringLiteral("-r"),
+                                QString::number(kRate), QStringLiteral("-F"), out, kSoundfont, in};
+    } else {
+        // TiMidity++ reads its instruments from a configuration: the same soundfont alone.
+        const QString config = dir.filePath(QStringLiteral("timidity.cfg"));
+        QFile c(config);
+        if (!c.open(QIODevice::WriteOnly) || c.write(QByteArray("soundfont ") + kSoundfont.toUtf8() + '\n') < 0) {
+            *why = QStringLiteral("cannot write ") + config;
+            return {};
+        }
+        c.close();
+        program = QStringLiteral("timidity");
+        arguments = QStringList{QStringLiteral("-c"), config, QStringLiteral("-Ow"), QStringLiteral("-s"),
+                                QString::number(kRate), QStringLiteral("-EFreverb=0"), QStringLiteral("-EFchorus=0"),
+                                QStringLiteral("-o"), out, in};
+    }
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(program), arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *why = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return {};
+    }
+    return leftChannel(out, why);
 }
 
 /// The pitch "Précise" reads in kPoints samples from `seconds` on, Hz (0 for none).
@@ -343,6 +377,61 @@ private slots:
         QVERIFY2(!ref.empty(), qPrintable(why));
         const double worst = checkNotes(played, sound, ref, wanted, 1.0, 50.0 / 16384);
         QVERIFY2(worst <= kTolerance, qPrintable(QStringLiteral("%1 cents off").arg(worst)));
+    }
+
+    // The dump itself, as the program writes it to a .syx file, retunes a synthesiser that takes
+    // dumps: TiMidity++ (Debian package timidity), sent the dump's bytes unchanged, then the
+    // selection of its tuning program; keys 48 … 84 sound at the degrees of the just scale on C4.
+    void dumpRetunesTimidity()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("timidity")).isEmpty())
+            QFAIL("timidity is missing: install Debian's timidity package");
+        ListInterv l;
+        for (int k = 0; k <= kJust.size(); ++k) {
+            Interval i;
+            i.cent = k < kJust.size() ? kJust[k] : 1200.0f;
+            i.frac = float(std::exp2(i.cent / 1200.0));
+            l.addInterv(&i, kBornes);
+        }
+        const int program = 5;
+        const FileResult<TuningDump::Dump> dump =
+            TuningDump::dump(l, double(kMiddleC), QString::fromUtf8("Juste sur Do"), program);
+        QVERIFY2(dump.ok(), qPrintable(dump.reason()));
+
+        StandardMidiFile f(MelodyMidi::kTicksPerBeat);
+        f.add(0, Rank::Setup, StandardMidiFile::tempo(quint32(std::lround(60e6 / kTempo))));
+        f.add(0, Rank::Setup, StandardMidiFile::programChange(0, kRecorder));
+        f.add(0, Rank::Tuning, StandardMidiFile::sysEx(dump->bytes));
+        for (const QByteArray &c : MidiTuning::tuningSelection(0, 0, program))
+            f.add(0, Rank::Setup, c);
+        QVector<double> wanted;
+        for (int key = 48; key <= 84; ++key) {
+            const qint64 on = qint64(std::lround((key - 48) * kNoteSpacing * MelodyMidi::kTicksPerBeat));
+            f.add(on, Rank::NoteOn, StandardMidiFile::noteOn(0, key, 100));
+            f.add(on + qint64(kNoteBeats * MelodyMidi::kTicksPerBeat), Rank::NoteOff, StandardMidiFile::noteOff(0, key));
+            const int degree = ((key - 60) % 12 + 12) % 12;
+            wanted << double(kMiddleC) * std::pow(2.0, std::floor((key - 60) / 12.0) + double(kJust[degree]) / 1200.0);
+        }
+        const QByteArray midi = f.bytes();
+        QString why;
+        const QVector<miditest::Note> played = heard(midi, &why);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(played.size(), 37);
+        const std::vector<float> sound = render(midi, &why, Synthesiser::Timidity);
+        QVERIFY2(!sound.empty(), qPrintable(why));
+        const std::vector<float> ref = render(reference(played), &why, Synthesiser::Timidity);
+        QVERIFY2(!ref.empty(), qPrintable(why));
+
+        double worst = 0;
+        for (int k = 0; k < played.size(); ++k) {
+            const double at = seconds(played[k].on) + kSettle;
+            const double keyError = pitchAt(ref, at) / equalTempered(played[k].key);
+            const double deviation = miditest::cents(pitchAt(sound, at), wanted[k] * keyError);
+            if (!(std::fabs(deviation) <= kTimidityTolerance))
+                qWarning("key %d: %.3f cents from its degree at %.4f Hz", played[k].key, deviation, wanted[k]);
+            worst = std::max(worst, std::fabs(deviation));
+        }
+        QVERIFY2(worst <= kTimidityTolerance, qPrintable(QStringLiteral("%1 cents off").arg(worst)));
     }
 };
 
