@@ -251,6 +251,21 @@ double checkNotes(const QVector<miditest::Note> &played, const std::vector<float
     return worst;
 }
 
+/// Keys 48 … 84 one after the other on channel 0 of f; the frequency of each as the list of degrees
+/// on C4 (MIDI note 60) puts it, in the order of the keys.
+QVector<double> playKeys(StandardMidiFile &f, const QVector<float> &degrees)
+{
+    QVector<double> wanted;
+    for (int key = 48; key <= 84; ++key) {
+        const qint64 on = qint64(std::lround((key - 48) * kNoteSpacing * MelodyMidi::kTicksPerBeat));
+        f.add(on, Rank::NoteOn, StandardMidiFile::noteOn(0, key, 100));
+        f.add(on + qint64(kNoteBeats * MelodyMidi::kTicksPerBeat), Rank::NoteOff, StandardMidiFile::noteOff(0, key));
+        const int degree = ((key - 60) % 12 + 12) % 12;
+        wanted << double(kMiddleC) * std::pow(2.0, std::floor((key - 60) / 12.0) + double(degrees[degree]) / 1200.0);
+    }
+    return wanted;
+}
+
 MelodyRender melodyOn(const QVector<float> &degrees, float freqRef)
 {
     MelodyRender m;
@@ -357,14 +372,7 @@ private slots:
         }
         for (const QByteArray &c : MidiTuning::tuningSelection(0, 0, 0))
             f.add(0, Rank::Setup, c);
-        QVector<double> wanted;
-        for (int key = 48; key <= 84; ++key) {
-            const qint64 on = qint64(std::lround((key - 48) * kNoteSpacing * MelodyMidi::kTicksPerBeat));
-            f.add(on, Rank::NoteOn, StandardMidiFile::noteOn(0, key, 100));
-            f.add(on + qint64(kNoteBeats * MelodyMidi::kTicksPerBeat), Rank::NoteOff, StandardMidiFile::noteOff(0, key));
-            const int degree = ((key - 60) % 12 + 12) % 12;
-            wanted << double(kMiddleC) * std::pow(2.0, std::floor((key - 60) / 12.0) + kNearWhole[degree] / 1200.0);
-        }
+        const QVector<double> wanted = playKeys(f, kNearWhole);
         const QByteArray midi = f.bytes();
 
         QString why;
@@ -404,14 +412,7 @@ private slots:
         f.add(0, Rank::Tuning, StandardMidiFile::sysEx(dump->bytes));
         for (const QByteArray &c : MidiTuning::tuningSelection(0, 0, program))
             f.add(0, Rank::Setup, c);
-        QVector<double> wanted;
-        for (int key = 48; key <= 84; ++key) {
-            const qint64 on = qint64(std::lround((key - 48) * kNoteSpacing * MelodyMidi::kTicksPerBeat));
-            f.add(on, Rank::NoteOn, StandardMidiFile::noteOn(0, key, 100));
-            f.add(on + qint64(kNoteBeats * MelodyMidi::kTicksPerBeat), Rank::NoteOff, StandardMidiFile::noteOff(0, key));
-            const int degree = ((key - 60) % 12 + 12) % 12;
-            wanted << double(kMiddleC) * std::pow(2.0, std::floor((key - 60) / 12.0) + double(kJust[degree]) / 1200.0);
-        }
+        const QVector<double> wanted = playKeys(f, kJust);
         const QByteArray midi = f.bytes();
         QString why;
         const QVector<miditest::Note> played = heard(midi, &why);

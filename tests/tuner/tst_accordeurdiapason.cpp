@@ -47,6 +47,20 @@ struct Window
         return nullptr;
     }
 
+    /// Frequency 1 on C4, Werckmeister III opened in the interval list, and the tuner's target
+    /// checked to the list: the list's dialog, or null when the list did not open.
+    IntervDlg *tuneToWerckmeister(AccordeurDlg *tuner)
+    {
+        paste(freq1, QStringLiteral("261.626"));
+        QTest::mouseClick(child<QPushButton>(&w, "listeButton"), Qt::LeftButton);
+        auto *intervals = child<IntervDlg>(&w, "intervDlg");
+        if (!intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")))
+            return nullptr;
+        intervals->constrListDeg();
+        QTest::mouseClick(child<QCheckBox>(tuner, "listTargetCheck"), Qt::LeftButton);
+        return intervals;
+    }
+
     /// Replaces a field's text as one edit.
     static void paste(QLineEdit *champ, const QString &texte)
     {
@@ -208,12 +222,8 @@ void TestTunerFromMainWindow::listDegreeNamesUseTheRoom()
     Window f;
     AccordeurDlg *tuner = f.openTuner();
     QVERIFY(QTest::qWaitForWindowExposed(tuner));
-    Window::paste(f.freq1, QStringLiteral("261.626"));
-    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
-    auto *intervals = child<IntervDlg>(&f.w, "intervDlg");
-    QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
-    intervals->constrListDeg();
-    QTest::mouseClick(child<QCheckBox>(tuner, "listTargetCheck"), Qt::LeftButton);
+    IntervDlg *intervals = f.tuneToWerckmeister(tuner);
+    QVERIFY(intervals);
     const auto detect = [tuner](double hz) {
         tuner->analyseur()->freq = float(hz);
         emit tuner->analyseur()->analysee();
@@ -236,12 +246,8 @@ void TestTunerFromMainWindow::strobeFollowsTheListDegree()
     Window f;
     AccordeurDlg *tuner = f.openTuner();
     child<QComboBox>(tuner, "methodeBox")->setCurrentIndex(PitchMethod::Precise);
-    Window::paste(f.freq1, QStringLiteral("261.626"));
-    QTest::mouseClick(child<QPushButton>(&f.w, "listeButton"), Qt::LeftButton);
-    auto *intervals = child<IntervDlg>(&f.w, "intervDlg");
-    QVERIFY(intervals->loadDom(QStringLiteral("interval_lists/werckmeister_3.int")));
-    intervals->constrListDeg();
-    QTest::mouseClick(child<QCheckBox>(tuner, "listTargetCheck"), Qt::LeftButton);
+    IntervDlg *intervals = f.tuneToWerckmeister(tuner);
+    QVERIFY(intervals);
     QVERIFY(tuner->targetsList());
     auto *strobe = child<Strobe>(tuner, "strobe");
     const auto detect = [tuner](double hz) {
