@@ -53,10 +53,29 @@ public:
     /// Room kept free in the creation group for the chart the dialog paints (ModeChart).
     QWidget *chartArea = nullptr;
 
+    /// A model from a recorded strike ("Analyser un son…"): the part analysed, the number of
+    /// modes wanted, the sound and the model heard, and how far the model and its damping law
+    /// lie from the sound.
+    QGroupBox *analysisGroup = nullptr;
+    QPushButton *analyseButton = nullptr;
+    QLineEdit *startEdit = nullptr;     ///< s; empty: from the attack's peak
+    QLineEdit *endEdit = nullptr;       ///< s; empty: to where the sound has fallen by 60 dB
+    QLineEdit *modesWantedEdit = nullptr; ///< the strongest modes kept; 0: all those found
+    QPushButton *listenOriginalButton = nullptr;
+    QPushButton *listenModelButton = nullptr;
+    QLabel *partLabel = nullptr;        ///< the part analysed, in seconds
+    QLabel *residualLabel = nullptr;    ///< the resynthesis against the sound, dB
+    QLabel *dampingResidualLabel = nullptr; ///< the damping law against the modes' dampings, s⁻¹
+    QComboBox *tuningCombo = nullptr;   ///< the ratios the modes are compared with
+    QLabel *deviationsLabel = nullptr;  ///< each mode's deviation from them, cents
+
     /// Pixels kept free under the picture for the percussion marker.
     static constexpr int kMarkerRoom = 12;
 
     void setupUi(QDialog *dialog);
+
+private:
+    void setupAnalysis(QDialog *dialog);
 };
 
 #endif
