@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -727,19 +728,17 @@ std::vector<double> MMod_Dom::tuningRatios(int n) const
 
 void MMod_Dom::showDeviations()
 {
+    m_ui.deviationsList->clear();
     analysis::ModalReport &report = m_analysed.report;
-    if (report.modes.empty()) {
-        m_ui.deviationsLabel->clear();
+    if (report.modes.empty())
         return;
-    }
     analysis::ModalAnalysis::deviationsFrom(report, tuningRatios(int(report.modes.size())));
-    QStringList deviations;
     for (size_t i = 0; i < report.modes.size(); ++i) {
         const double cents = report.modes[i].centsTarget;
+        // Beyond the ratios a tuned bar lists there is nothing to compare with.
         const QString value = std::isfinite(cents) ? signedText(cents) : QStringLiteral("—");
-        deviations << QStringLiteral("%1 : %2").arg(i + 1).arg(value);
+        m_ui.deviationsList->addItem(tr("Mode %1 : %2 cents").arg(QString::number(i + 1), value));
     }
-    m_ui.deviationsLabel->setText(tr("Écarts (cents) : %1").arg(deviations.join(QStringLiteral(" · "))));
 }
 
 void MMod_Dom::play(const std::vector<double> &samples)

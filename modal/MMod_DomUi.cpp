@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -108,10 +109,10 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     tuningCombo->addItems({tr("Structure choisie"), tr("Lame de marimba (1 : 4 : 10)"),
                            tr("Lame de xylophone (1 : 3 : 6)")});
     tuningCombo->setToolTip(tr("Rapports auxquels les modes mesurés sont comparés"));
-    deviationsLabel = new QLabel(analysisGroup);
-    deviationsLabel->setObjectName(QStringLiteral("ecartsLabel"));
-    deviationsLabel->setWordWrap(true);
-    deviationsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    deviationsList = new QListWidget(analysisGroup);
+    deviationsList->setObjectName(QStringLiteral("ecartsList"));
+    deviationsList->setToolTip(tr("Écart de chaque mode mesuré au rapport de son rang, en cents"));
+    deviationsList->setSelectionMode(QAbstractItemView::NoSelection);
 
     auto *partRow = new QHBoxLayout;
     partRow->addWidget(analyseButton);
@@ -128,13 +129,16 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     listenRow->addWidget(residualLabel);
     listenRow->addWidget(dampingResidualLabel, 1);
     auto *tuningRow = new QHBoxLayout;
-    tuningRow->addWidget(new QLabel(tr("Accord :"), analysisGroup));
+    tuningRow->addWidget(new QLabel(tr("Écarts à l'accord :"), analysisGroup));
     tuningRow->addWidget(tuningCombo);
-    tuningRow->addWidget(deviationsLabel, 1);
-    auto *analysisLayout = new QVBoxLayout(analysisGroup);
-    analysisLayout->addLayout(partRow);
-    analysisLayout->addLayout(listenRow);
-    analysisLayout->addLayout(tuningRow);
+    tuningRow->addStretch();
+    auto *rows = new QVBoxLayout;
+    rows->addLayout(partRow);
+    rows->addLayout(listenRow);
+    rows->addLayout(tuningRow);
+    auto *analysisLayout = new QHBoxLayout(analysisGroup);
+    analysisLayout->addLayout(rows, 1);
+    analysisLayout->addWidget(deviationsList);
 
     // The labels keep the room of their widest text, so that nothing moves when they change.
     refitOnFontChange(analysisGroup, [this](QWidget *) {
@@ -145,6 +149,13 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
         fit(residualLabel, tr("Résidu : %1 dB").arg(QStringLiteral("−99.9")));
         fit(dampingResidualLabel,
             tr("Résidu de l'amortissement : %1 s⁻¹").arg(QStringLiteral("9999.99")));
+        // A line a mode, the widest with its scroll bar; three lines at least.
+        const QFontMetrics metrics = deviationsList->fontMetrics();
+        deviationsList->setMinimumWidth(
+            metrics.horizontalAdvance(tr("Mode %1 : %2 cents").arg(QStringLiteral("100"), QStringLiteral("−9999.9"))) +
+            deviationsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, deviationsList) +
+            2 * deviationsList->frameWidth() + 12);
+        deviationsList->setMinimumHeight(3 * metrics.lineSpacing() + 2 * deviationsList->frameWidth() + 8);
     });
 }
 
@@ -319,10 +330,8 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     boundWidth(hysteresisEdit, 60, QStringLiteral("10.000"));
     boundWidth(internalEdit, 60, QStringLiteral("10.000"));
     // A law measured in a sound has coefficients of four significant digits, per Hz and per Hz².
-    hysteresisEdit->setMaximumWidth(std::max(hysteresisEdit->maximumWidth(),
-                                             lineEditWidth(hysteresisEdit, QStringLiteral("0.0000001234"))));
-    internalEdit->setMaximumWidth(std::max(internalEdit->maximumWidth(),
-                                           lineEditWidth(internalEdit, QStringLiteral("0.0000000001234"))));
+    boundWidth(hysteresisEdit, 60, QStringLiteral("0.0000001234"));
+    boundWidth(internalEdit, 60, QStringLiteral("0.0000000001234"));
     for (QPushButton *b : {applyButton, createButton}) {
         b->ensurePolished();
         b->setFixedWidth(std::max(75, b->sizeHint().width()));

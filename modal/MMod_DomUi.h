@@ -9,6 +9,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTextEdit;
@@ -67,7 +68,7 @@ public:
     QLabel *residualLabel = nullptr;    ///< the resynthesis against the sound, dB
     QLabel *dampingResidualLabel = nullptr; ///< the damping law against the modes' dampings, s⁻¹
     QComboBox *tuningCombo = nullptr;   ///< the ratios the modes are compared with
-    QLabel *deviationsLabel = nullptr;  ///< each mode's deviation from them, cents
+    QListWidget *deviationsList = nullptr; ///< each mode's deviation from them, cents
 
     /// Pixels kept free under the picture for the percussion marker.
     static constexpr int kMarkerRoom = 12;

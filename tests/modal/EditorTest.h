@@ -96,7 +96,6 @@ struct Editor
     QLabel *dampingResidualLabel = child<QLabel>(&d, "residuAmortLabel");
     QLabel *partLabel = child<QLabel>(&d, "partieLabel");
     QComboBox *tuning = child<QComboBox>(&d, "accordCombo");
-    QLabel *deviations = child<QLabel>(&d, "ecartsLabel");
     MessageWatcher messages{&d};
     QString saveAnswer;
     QString openAnswer;

@@ -3,6 +3,7 @@
 // generated; a file the reader refuses changes nothing; the model is saved and opened again.
 
 #include "EditorTest.h"
+#include "tests/support/TextFit.h"
 
 #include "../analysis/TestSounds.h"
 
@@ -16,6 +17,7 @@
 #include "synth/WavFile.h"
 
 #include <QDate>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -110,6 +112,8 @@ private slots:
     void savedAndOpenedAgain();
     void deviations_data();
     void deviations();
+    void textsFit_data();
+    void textsFit();
 
 private:
     /// The standard strike of four modes, written once.
@@ -400,17 +404,63 @@ void TestStrikeAnalysis::deviations()
     QCOMPARE(e.table->rowCount(), 3);
     e.structure->setCurrentIndex(structure);
     e.tuning->setCurrentIndex(tuning);
-    const QString text = e.deviations->text();
-    QVERIFY2(text.startsWith(utf8s("Écarts (cents) : ")), qPrintable(text));
-    // "1 : +0.0 · 2 : −43.8 · 3 : +34.3": the rank, then the deviation.
-    const std::vector<double> numbers = numbersIn(text);
-    QCOMPARE(numbers.size(), size_t(6));
+    auto *list = child<QListWidget>(&e.d, "ecartsList");
+    QCOMPARE(list->count(), 3);
+    // "Mode 2 : −43.8 cents": the rank, then the deviation.
+    std::vector<double> numbers;
+    for (int i = 0; i < 3; ++i) {
+        const QString text = list->item(i)->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Mode ")) && text.endsWith(QStringLiteral(" cents")), qPrintable(text));
+        const std::vector<double> line = numbersIn(text);
+        QCOMPARE(line.size(), size_t(2));
+        numbers.insert(numbers.end(), line.begin(), line.end());
+    }
     for (size_t i = 0; i < 3; ++i) {
         QCOMPARE(numbers[2 * i], double(i + 1));
         const double expected = pitch::centsOfRatio(ratios[i] / target[i]);
         QVERIFY2(std::fabs(numbers[2 * i + 1] - expected) < 0.2,
                  qPrintable(QStringLiteral("mode %1: %2 cents, not %3").arg(i + 1).arg(numbers[2 * i + 1]).arg(expected)));
     }
+}
+
+void TestStrikeAnalysis::textsFit_data()
+{
+    zibtest::addFontSizeRows();
+}
+
+// The analysis's fields, buttons and labels show their widest texts whole at the smallest size
+// the window can be dragged to, and an analysis moves nothing: the labels kept their room.
+void TestStrikeAnalysis::textsFit()
+{
+    QFETCH(int, points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowExposed(&e.d));
+    e.d.resize(e.d.minimumSize());
+    QTest::qWait(20);
+    const QHash<const QWidget *, QRect> before = zibtest::geometries(&e.d);
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 4);
+    QTest::qWait(20);
+    const QStringList moved = zibtest::movedWidgets(before, zibtest::geometries(&e.d));
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(", "))));
+
+    e.startEdit->setText(QStringLiteral("9999.999"));
+    e.endEdit->setText(QStringLiteral("9999.999"));
+    e.modesWanted->setText(QStringLiteral("100"));
+    e.residualLabel->setText(utf8s("Résidu : −99.9 dB"));
+    e.dampingResidualLabel->setText(utf8s("Résidu de l'amortissement : 9999.99 s⁻¹"));
+    e.partLabel->setText(utf8s("Partie : 9999.999 – 9999.999 s"));
+    e.internalEdit->setText(QStringLiteral("0.0000000001234"));
+    e.hysteresisEdit->setText(QStringLiteral("0.0000001234"));
+    auto *list = child<QListWidget>(&e.d, "ecartsList");
+    list->addItem(utf8s("Mode 100 : −9999.9 cents"));
+    e.d.resize(e.d.minimumSize());
+    QTest::qWait(20);
+    const QStringList cut = zibtest::cutTexts(&e.d);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestStrikeAnalysis)
