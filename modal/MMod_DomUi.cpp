@@ -113,6 +113,8 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     deviationsList->setObjectName(QStringLiteral("ecartsList"));
     deviationsList->setToolTip(tr("Écart de chaque mode mesuré au rapport de son rang, en cents"));
     deviationsList->setSelectionMode(QAbstractItemView::NoSelection);
+    // As tall as the rows beside it, three lines at least (below); it scrolls.
+    deviationsList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Ignored);
 
     auto *partRow = new QHBoxLayout;
     partRow->addWidget(analyseButton);
@@ -136,6 +138,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     rows->addLayout(partRow);
     rows->addLayout(listenRow);
     rows->addLayout(tuningRow);
+    rows->addStretch();
     auto *analysisLayout = new QHBoxLayout(analysisGroup);
     analysisLayout->addLayout(rows, 1);
     analysisLayout->addWidget(deviationsList);
@@ -322,15 +325,16 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     // Width to spare goes to the table and to the chart.
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
+    // Height to spare goes to the table, the chart and the deviations' list.
+    grid->setRowStretch(1, 1);
 
     // Least sizes; each grows to its text in the user's font.
     boundWidth(modesEdit, 60, QStringLiteral("100"));
     boundWidth(pointEdit, 60, QStringLiteral("0.99"));
-    boundWidth(externalEdit, 60, QStringLiteral("1000.000"));
-    boundWidth(hysteresisEdit, 60, QStringLiteral("10.000"));
-    boundWidth(internalEdit, 60, QStringLiteral("10.000"));
-    // A law measured in a sound has coefficients of four significant digits, per Hz and per Hz².
-    boundWidth(hysteresisEdit, 60, QStringLiteral("0.0000001234"));
+    // A law measured in a sound has coefficients of four significant digits, per Hz and per Hz²;
+    // the three fields alike.
+    boundWidth(externalEdit, 60, QStringLiteral("0.0000000001234"));
+    boundWidth(hysteresisEdit, 60, QStringLiteral("0.0000000001234"));
     boundWidth(internalEdit, 60, QStringLiteral("0.0000000001234"));
     for (QPushButton *b : {applyButton, createButton}) {
         b->ensurePolished();
