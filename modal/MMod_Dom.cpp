@@ -4,6 +4,7 @@
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
+#include "modal/SpectrumView.h"
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SoundClip.h"
@@ -670,6 +671,12 @@ void MMod_Dom::analyseSound()
     m_ui.listenOriginalButton->setEnabled(true);
     m_ui.listenModelButton->setEnabled(true);
     showDeviations();
+    std::vector<double> frequencies;
+    for (const analysis::MeasuredMode &m : m_analysed.report.modes)
+        frequencies.push_back(m.frequency);
+    m_ui.spectrumView->setSpectrum(analysis::spectrumLevels(m_analysed.original.data(), part.length(),
+                                                            sound.sampleRate, SpectrumView::kFloorDb),
+                                   sound.sampleRate, std::move(frequencies));
 }
 
 void MMod_Dom::fillFromReport(const QString &path, const analysis::ModalReport &report)

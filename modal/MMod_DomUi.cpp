@@ -3,6 +3,7 @@
 #include "modal/DampingLaw.h"
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
+#include "modal/SpectrumView.h"
 #include "widgets/DecimalField.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/FontRefit.h"
@@ -116,6 +117,10 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     // As tall as the rows beside it, three lines at least (below); it scrolls.
     deviationsList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Ignored);
 
+    spectrumView = new SpectrumView(analysisGroup);
+    spectrumView->setObjectName(QStringLiteral("spectreView"));
+    spectrumView->setToolTip(tr("Spectre de la partie analysée ; en rouge, les modes mesurés"));
+
     auto *partRow = new QHBoxLayout;
     partRow->addWidget(analyseButton);
     partRow->addWidget(new QLabel(tr("Début (s)"), analysisGroup));
@@ -138,7 +143,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     rows->addLayout(partRow);
     rows->addLayout(listenRow);
     rows->addLayout(tuningRow);
-    rows->addStretch();
+    rows->addWidget(spectrumView, 1);
     auto *analysisLayout = new QHBoxLayout(analysisGroup);
     analysisLayout->addLayout(rows, 1);
     analysisLayout->addWidget(deviationsList);

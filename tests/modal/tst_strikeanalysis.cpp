@@ -10,6 +10,7 @@
 #include "modal/DampingLaw.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
+#include "modal/SpectrumView.h"
 #include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
@@ -112,6 +113,7 @@ private slots:
     void savedAndOpenedAgain();
     void deviations_data();
     void deviations();
+    void spectrum();
     void textsFit_data();
     void textsFit();
 
@@ -421,6 +423,51 @@ void TestStrikeAnalysis::deviations()
         QVERIFY2(std::fabs(numbers[2 * i + 1] - expected) < 0.2,
                  qPrintable(QStringLiteral("mode %1: %2 cents, not %3").arg(i + 1).arg(numbers[2 * i + 1]).arg(expected)));
     }
+}
+
+// The spectrum of the part analysed: its strongest bin at the strongest mode, every mode marked in
+// red at its frequency, the curve at the top of the drawing there and low between the modes.
+void TestStrikeAnalysis::spectrum()
+{
+    Editor e;
+    auto *view = child<SpectrumView>(&e.d, "spectreView");
+    QVERIFY(view->isEmpty());
+    e.soundAnswer = m_strike;
+    e.startEdit->setText(QStringLiteral("0"));
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 4);
+    QVERIFY(!view->isEmpty());
+    QCOMPARE(view->modes().size(), size_t(4));
+    for (size_t i = 0; i < 4; ++i)
+        QVERIFY(std::fabs(view->modes()[i] / m_components[i].frequency - 1) < 5e-4);
+
+    const QImage image = view->grab().toImage();
+    const auto red = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::red); };
+    int top = 0;
+    while (top < image.height() && !red(view->xOf(m_components[0].frequency), top))
+        ++top;
+    QVERIFY2(top < image.height() / 2, "no mark of the first mode");
+    for (const Sinusoid &c : m_components)
+        QVERIFY2(red(view->xOf(c.frequency), top + 2), qPrintable(QString::number(c.frequency)));
+    // The curve's darkest pixel in a column, the highest one drawn there.
+    const auto curveTop = [&](int x) {
+        for (int y = top + 1; y < image.height(); ++y) { // under the frame
+            const QColor colour = image.pixelColor(x, y);
+            if (colour != QColor(Qt::white) && colour != QColor(Qt::red))
+                return y;
+        }
+        return image.height();
+    };
+    const int x0 = view->xOf(m_components[0].frequency);
+    const int atMode = std::min({curveTop(x0 - 1), curveTop(x0), curveTop(x0 + 1)});
+    const int between = curveTop(view->xOf(std::sqrt(m_components[1].frequency * m_components[2].frequency)));
+    QVERIFY2(atMode < top + 6, qPrintable(QStringLiteral("%1, frame at %2").arg(atMode).arg(top)));
+    QVERIFY2(between > atMode + 10, qPrintable(QStringLiteral("%1 against %2").arg(between).arg(atMode)));
+
+    // A sound refused afterwards leaves the drawing of the last one.
+    e.soundAnswer = m_dir.filePath(QStringLiteral("absent.wav"));
+    Editor::click(e.analyseButton);
+    QVERIFY(!view->isEmpty());
 }
 
 void TestStrikeAnalysis::textsFit_data()
