@@ -1648,6 +1648,10 @@ Fundamental: %3 Hz, the model&apos;s reference frequency; the modes&apos; freque
         <source>Mode %1 : %2 cents</source>
         <translation>Mode %1: %2 cents</translation>
     </message>
+    <message>
+        <source>Spectre de la partie analysée ; en rouge, les modes mesurés</source>
+        <translation>Spectrum of the analysed part; in red, the measured modes</translation>
+    </message>
 </context>
 <context>
     <name>MelodyDlg</name>

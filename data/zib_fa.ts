@@ -1648,6 +1648,10 @@ Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences d
         <source>Mode %1 : %2 cents</source>
         <translation>Mode %1 : %2 cents</translation>
     </message>
+    <message>
+        <source>Spectre de la partie analysée ; en rouge, les modes mesurés</source>
+        <translation>Spectre de la partie analysée ; en rouge, les modes mesurés</translation>
+    </message>
 </context>
 <context>
     <name>MelodyDlg</name>
