@@ -332,6 +332,7 @@ void MMod_Dom::loadDom()
         return;
     }
     m_document = std::make_unique<ModelDocument>(std::move(read.value()));
+    clearAnalysis();
     m_ui.addButton->setEnabled(true);
     m_ui.removeButton->setEnabled(false);
 
@@ -380,8 +381,22 @@ void MMod_Dom::newDom()
         clearDocument();
 }
 
+void MMod_Dom::clearAnalysis()
+{
+    if (m_clip)
+        m_clip->stop();
+    m_analysed = Analysed();
+    for (QLabel *label : {m_ui.partLabel, m_ui.residualLabel, m_ui.dampingResidualLabel})
+        label->clear();
+    m_ui.listenOriginalButton->setEnabled(false);
+    m_ui.listenModelButton->setEnabled(false);
+    m_ui.deviationsList->clear();
+    m_ui.spectrumView->clear();
+}
+
 void MMod_Dom::clearDocument()
 {
+    clearAnalysis();
     m_document = std::make_unique<ModelDocument>();
     m_ui.table->setRowCount(0);
     m_ui.table->setHorizontalHeaderLabels({tr("Fréquence"), tr("Amort."), tr("Poids")});
@@ -656,11 +671,14 @@ void MMod_Dom::analyseSound()
                  .arg(QFileInfo(name).fileName().toHtmlEscaped()));
         return;
     }
-    m_analysed.original.assign(samples, samples + part.length());
-    m_analysed.rate = sound.sampleRate;
-    m_analysed.model = analysis::ModalAnalysis::resynthesise(report, sound.sampleRate, part.length());
-    m_analysed.report = std::move(report);
-    fillFromReport(name, m_analysed.report);
+    Analysed analysed;
+    analysed.original.assign(samples, samples + part.length());
+    analysed.rate = sound.sampleRate;
+    analysed.model = analysis::ModalAnalysis::resynthesise(report, sound.sampleRate, part.length());
+    analysed.report = std::move(report);
+    // The new model first: it clears what was shown of an earlier sound.
+    fillFromReport(name, analysed.report);
+    m_analysed = std::move(analysed);
 
     m_ui.partLabel->setText(tr("Partie : %1 – %2 s")
                                 .arg(secondsText(part.begin, sound.sampleRate), secondsText(part.end, sound.sampleRate)));

@@ -134,6 +134,8 @@ private:
     void markModified() { m_modified = true; }
     /// A fresh, empty document ("Nouveau", and the start of "Créer").
     void clearDocument();
+    /// Forgets the sound last analysed and what was shown of it, when another model replaces its.
+    void clearAnalysis();
     /// The part of sound the fields give, each empty one from ModalAnalysis::defaultPart.
     analysis::SoundPart partOf(const std::vector<double> &sound, int rate) const;
     /// A new model of the modes of report, measured in the file at path.

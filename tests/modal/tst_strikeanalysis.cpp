@@ -114,6 +114,8 @@ private slots:
     void deviations_data();
     void deviations();
     void spectrum();
+    void anotherModelClearsTheAnalysis_data();
+    void anotherModelClearsTheAnalysis();
     void textsFit_data();
     void textsFit();
 
@@ -468,6 +470,47 @@ void TestStrikeAnalysis::spectrum()
     e.soundAnswer = m_dir.filePath(QStringLiteral("absent.wav"));
     Editor::click(e.analyseButton);
     QVERIFY(!view->isEmpty());
+}
+
+void TestStrikeAnalysis::anotherModelClearsTheAnalysis_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("Nouveau") << "nouveauButton";
+    QTest::newRow("Créer") << "creerButton";
+    QTest::newRow("Ouvrir") << "ouvrirButton";
+}
+
+// What is shown of a sound (its part, residuals, deviations and spectrum, the sound and its model
+// to hear) goes with its model: another model replaces both.
+void TestStrikeAnalysis::anotherModelClearsTheAnalysis()
+{
+    QFETCH(QString, button);
+    const QString path = m_dir.filePath(QStringLiteral("autre.par"));
+    {
+        Editor e;
+        e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+        e.saveAnswer = path;
+        Editor::click(e.saveButton);
+    }
+    Editor e;
+    auto *list = child<QListWidget>(&e.d, "ecartsList");
+    auto *view = child<SpectrumView>(&e.d, "spectreView");
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 4);
+    QVERIFY(e.listenModelButton->isEnabled() && list->count() == 4 && !view->isEmpty() &&
+            !e.residualLabel->text().isEmpty());
+    e.openAnswer = path;
+    Editor::click(child<QPushButton>(&e.d, qPrintable(button)));
+    e.messages.settle();
+    QCOMPARE(e.messages.questions.size(), 1); // the measured model, not saved
+    QVERIFY(e.table->rowCount() != 4);
+    QVERIFY(!e.listenOriginalButton->isEnabled() && !e.listenModelButton->isEnabled());
+    QCOMPARE(list->count(), 0);
+    QVERIFY(view->isEmpty());
+    for (QLabel *label : {e.residualLabel, e.dampingResidualLabel, e.partLabel})
+        QVERIFY2(label->text().isEmpty(), qPrintable(label->text()));
 }
 
 void TestStrikeAnalysis::textsFit_data()
