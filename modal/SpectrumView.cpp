@@ -31,7 +31,8 @@ QSize SpectrumView::sizeHint() const
 
 QSize SpectrumView::minimumSizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("−90 dB")) * 4, fontMetrics().height() * 4};
+    // Room for the four labels of the levels, each apart from the next.
+    return {fontMetrics().horizontalAdvance(QStringLiteral("−90 dB")) * 4, fontMetrics().height() * 5};
 }
 
 QRect SpectrumView::plot() const
