@@ -24,14 +24,10 @@ double halfPowerOffset(const std::vector<double> &power, long k, int direction, 
     return double(j - k) + direction * t;
 }
 
-} // namespace
-
-std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double rate, double floorDb)
+/// The power in bins 0 … length/2 of n samples under a Hann window, padded with zeros to length
+/// (a power of two ≥ n).
+std::vector<double> hannPower(const double *samples, long n, long length)
 {
-    std::vector<SpectrumPeak> peaks;
-    if (n < 4 || !(rate > 0))
-        return peaks;
-    const long length = fft::powerOfTwoAtLeast(n);
     std::vector<double> x(static_cast<std::size_t>(length), 0.0), f(static_cast<std::size_t>(length));
     for (long i = 0; i < n; ++i)
         x[std::size_t(i)] = samples[i] * (0.5 - 0.5 * std::cos(2 * M_PI * (i + 0.5) / double(n)));
@@ -42,6 +38,19 @@ std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double ra
     power[std::size_t(half)] = f[std::size_t(half)] * f[std::size_t(half)];
     for (long k = 1; k < half; ++k)
         power[std::size_t(k)] = f[std::size_t(k)] * f[std::size_t(k)] + f[std::size_t(half + k)] * f[std::size_t(half + k)];
+    return power;
+}
+
+} // namespace
+
+std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double rate, double floorDb)
+{
+    std::vector<SpectrumPeak> peaks;
+    if (n < 4 || !(rate > 0))
+        return peaks;
+    const long length = fft::powerOfTwoAtLeast(n);
+    const long half = length / 2;
+    const std::vector<double> power = hannPower(samples, n, length);
 
     const double top = *std::max_element(power.begin(), power.end());
     if (!(top > 0))
@@ -75,6 +84,24 @@ std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double ra
     for (SpectrumPeak &p : peaks)
         p.levelDb = 20.0 * std::log10(p.magnitude / peaks.front().magnitude);
     return peaks;
+}
+
+SpectrumLevels spectrumLevels(const double *samples, long n, double rate, double floorDb)
+{
+    SpectrumLevels spectrum;
+    n = std::min(n, kMaxDrawn);
+    if (n < 4 || !(rate > 0))
+        return spectrum;
+    const long length = fft::powerOfTwoAtLeast(n);
+    const std::vector<double> power = hannPower(samples, n, length);
+    const double top = *std::max_element(power.begin(), power.end());
+    if (!(top > 0))
+        return spectrum;
+    spectrum.binHz = rate / double(length);
+    spectrum.levelsDb.reserve(power.size());
+    for (double p : power)
+        spectrum.levelsDb.push_back(std::max(-floorDb, 10 * std::log10(std::max(p / top, 1e-300))));
+    return spectrum;
 }
 
 } // namespace analysis

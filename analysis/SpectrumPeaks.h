@@ -22,6 +22,19 @@ struct SpectrumPeak
 /// find where to look, and the benchmarks as the plain approach beside it.
 std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double rate, double floorDb);
 
+/// The magnitude spectrum of a sound for drawing: bin k at k·binHz, from 0 to rate/2, in dB below
+/// its strongest bin (0 for it, at most floorDb below).
+struct SpectrumLevels
+{
+    double binHz = 0;
+    std::vector<double> levelsDb;
+};
+
+/// The spectrum of the first kMaxDrawn samples at most of n at rate Hz under a Hann window,
+/// padded with zeros to the least power of two; empty for fewer than 4 samples or silence.
+SpectrumLevels spectrumLevels(const double *samples, long n, double rate, double floorDb);
+constexpr long kMaxDrawn = 1L << 18;
+
 } // namespace analysis
 
 #endif

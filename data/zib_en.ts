@@ -1339,6 +1339,56 @@ The file was saved all the same</translation>
         <source>Le modèle a été modifié</source>
         <translation>The model has been modified</translation>
     </message>
+    <message>
+        <source>Analyser un son</source>
+        <translation>Analyse a sound</translation>
+    </message>
+    <message>
+        <source>Sons WAV (*.wav *.WAV);;Tous les fichiers (*)</source>
+        <translation>WAV sounds (*.wav *.WAV);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Son non analysé</source>
+        <translation>Sound not analysed</translation>
+    </message>
+    <message>
+        <source>Le son &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été analysé : %2</source>
+        <translation>The sound &lt;b&gt;%1&lt;/b&gt; was not analysed: %2</translation>
+    </message>
+    <message>
+        <source>La partie analysée, de %1 à %2 s, est trop courte : il lui faut au moins %3 s.</source>
+        <translation>The part analysed, from %1 to %2 s, is too short: it needs at least %3 s.</translation>
+    </message>
+    <message>
+        <source>Aucun mode n&apos;a été trouvé dans la partie analysée du son &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>No mode was found in the analysed part of the sound &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Partie : %1 – %2 s</source>
+        <translation>Part: %1 – %2 s</translation>
+    </message>
+    <message>
+        <source>Résidu : %1 dB</source>
+        <translation>Residual: %1 dB</translation>
+    </message>
+    <message>
+        <source>Mesuré dans le son « %1 » le %2.
+Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences des modes en sont les rapports.</source>
+        <translation>Measured in the sound “%1” on %2.
+Fundamental: %3 Hz, the model&apos;s reference frequency; the modes&apos; frequencies are ratios to it.</translation>
+    </message>
+    <message>
+        <source>Résidu de l&apos;amortissement : %1 s⁻¹</source>
+        <translation>Damping residual: %1 s⁻¹</translation>
+    </message>
+    <message>
+        <source>Mode %1 : %2 cents</source>
+        <translation>Mode %1: %2 cents</translation>
+    </message>
+    <message>
+        <source>Le son n&apos;a pas pu être joué : aucune sortie audio ne l&apos;a accepté.</source>
+        <translation>The sound could not be played: no audio output accepted it.</translation>
+    </message>
 </context>
 <context>
     <name>MMod_DomUi</name>
@@ -1493,6 +1543,114 @@ The file was saved all the same</translation>
     <message>
         <source>ZIB-Edition d&apos;un modèle de synthèse</source>
         <translation>ZIB-Editing a Synthesis Model</translation>
+    </message>
+    <message>
+        <source>Modèle d&apos;un son enregistré</source>
+        <translation>Model of a recorded sound</translation>
+    </message>
+    <message>
+        <source>Analyser un son…</source>
+        <translation>Analyse a sound…</translation>
+    </message>
+    <message>
+        <source>Mesurer les modes d&apos;un son frappé enregistré (fichier WAV) et en faire le modèle</source>
+        <translation>Measure the modes of a recorded strike (WAV file) and make them the model</translation>
+    </message>
+    <message>
+        <source>Début de la partie analysée, en secondes ; vide : au maximum de l&apos;attaque</source>
+        <translation>Start of the part analysed, in seconds; empty: at the attack&apos;s peak</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Fin de la partie analysée, en secondes ; vide : où le son a perdu 60 dB</source>
+        <translation>End of the part analysed, in seconds; empty: where the sound has fallen by 60 dB</translation>
+    </message>
+    <message>
+        <source>Nombre de modes gardés, les plus forts ; 0 : tous ceux trouvés</source>
+        <translation>Number of modes kept, the strongest; 0: all those found</translation>
+    </message>
+    <message>
+        <source>Écouter l&apos;original</source>
+        <translation>Hear the original</translation>
+    </message>
+    <message>
+        <source>Jouer la partie analysée du son</source>
+        <translation>Play the analysed part of the sound</translation>
+    </message>
+    <message>
+        <source>Écouter le modèle</source>
+        <translation>Hear the model</translation>
+    </message>
+    <message>
+        <source>Jouer le modèle mesuré, à la hauteur du son</source>
+        <translation>Play the measured model, at the sound&apos;s pitch</translation>
+    </message>
+    <message>
+        <source>Ce qui sépare le modèle du son, sous le niveau du son</source>
+        <translation>What separates the model from the sound, below the sound&apos;s level</translation>
+    </message>
+    <message>
+        <source>Écart quadratique moyen des amortissements mesurés à la loi d&apos;amortissement ajustée</source>
+        <translation>Root mean square deviation of the measured dampings from the fitted damping law</translation>
+    </message>
+    <message>
+        <source>Structure choisie</source>
+        <translation>Chosen structure</translation>
+    </message>
+    <message>
+        <source>Lame de marimba (1 : 4 : 10)</source>
+        <translation>Marimba bar (1 : 4 : 10)</translation>
+    </message>
+    <message>
+        <source>Lame de xylophone (1 : 3 : 6)</source>
+        <translation>Xylophone bar (1 : 3 : 6)</translation>
+    </message>
+    <message>
+        <source>Rapports auxquels les modes mesurés sont comparés</source>
+        <translation>Ratios the measured modes are compared with</translation>
+    </message>
+    <message>
+        <source>Écart de chaque mode mesuré au rapport de son rang, en cents</source>
+        <translation>Deviation of each measured mode from the ratio of its rank, in cents</translation>
+    </message>
+    <message>
+        <source>Début (s)</source>
+        <translation>Start (s)</translation>
+    </message>
+    <message>
+        <source>Fin (s)</source>
+        <translation>End (s)</translation>
+    </message>
+    <message>
+        <source>Modes voulus</source>
+        <translation>Modes wanted</translation>
+    </message>
+    <message>
+        <source>Écarts à l&apos;accord :</source>
+        <translation>Deviations from the tuning:</translation>
+    </message>
+    <message>
+        <source>Partie : %1 – %2 s</source>
+        <translation>Part: %1 – %2 s</translation>
+    </message>
+    <message>
+        <source>Résidu : %1 dB</source>
+        <translation>Residual: %1 dB</translation>
+    </message>
+    <message>
+        <source>Résidu de l&apos;amortissement : %1 s⁻¹</source>
+        <translation>Damping residual: %1 s⁻¹</translation>
+    </message>
+    <message>
+        <source>Mode %1 : %2 cents</source>
+        <translation>Mode %1: %2 cents</translation>
+    </message>
+    <message>
+        <source>Spectre de la partie analysée ; en rouge, les modes mesurés</source>
+        <translation>Spectrum of the analysed part; in red, the measured modes</translation>
     </message>
 </context>
 <context>

@@ -1339,6 +1339,56 @@ Le fichier a tout de même été enregistré</translation>
         <source>Le modèle a été modifié</source>
         <translation>Le modèle a été modifié</translation>
     </message>
+    <message>
+        <source>Analyser un son</source>
+        <translation>Analyser un son</translation>
+    </message>
+    <message>
+        <source>Sons WAV (*.wav *.WAV);;Tous les fichiers (*)</source>
+        <translation>Sons WAV (*.wav *.WAV);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Son non analysé</source>
+        <translation>Son non analysé</translation>
+    </message>
+    <message>
+        <source>Le son &lt;b&gt;%1&lt;/b&gt; n'a pas été analysé : %2</source>
+        <translation>Le son &lt;b&gt;%1&lt;/b&gt; n'a pas été analysé : %2</translation>
+    </message>
+    <message>
+        <source>La partie analysée, de %1 à %2 s, est trop courte : il lui faut au moins %3 s.</source>
+        <translation>La partie analysée, de %1 à %2 s, est trop courte : il lui faut au moins %3 s.</translation>
+    </message>
+    <message>
+        <source>Aucun mode n'a été trouvé dans la partie analysée du son &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Aucun mode n'a été trouvé dans la partie analysée du son &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Partie : %1 – %2 s</source>
+        <translation>Partie : %1 – %2 s</translation>
+    </message>
+    <message>
+        <source>Résidu : %1 dB</source>
+        <translation>Résidu : %1 dB</translation>
+    </message>
+    <message>
+        <source>Mesuré dans le son « %1 » le %2.
+Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences des modes en sont les rapports.</source>
+        <translation>Mesuré dans le son « %1 » le %2.
+Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences des modes en sont les rapports.</translation>
+    </message>
+    <message>
+        <source>Résidu de l'amortissement : %1 s⁻¹</source>
+        <translation>Résidu de l'amortissement : %1 s⁻¹</translation>
+    </message>
+    <message>
+        <source>Mode %1 : %2 cents</source>
+        <translation>Mode %1 : %2 cents</translation>
+    </message>
+    <message>
+        <source>Le son n'a pas pu être joué : aucune sortie audio ne l'a accepté.</source>
+        <translation>Le son n'a pas pu être joué : aucune sortie audio ne l'a accepté.</translation>
+    </message>
 </context>
 <context>
     <name>MMod_DomUi</name>
@@ -1493,6 +1543,114 @@ Le fichier a tout de même été enregistré</translation>
     <message>
         <source>ZIB-Edition d'un modèle de synthèse</source>
         <translation>ZIB-Edition d'un modèle de synthèse</translation>
+    </message>
+    <message>
+        <source>Modèle d'un son enregistré</source>
+        <translation>Modèle d'un son enregistré</translation>
+    </message>
+    <message>
+        <source>Analyser un son…</source>
+        <translation>Analyser un son…</translation>
+    </message>
+    <message>
+        <source>Mesurer les modes d'un son frappé enregistré (fichier WAV) et en faire le modèle</source>
+        <translation>Mesurer les modes d'un son frappé enregistré (fichier WAV) et en faire le modèle</translation>
+    </message>
+    <message>
+        <source>Début de la partie analysée, en secondes ; vide : au maximum de l'attaque</source>
+        <translation>Début de la partie analysée, en secondes ; vide : au maximum de l'attaque</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Fin de la partie analysée, en secondes ; vide : où le son a perdu 60 dB</source>
+        <translation>Fin de la partie analysée, en secondes ; vide : où le son a perdu 60 dB</translation>
+    </message>
+    <message>
+        <source>Nombre de modes gardés, les plus forts ; 0 : tous ceux trouvés</source>
+        <translation>Nombre de modes gardés, les plus forts ; 0 : tous ceux trouvés</translation>
+    </message>
+    <message>
+        <source>Écouter l'original</source>
+        <translation>Écouter l'original</translation>
+    </message>
+    <message>
+        <source>Jouer la partie analysée du son</source>
+        <translation>Jouer la partie analysée du son</translation>
+    </message>
+    <message>
+        <source>Écouter le modèle</source>
+        <translation>Écouter le modèle</translation>
+    </message>
+    <message>
+        <source>Jouer le modèle mesuré, à la hauteur du son</source>
+        <translation>Jouer le modèle mesuré, à la hauteur du son</translation>
+    </message>
+    <message>
+        <source>Ce qui sépare le modèle du son, sous le niveau du son</source>
+        <translation>Ce qui sépare le modèle du son, sous le niveau du son</translation>
+    </message>
+    <message>
+        <source>Écart quadratique moyen des amortissements mesurés à la loi d'amortissement ajustée</source>
+        <translation>Écart quadratique moyen des amortissements mesurés à la loi d'amortissement ajustée</translation>
+    </message>
+    <message>
+        <source>Structure choisie</source>
+        <translation>Structure choisie</translation>
+    </message>
+    <message>
+        <source>Lame de marimba (1 : 4 : 10)</source>
+        <translation>Lame de marimba (1 : 4 : 10)</translation>
+    </message>
+    <message>
+        <source>Lame de xylophone (1 : 3 : 6)</source>
+        <translation>Lame de xylophone (1 : 3 : 6)</translation>
+    </message>
+    <message>
+        <source>Rapports auxquels les modes mesurés sont comparés</source>
+        <translation>Rapports auxquels les modes mesurés sont comparés</translation>
+    </message>
+    <message>
+        <source>Écart de chaque mode mesuré au rapport de son rang, en cents</source>
+        <translation>Écart de chaque mode mesuré au rapport de son rang, en cents</translation>
+    </message>
+    <message>
+        <source>Début (s)</source>
+        <translation>Début (s)</translation>
+    </message>
+    <message>
+        <source>Fin (s)</source>
+        <translation>Fin (s)</translation>
+    </message>
+    <message>
+        <source>Modes voulus</source>
+        <translation>Modes voulus</translation>
+    </message>
+    <message>
+        <source>Écarts à l'accord :</source>
+        <translation>Écarts à l'accord :</translation>
+    </message>
+    <message>
+        <source>Partie : %1 – %2 s</source>
+        <translation>Partie : %1 – %2 s</translation>
+    </message>
+    <message>
+        <source>Résidu : %1 dB</source>
+        <translation>Résidu : %1 dB</translation>
+    </message>
+    <message>
+        <source>Résidu de l'amortissement : %1 s⁻¹</source>
+        <translation>Résidu de l'amortissement : %1 s⁻¹</translation>
+    </message>
+    <message>
+        <source>Mode %1 : %2 cents</source>
+        <translation>Mode %1 : %2 cents</translation>
+    </message>
+    <message>
+        <source>Spectre de la partie analysée ; en rouge, les modes mesurés</source>
+        <translation>Spectre de la partie analysée ; en rouge, les modes mesurés</translation>
     </message>
 </context>
 <context>

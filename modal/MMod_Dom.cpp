@@ -4,19 +4,25 @@
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
+#include "modal/SpectrumView.h"
 #include "synth/Modmod.h"
+#include "synth/MonoSound.h"
+#include "synth/SoundClip.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ReadError.h"
 #include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +30,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +51,41 @@ QVector<Mode> modesOf(const ModelDocument *document)
     return modes;
 }
 
+/// A coefficient of the damping law in standard notation, as the fields take them, to four
+/// significant digits: 0.004123 s⁻¹ per Hz, 0.0000001234 s⁻¹ per Hz².
+QString coefficientText(double v)
+{
+    if (!(v > 0))
+        return QStringLiteral("0");
+    const int decimals = std::max(0, 3 - int(std::floor(std::log10(v))));
+    QString text = QString::number(v, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+/// Seconds of a part of a sound at rate, as the fields show them.
+QString secondsText(long samples, int rate)
+{
+    return QString::number(double(samples) / rate, 'f', 3);
+}
+
+/// A value to one decimal with its sign, the minus as typeset: "+3.1", "−23.4".
+QString signedText(double v)
+{
+    const QString digits = QString::number(std::fabs(v), 'f', 1);
+    if (digits == QStringLiteral("0.0"))
+        return digits;
+    return (v < 0 ? QString(QChar(0x2212)) : QStringLiteral("+")) + digits;
+}
+
+/// The shortest part analysed: 50 ms.
+constexpr double kLeastPartSeconds = 0.05;
+
 } // namespace
 
 MMod_Dom::MMod_Dom(MainWindow *mainWindow, QWidget *parent)
@@ -51,6 +93,7 @@ MMod_Dom::MMod_Dom(MainWindow *mainWindow, QWidget *parent)
 {
     m_savePrompt = saveFilePrompt();
     m_openPrompt = openFilePrompt();
+    m_soundPrompt = openFilePrompt();
 
     m_ui.setupUi(this);
     m_image.load(QStringLiteral("figures/cordeApAp.png"));
@@ -81,6 +124,12 @@ void MMod_Dom::connectWidgets()
             selectRow(row);
     });
     connect(m_ui.dampingCheck, &QCheckBox::stateChanged, this, &MMod_Dom::setTypeAmort);
+    connect(m_ui.analyseButton, &QPushButton::clicked, this, &MMod_Dom::analyseSound);
+    connect(m_ui.listenOriginalButton, &QPushButton::clicked, this, &MMod_Dom::listenToOriginal);
+    connect(m_ui.listenModelButton, &QPushButton::clicked, this, &MMod_Dom::listenToModel);
+    connect(m_ui.tuningCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MMod_Dom::showDeviations);
+    connect(m_ui.structureCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MMod_Dom::showDeviations);
     // The frame and the marker follow the keyboard and the typing as well.
     connect(m_ui.table, &QTableWidget::currentCellChanged, this, [this] { update(); });
     connect(m_ui.pointEdit, &QLineEdit::textChanged, this, [this] { update(); });
@@ -283,6 +332,7 @@ void MMod_Dom::loadDom()
         return;
     }
     m_document = std::make_unique<ModelDocument>(std::move(read.value()));
+    clearAnalysis();
     m_ui.addButton->setEnabled(true);
     m_ui.removeButton->setEnabled(false);
 
@@ -331,8 +381,22 @@ void MMod_Dom::newDom()
         clearDocument();
 }
 
+void MMod_Dom::clearAnalysis()
+{
+    if (m_clip)
+        m_clip->stop();
+    m_analysed = Analysed();
+    for (QLabel *label : {m_ui.partLabel, m_ui.residualLabel, m_ui.dampingResidualLabel})
+        label->clear();
+    m_ui.listenOriginalButton->setEnabled(false);
+    m_ui.listenModelButton->setEnabled(false);
+    m_ui.deviationsList->clear();
+    m_ui.spectrumView->clear();
+}
+
 void MMod_Dom::clearDocument()
 {
+    clearAnalysis();
     m_document = std::make_unique<ModelDocument>();
     m_ui.table->setRowCount(0);
     m_ui.table->setHorizontalHeaderLabels({tr("Fréquence"), tr("Amort."), tr("Poids")});
@@ -553,4 +617,169 @@ void MMod_Dom::paintEvent(QPaintEvent *event)
     p.drawLine(x, base, x, base - 5);
     p.drawLine(x - 3, base - 5, x - 1, base - 9);
     p.drawLine(x - 1, base - 9, x + 2, base - 5);
+}
+
+analysis::SoundPart MMod_Dom::partOf(const std::vector<double> &sound, int rate) const
+{
+    const long n = long(sound.size());
+    analysis::SoundPart part = analysis::ModalAnalysis::defaultPart(sound.data(), n, rate);
+    const auto sample = [rate](const QString &seconds) { return long(std::lround(seconds.toDouble() * rate)); };
+    if (!m_ui.startEdit->text().isEmpty())
+        part.begin = sample(m_ui.startEdit->text());
+    if (!m_ui.endEdit->text().isEmpty())
+        part.end = sample(m_ui.endEdit->text());
+    return part.within(n);
+}
+
+void MMod_Dom::analyseSound()
+{
+    const FilePrompt prompt = rememberingFolder(m_soundPrompt, StoredSettings::Key::playedSounds);
+    const QString name = prompt(this, tr("Analyser un son"), QStringLiteral("./sounds/"),
+                                tr("Sons WAV (*.wav *.WAV);;Tous les fichiers (*)"));
+    if (name.isEmpty())
+        return;
+    // Read aside: a file refused leaves the model as it was.
+    const FileResult<MonoSound> read = MonoSound::read(name);
+    if (!read) {
+        warn(QMessageBox::Warning, tr("Son non analysé"),
+             tr("Le son <b>%1</b> n'a pas été analysé : %2")
+                 .arg(QFileInfo(name).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
+        return;
+    }
+    const MonoSound &sound = read.value();
+    const analysis::SoundPart part = partOf(sound.samples, sound.sampleRate);
+    if (part.length() < long(kLeastPartSeconds * sound.sampleRate)) {
+        warn(QMessageBox::Warning, tr("Son non analysé"),
+             tr("La partie analysée, de %1 à %2 s, est trop courte : il lui faut au moins %3 s.")
+                 .arg(secondsText(part.begin, sound.sampleRate), secondsText(part.end, sound.sampleRate),
+                      QString::number(kLeastPartSeconds)));
+        return;
+    }
+    if (!confirmReplace())
+        return;
+
+    analysis::ModalAnalysis analyser;
+    analyser.modesWanted = m_ui.modesWantedEdit->text().toInt();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const double *samples = sound.samples.data() + part.begin;
+    analysis::ModalReport report = analyser.analyse(sound.samples.data(), long(sound.samples.size()),
+                                                    sound.sampleRate, part);
+    QApplication::restoreOverrideCursor();
+    if (report.modes.empty()) {
+        warn(QMessageBox::Warning, tr("Son non analysé"),
+             tr("Aucun mode n'a été trouvé dans la partie analysée du son <b>%1</b>.")
+                 .arg(QFileInfo(name).fileName().toHtmlEscaped()));
+        return;
+    }
+    Analysed analysed;
+    analysed.original.assign(samples, samples + part.length());
+    analysed.rate = sound.sampleRate;
+    analysed.model = analysis::ModalAnalysis::resynthesise(report, sound.sampleRate, part.length());
+    analysed.report = std::move(report);
+    // The new model first: it clears what was shown of an earlier sound.
+    fillFromReport(name, analysed.report);
+    m_analysed = std::move(analysed);
+
+    m_ui.partLabel->setText(tr("Partie : %1 – %2 s")
+                                .arg(secondsText(part.begin, sound.sampleRate), secondsText(part.end, sound.sampleRate)));
+    const double residual = analysis::ModalAnalysis::residualDb(m_analysed.original.data(), m_analysed.model.data(),
+                                                                part.length());
+    // The residual lies below the sound: its level is negative.
+    m_ui.residualLabel->setText(tr("Résidu : %1 dB").arg(signedText(-residual)));
+    m_ui.listenOriginalButton->setEnabled(true);
+    m_ui.listenModelButton->setEnabled(true);
+    showDeviations();
+    std::vector<double> frequencies;
+    for (const analysis::MeasuredMode &m : m_analysed.report.modes)
+        frequencies.push_back(m.frequency);
+    m_ui.spectrumView->setSpectrum(analysis::spectrumLevels(m_analysed.original.data(), part.length(),
+                                                            sound.sampleRate, SpectrumView::kFloorDb),
+                                   sound.sampleRate, std::move(frequencies));
+}
+
+void MMod_Dom::fillFromReport(const QString &path, const analysis::ModalReport &report)
+{
+    clearDocument();
+    const int n = int(report.modes.size());
+    m_ui.table->setRowCount(n);
+    beginFill();
+    for (int i = 0; i < n; ++i) {
+        const analysis::MeasuredMode &m = report.modes[size_t(i)];
+        setCell(i, ModelDocument::Frequency, Mode::text(float(m.ratio)));
+        setCell(i, ModelDocument::Damping, Mode::text(float(m.damping)));
+        setCell(i, ModelDocument::Weight, Mode::text(float(m.poids)));
+    }
+    endFill();
+    m_ui.titleEdit->setText(QFileInfo(path).completeBaseName());
+    m_ui.descriptionEdit->setPlainText(
+        tr("Mesuré dans le son « %1 » le %2.\nFondamental : %3 Hz, la fréquence de référence du modèle ; "
+           "les fréquences des modes en sont les rapports.")
+            .arg(QFileInfo(path).fileName(), QDate::currentDate().toString(Qt::ISODate),
+                 QString::number(report.fundamental, 'f', 2)));
+    if (report.law.ok) {
+        m_ui.externalEdit->setText(coefficientText(report.law.external));
+        m_ui.hysteresisEdit->setText(coefficientText(report.law.hysteresis));
+        m_ui.internalEdit->setText(coefficientText(report.law.internal));
+        m_ui.dampingResidualLabel->setText(
+            tr("Résidu de l'amortissement : %1 s⁻¹").arg(QString::number(report.law.residual, 'f', 2)));
+    } else {
+        m_ui.dampingResidualLabel->clear();
+    }
+    updateEntete();
+    updAmort();
+    // Measured, not yet in a file: it is work that closing would lose.
+    m_modified = true;
+    update();
+}
+
+std::vector<double> MMod_Dom::tuningRatios(int n) const
+{
+    switch (m_ui.tuningCombo->currentIndex()) {
+    case 1:
+        return {1, 4, 10};
+    case 2:
+        return {1, 3, 6};
+    default:
+        break;
+    }
+    const PhysicalModel model(m_ui.structureCombo->currentIndex(),
+                              QString::number(std::min(std::max(n, 1), PhysicalModel::kMaxModes)),
+                              QStringLiteral("0.5"), DampingLaw());
+    std::vector<double> ratios;
+    for (const Mode &m : model.modes())
+        ratios.push_back(double(m.freq));
+    return ratios;
+}
+
+void MMod_Dom::showDeviations()
+{
+    m_ui.deviationsList->clear();
+    analysis::ModalReport &report = m_analysed.report;
+    if (report.modes.empty())
+        return;
+    analysis::ModalAnalysis::deviationsFrom(report, tuningRatios(int(report.modes.size())));
+    for (size_t i = 0; i < report.modes.size(); ++i) {
+        const double cents = report.modes[i].centsTarget;
+        // Beyond the ratios a tuned bar lists there is nothing to compare with.
+        const QString value = std::isfinite(cents) ? signedText(cents) : QStringLiteral("—");
+        m_ui.deviationsList->addItem(tr("Mode %1 : %2 cents").arg(QString::number(i + 1), value));
+    }
+}
+
+void MMod_Dom::play(const std::vector<double> &samples)
+{
+    if (!m_clip)
+        m_clip = std::make_unique<SoundClip>();
+    if (!m_clip->play(samples, m_analysed.rate))
+        inform(tr("Le son n'a pas pu être joué : aucune sortie audio ne l'a accepté."));
+}
+
+void MMod_Dom::listenToOriginal()
+{
+    play(m_analysed.original);
+}
+
+void MMod_Dom::listenToModel()
+{
+    play(m_analysed.model);
 }

@@ -1,6 +1,7 @@
 #ifndef MMOD_DOM_H
 #define MMOD_DOM_H
 
+#include "analysis/ModalAnalysis.h"
 #include "modal/DampingLaw.h"
 #include "modal/MMod_DomUi.h"
 #include "widgets/FilePrompt.h"
@@ -19,6 +20,7 @@ class QTableWidgetItem;
 class MainWindow;
 class ModelDocument;
 class Modmod;
+class SoundClip;
 
 /// The modal model editor: a model as a table of modes (ratio to the fundamental, damping rate
 /// in s⁻¹, weight) kept in step with its parameter document, charted on a staff of octaves,
@@ -42,6 +44,8 @@ public:
     /// Replace the prompts of "Enregistrer" and "Ouvrir" (QFileDialog by default).
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }
     void setOpenPrompt(FilePrompt prompt) { m_openPrompt = std::move(prompt); }
+    /// Replaces the prompt of "Analyser un son…".
+    void setSoundPrompt(FilePrompt prompt) { m_soundPrompt = std::move(prompt); }
 
     /// The model being edited; null before the first "Nouveau", "Créer" or load.
     const ModelDocument *document() const { return m_document.get(); }
@@ -88,6 +92,14 @@ private slots:
     void amortAppliquer();
     void modeleAppliquer();
     void setTypeAmort(int etat);
+    /// "Analyser un son…": asks for a WAV file, measures the modes of the part given in the
+    /// fields (by default from the attack's peak to where the sound has fallen by 60 dB) and
+    /// makes them the model, with the damping law fitted to them.
+    void analyseSound();
+    void listenToOriginal();
+    void listenToModel();
+    /// Each measured mode's deviation from the ratios the tuning list names.
+    void showDeviations();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,6 +134,15 @@ private:
     void markModified() { m_modified = true; }
     /// A fresh, empty document ("Nouveau", and the start of "Créer").
     void clearDocument();
+    /// Forgets the sound last analysed and what was shown of it, when another model replaces its.
+    void clearAnalysis();
+    /// The part of sound the fields give, each empty one from ModalAnalysis::defaultPart.
+    analysis::SoundPart partOf(const std::vector<double> &sound, int rate) const;
+    /// A new model of the modes of report, measured in the file at path.
+    void fillFromReport(const QString &path, const analysis::ModalReport &report);
+    /// The ratios the tuning list names for n modes: the chosen structure's, or a tuned bar's.
+    std::vector<double> tuningRatios(int n) const;
+    void play(const std::vector<double> &samples);
 
     MMod_DomUi m_ui;
     std::unique_ptr<ModelDocument> m_document;
@@ -140,6 +161,16 @@ private:
     } m_refused;
     FilePrompt m_savePrompt;
     FilePrompt m_openPrompt;
+    FilePrompt m_soundPrompt;
+    /// The part of a sound last analysed, its rate, what was measured in it and its resynthesis.
+    struct Analysed
+    {
+        std::vector<double> original;
+        std::vector<double> model;
+        int rate = 0;
+        analysis::ModalReport report;
+    } m_analysed;
+    std::unique_ptr<SoundClip> m_clip;
     /// The document changed since it was made, loaded or saved.
     bool m_modified = false;
 };

@@ -3,18 +3,22 @@
 #include "modal/DampingLaw.h"
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
+#include "modal/SpectrumView.h"
 #include "widgets/DecimalField.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/FontRefit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -66,6 +70,102 @@ void boundWidth(QLineEdit *e, int least, const QString &longest)
 }
 
 } // namespace
+
+void MMod_DomUi::setupAnalysis(QDialog *dialog)
+{
+    analysisGroup = new QGroupBox(tr("Modèle d'un son enregistré"), dialog);
+    analysisGroup->setObjectName(QStringLiteral("analyseGroup"));
+    analyseButton = button("analyserButton", tr("Analyser un son…"), analysisGroup);
+    analyseButton->setToolTip(tr("Mesurer les modes d'un son frappé enregistré (fichier WAV) et en faire le modèle"));
+    startEdit = field("debutEdit", QString(), tr("Début de la partie analysée, en secondes ; vide : au maximum de "
+                                                 "l'attaque"),
+                      analysisGroup);
+    DecimalField::bound(startEdit, 0, 9999, 3);
+    startEdit->setPlaceholderText(tr("auto"));
+    endEdit = field("finEdit", QString(), tr("Fin de la partie analysée, en secondes ; vide : où le son a perdu "
+                                             "60 dB"),
+                    analysisGroup);
+    DecimalField::bound(endEdit, 0, 9999, 3);
+    endEdit->setPlaceholderText(tr("auto"));
+    modesWantedEdit = field("modesVoulusEdit", QStringLiteral("0"),
+                            tr("Nombre de modes gardés, les plus forts ; 0 : tous ceux trouvés"), analysisGroup);
+    DecimalField::bound(modesWantedEdit, 0, PhysicalModel::kMaxModes, 0);
+    listenOriginalButton = button("ecouterOriginalButton", tr("Écouter l'original"), analysisGroup);
+    listenOriginalButton->setToolTip(tr("Jouer la partie analysée du son"));
+    listenModelButton = button("ecouterModeleButton", tr("Écouter le modèle"), analysisGroup);
+    listenModelButton->setToolTip(tr("Jouer le modèle mesuré, à la hauteur du son"));
+    for (QPushButton *b : {listenOriginalButton, listenModelButton})
+        b->setEnabled(false);
+    partLabel = new QLabel(analysisGroup);
+    partLabel->setObjectName(QStringLiteral("partieLabel"));
+    residualLabel = new QLabel(analysisGroup);
+    residualLabel->setObjectName(QStringLiteral("residuLabel"));
+    residualLabel->setToolTip(tr("Ce qui sépare le modèle du son, sous le niveau du son"));
+    dampingResidualLabel = new QLabel(analysisGroup);
+    dampingResidualLabel->setObjectName(QStringLiteral("residuAmortLabel"));
+    dampingResidualLabel->setToolTip(
+        tr("Écart quadratique moyen des amortissements mesurés à la loi d'amortissement ajustée"));
+    tuningCombo = new QComboBox(analysisGroup);
+    tuningCombo->setObjectName(QStringLiteral("accordCombo"));
+    tuningCombo->addItems({tr("Structure choisie"), tr("Lame de marimba (1 : 4 : 10)"),
+                           tr("Lame de xylophone (1 : 3 : 6)")});
+    tuningCombo->setToolTip(tr("Rapports auxquels les modes mesurés sont comparés"));
+    deviationsList = new QListWidget(analysisGroup);
+    deviationsList->setObjectName(QStringLiteral("ecartsList"));
+    deviationsList->setToolTip(tr("Écart de chaque mode mesuré au rapport de son rang, en cents"));
+    deviationsList->setSelectionMode(QAbstractItemView::NoSelection);
+    // As tall as the rows beside it, three lines at least (below); it scrolls.
+    deviationsList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Ignored);
+
+    spectrumView = new SpectrumView(analysisGroup);
+    spectrumView->setObjectName(QStringLiteral("spectreView"));
+    spectrumView->setToolTip(tr("Spectre de la partie analysée ; en rouge, les modes mesurés"));
+
+    auto *partRow = new QHBoxLayout;
+    partRow->addWidget(analyseButton);
+    partRow->addWidget(new QLabel(tr("Début (s)"), analysisGroup));
+    partRow->addWidget(startEdit);
+    partRow->addWidget(new QLabel(tr("Fin (s)"), analysisGroup));
+    partRow->addWidget(endEdit);
+    partRow->addWidget(new QLabel(tr("Modes voulus"), analysisGroup));
+    partRow->addWidget(modesWantedEdit);
+    partRow->addWidget(partLabel, 1);
+    auto *listenRow = new QHBoxLayout;
+    listenRow->addWidget(listenOriginalButton);
+    listenRow->addWidget(listenModelButton);
+    listenRow->addWidget(residualLabel);
+    listenRow->addWidget(dampingResidualLabel, 1);
+    auto *tuningRow = new QHBoxLayout;
+    tuningRow->addWidget(new QLabel(tr("Écarts à l'accord :"), analysisGroup));
+    tuningRow->addWidget(tuningCombo);
+    tuningRow->addStretch();
+    auto *rows = new QVBoxLayout;
+    rows->addLayout(partRow);
+    rows->addLayout(listenRow);
+    rows->addLayout(tuningRow);
+    rows->addWidget(spectrumView, 1);
+    auto *analysisLayout = new QHBoxLayout(analysisGroup);
+    analysisLayout->addLayout(rows, 1);
+    analysisLayout->addWidget(deviationsList);
+
+    // The labels keep the room of their widest text, so that nothing moves when they change.
+    refitOnFontChange(analysisGroup, [this](QWidget *) {
+        const auto fit = [](QLabel *label, const QString &widest) {
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 4);
+        };
+        fit(partLabel, tr("Partie : %1 – %2 s").arg(QStringLiteral("9999.999"), QStringLiteral("9999.999")));
+        fit(residualLabel, tr("Résidu : %1 dB").arg(QStringLiteral("−99.9")));
+        fit(dampingResidualLabel,
+            tr("Résidu de l'amortissement : %1 s⁻¹").arg(QStringLiteral("9999.99")));
+        // A line a mode, the widest with its scroll bar; three lines at least.
+        const QFontMetrics metrics = deviationsList->fontMetrics();
+        deviationsList->setMinimumWidth(
+            metrics.horizontalAdvance(tr("Mode %1 : %2 cents").arg(QStringLiteral("100"), QStringLiteral("−9999.9"))) +
+            deviationsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, deviationsList) +
+            2 * deviationsList->frameWidth() + 12);
+        deviationsList->setMinimumHeight(3 * metrics.lineSpacing() + 2 * deviationsList->frameWidth() + 8);
+    });
+}
 
 void MMod_DomUi::setupUi(QDialog *dialog)
 {
@@ -206,6 +306,8 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     creationLayout->addWidget(dampingGroup, 1, 1);
     creationLayout->addWidget(createButton, 2, 1);
 
+    setupAnalysis(dialog);
+
     // The window.
     auto *header = new QFormLayout;
     header->addRow(tr("Fichier :"), fileLabel);
@@ -224,16 +326,21 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     grid->addWidget(table, 1, 0);
     grid->addLayout(editionColumn, 1, 1);
     grid->addWidget(creationGroup, 1, 2);
+    grid->addWidget(analysisGroup, 2, 0, 1, 3);
     // Width to spare goes to the table and to the chart.
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
+    // Height to spare goes to the table, the chart and the deviations' list.
+    grid->setRowStretch(1, 1);
 
     // Least sizes; each grows to its text in the user's font.
     boundWidth(modesEdit, 60, QStringLiteral("100"));
     boundWidth(pointEdit, 60, QStringLiteral("0.99"));
-    boundWidth(externalEdit, 60, QStringLiteral("1000.000"));
-    boundWidth(hysteresisEdit, 60, QStringLiteral("10.000"));
-    boundWidth(internalEdit, 60, QStringLiteral("10.000"));
+    // A law measured in a sound has coefficients of four significant digits, per Hz and per Hz²;
+    // the three fields alike.
+    boundWidth(externalEdit, 60, QStringLiteral("0.0000000001234"));
+    boundWidth(hysteresisEdit, 60, QStringLiteral("0.0000000001234"));
+    boundWidth(internalEdit, 60, QStringLiteral("0.0000000001234"));
     for (QPushButton *b : {applyButton, createButton}) {
         b->ensurePolished();
         b->setFixedWidth(std::max(75, b->sizeHint().width()));
@@ -242,6 +349,10 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     const auto wide = [](const QWidget *w) { return std::max(w->sizeHint().width(), w->minimumSizeHint().width()); };
     editionGroup->setMaximumWidth(std::max(100, wide(editionGroup)));
     selectButton->setMaximumWidth(std::max(editionGroup->maximumWidth(), wide(selectButton)));
+
+    boundWidth(startEdit, 60, QStringLiteral("9999.999"));
+    boundWidth(endEdit, 60, QStringLiteral("9999.999"));
+    boundWidth(modesWantedEdit, 60, QStringLiteral("100"));
 
     dialog->setWindowTitle(tr("ZIB-Edition d'un modèle de synthèse"));
     dialog->setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -9,10 +9,12 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTextEdit;
 class QWidget;
+class SpectrumView;
 
 /// The widgets of the model editor and their layout: a grid of the header form and the
 /// description above the table of modes, the "Edition" buttons and the group that creates
@@ -53,10 +55,30 @@ public:
     /// Room kept free in the creation group for the chart the dialog paints (ModeChart).
     QWidget *chartArea = nullptr;
 
+    /// A model from a recorded strike ("Analyser un son…"): the part analysed, the number of
+    /// modes wanted, the sound and the model heard, and how far the model and its damping law
+    /// lie from the sound.
+    QGroupBox *analysisGroup = nullptr;
+    QPushButton *analyseButton = nullptr;
+    QLineEdit *startEdit = nullptr;     ///< s; empty: from the attack's peak
+    QLineEdit *endEdit = nullptr;       ///< s; empty: to where the sound has fallen by 60 dB
+    QLineEdit *modesWantedEdit = nullptr; ///< the strongest modes kept; 0: all those found
+    QPushButton *listenOriginalButton = nullptr;
+    QPushButton *listenModelButton = nullptr;
+    QLabel *partLabel = nullptr;        ///< the part analysed, in seconds
+    QLabel *residualLabel = nullptr;    ///< the resynthesis against the sound, dB
+    QLabel *dampingResidualLabel = nullptr; ///< the damping law against the modes' dampings, s⁻¹
+    QComboBox *tuningCombo = nullptr;   ///< the ratios the modes are compared with
+    QListWidget *deviationsList = nullptr; ///< each mode's deviation from them, cents
+    SpectrumView *spectrumView = nullptr;  ///< the part analysed, its modes marked
+
     /// Pixels kept free under the picture for the percussion marker.
     static constexpr int kMarkerRoom = 12;
 
     void setupUi(QDialog *dialog);
+
+private:
+    void setupAnalysis(QDialog *dialog);
 };
 
 #endif

@@ -86,9 +86,20 @@ struct Editor
     QLineEdit *internalEdit = child<QLineEdit>(&d, "interneEdit");
     QPushButton *applyButton = child<QPushButton>(&d, "appliquerButton");
     QPushButton *createButton = child<QPushButton>(&d, "creerButton");
+    QPushButton *analyseButton = child<QPushButton>(&d, "analyserButton");
+    QLineEdit *startEdit = child<QLineEdit>(&d, "debutEdit");
+    QLineEdit *endEdit = child<QLineEdit>(&d, "finEdit");
+    QLineEdit *modesWanted = child<QLineEdit>(&d, "modesVoulusEdit");
+    QPushButton *listenOriginalButton = child<QPushButton>(&d, "ecouterOriginalButton");
+    QPushButton *listenModelButton = child<QPushButton>(&d, "ecouterModeleButton");
+    QLabel *residualLabel = child<QLabel>(&d, "residuLabel");
+    QLabel *dampingResidualLabel = child<QLabel>(&d, "residuAmortLabel");
+    QLabel *partLabel = child<QLabel>(&d, "partieLabel");
+    QComboBox *tuning = child<QComboBox>(&d, "accordCombo");
     MessageWatcher messages{&d};
     QString saveAnswer;
     QString openAnswer;
+    QString soundAnswer;
     QStringList prompts; ///< caption | folder | filter of every file prompt, in order
 
     explicit Editor(MainWindow *mainWindow = nullptr) : d(mainWindow)
@@ -101,6 +112,7 @@ struct Editor
         };
         d.setSavePrompt(prompt(&saveAnswer));
         d.setOpenPrompt(prompt(&openAnswer));
+        d.setSoundPrompt(prompt(&soundAnswer));
         d.show();
     }
 

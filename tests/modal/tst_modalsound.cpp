@@ -1,12 +1,17 @@
 // A model selected in the editor, heard through the sound server: "Jouer Freq 1" at 220 Hz with
 // "synthèse" rings with a partial at 220 Hz times each of the model's ratios, at the level the
-// bank gives each, and nothing else.
+// bank gives each, and nothing else. A recorded strike analysed in the editor is heard as it was
+// recorded ("Écouter l'original") and as its model rings it ("Écouter le modèle").
 
 #include "EditorTest.h"
 
 #include "app/Diapason.h"
 #include "tests/support/AudioCheck.h"
 #include "tests/support/AudioRecorder.h"
+#include "synth/Sample16.h"
+#include "synth/WavFile.h"
+
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -69,6 +74,8 @@ private slots:
     }
 
     void selectedModelRingsWithItsPartials();
+    void analysedStrikeHeard_data();
+    void analysedStrikeHeard();
 };
 
 void TestModalSound::selectedModelRingsWithItsPartials()
@@ -120,6 +127,61 @@ void TestModalSound::selectedModelRingsWithItsPartials()
         const double expected = 1 / ratios[r].toDouble();
         QVERIFY2(std::fabs(relative - expected) < 0.25 * expected, qPrintable(seen));
     }
+}
+
+void TestModalSound::analysedStrikeHeard_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("the original") << "ecouterOriginalButton";
+    QTest::newRow("the model") << "ecouterModeleButton";
+}
+
+// A strike of two slowly dying modes, 330 and 825 Hz, the second 6 dB below the first, recorded
+// at the sink's rate: either button sounds the two at their frequencies and levels.
+void TestModalSound::analysedStrikeHeard()
+{
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frappe.wav"));
+    std::vector<short> samples(size_t(2 * kRate));
+    for (size_t k = 0; k < samples.size(); ++k) {
+        const double t = double(k) / kRate;
+        samples[k] = toSample16(32767 * std::exp(-0.5 * t) *
+                                (0.4 * std::sin(2 * M_PI * 330 * t) + 0.2 * std::sin(2 * M_PI * 825 * t)));
+    }
+    QString comment;
+    QVERIFY(WavFile::write(path, int(samples.size()), float(kRate), samples.data(), &comment));
+    Editor e;
+    e.soundAnswer = path;
+    e.startEdit->setText(QStringLiteral("0"));
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 2);
+
+    AudioRecorder recorder;
+    QVERIFY2(recorder.start(kRate), qPrintable(recorder.errorString()));
+    Editor::click(child<QPushButton>(&e.d, qPrintable(button)));
+    QVERIFY(recorder.waitForSamples(int(1.5 * kRate), 8000));
+    recorder.stop();
+    e.messages.settle();
+    QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
+
+    // The second that follows the start of the sound in the capture.
+    const QVector<qint16> &captured = recorder.samples();
+    int start = 0;
+    while (start < captured.size() && std::abs(int(captured[start])) < 1000)
+        ++start;
+    QVERIFY(start + kRate <= captured.size());
+    const QVector<Peak> found = peaks(captured, start, kRate);
+    QString seen;
+    for (const Peak &p : found)
+        seen += QStringLiteral("%1 Hz (%2) ").arg(p.frequency).arg(p.level, 0, 'f', 1);
+    QCOMPARE(found.size(), 2);
+    QVERIFY2(std::fabs(found[0].frequency - 330) <= 1.0 && std::fabs(found[1].frequency - 825) <= 1.0,
+             qPrintable(seen));
+    // The second mode half the first, as recorded (the level of the whole is SoundClip's, checked
+    // in its own test: here the server may restore the volume an earlier stream of the program had).
+    QVERIFY2(std::fabs(found[1].level / found[0].level - 0.5) < 0.1, qPrintable(seen));
 }
 
 QTEST_MAIN(TestModalSound)

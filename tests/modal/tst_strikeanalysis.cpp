@@ -1,0 +1,557 @@
+// "Analyser un son…" in the model editor: a strike whose every mode is known, written to a WAV
+// file, becomes a model whose table, damping law and residuals the test checks against what was
+// generated; a file the reader refuses changes nothing; the model is saved and opened again.
+
+#include "EditorTest.h"
+#include "tests/support/TextFit.h"
+
+#include "../analysis/TestSounds.h"
+
+#include "modal/DampingLaw.h"
+#include "modal/ModelDocument.h"
+#include "modal/PhysicalModel.h"
+#include "modal/SpectrumView.h"
+#include "pitch/Pitch.h"
+#include "synth/Modmod.h"
+#include "synth/MonoSound.h"
+#include "synth/Sample16.h"
+#include "synth/WavFile.h"
+
+#include <QDate>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using zibtest::Sinusoid;
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+QString utf8s(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+/// Writes sound as a 16-bit WAV file at path.
+void writeWav(const QString &path, const zibtest::TestSound &sound)
+{
+    std::vector<short> samples;
+    for (double v : sound.samples)
+        samples.push_back(toSample16(32767.0 * v));
+    QString comment;
+    QVERIFY(WavFile::write(path, int(samples.size()), float(sound.rate), samples.data(), &comment));
+}
+
+/// The damping law every generated strike follows: 1 + 0.002·f + 10⁻⁶·f² s⁻¹, f in Hz.
+double generatedDamping(double f)
+{
+    return 1 + 0.002 * f + 1e-6 * f * f;
+}
+
+/// A strike at 440 Hz with modes at the ratios given (amplitudes 0.4, 0.25, 0.2, −0.1, …, sine
+/// phase from the first sample), 1.5 s, noise 60 dB below the strike.
+zibtest::TestSound strike(const std::vector<double> &ratios)
+{
+    const double amplitudes[] = {0.4, 0.25, 0.2, -0.1, 0.08, -0.06};
+    std::vector<Sinusoid> components;
+    for (size_t i = 0; i < ratios.size(); ++i) {
+        const double f = 440 * ratios[i];
+        components.push_back({f, generatedDamping(f), amplitudes[i % 6], 0});
+    }
+    return zibtest::renderSound(components, 44100, 1.5, 60, 7);
+}
+
+/// The weights the editor's bank needs to ring each component at its amplitude: ±√(|A|·ratio),
+/// the largest ±1.
+std::vector<double> expectedWeights(const std::vector<Sinusoid> &components)
+{
+    std::vector<double> weights;
+    double largest = 0;
+    for (const Sinusoid &c : components) {
+        const double w = std::sqrt(std::fabs(c.amplitude) * c.frequency / components.front().frequency);
+        weights.push_back(c.amplitude < 0 ? -w : w);
+        largest = std::max(largest, w);
+    }
+    for (double &w : weights)
+        w /= largest;
+    return weights;
+}
+
+/// The numbers of a label, read as the user reads them (the minus sign U+2212 too).
+std::vector<double> numbersIn(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QChar(0x2212), QLatin1Char('-'));
+    std::vector<double> numbers;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("-?\\d+(\\.\\d+)?")).globalMatch(plain);
+    while (it.hasNext())
+        numbers.push_back(it.next().captured(0).toDouble());
+    return numbers;
+}
+
+} // namespace
+
+class TestStrikeAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void controls();
+    void analysedStrike_data();
+    void analysedStrike();
+    void refusedFiles_data();
+    void refusedFiles();
+    void modifiedModelAsks_data();
+    void modifiedModelAsks();
+    void savedAndOpenedAgain();
+    void deviations_data();
+    void deviations();
+    void spectrum();
+    void anotherModelClearsTheAnalysis_data();
+    void anotherModelClearsTheAnalysis();
+    void textsFit_data();
+    void textsFit();
+
+private:
+    /// The standard strike of four modes, written once.
+    QString m_strike;
+    std::vector<Sinusoid> m_components;
+    QTemporaryDir m_dir;
+};
+
+void TestStrikeAnalysis::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QVERIFY(m_dir.isValid());
+    const zibtest::TestSound sound = strike({1, 2.5, 4, 6.25});
+    m_components = sound.components;
+    m_strike = m_dir.filePath(QStringLiteral("lame frappée.wav"));
+    writeWav(m_strike, sound);
+}
+
+void TestStrikeAnalysis::cleanup()
+{
+    QTest::qWait(0);
+}
+
+// The button opens a prompt for WAV files; before an analysis nothing can be heard.
+void TestStrikeAnalysis::controls()
+{
+    Editor e;
+    QCOMPARE(e.analyseButton->text(), utf8s("Analyser un son…"));
+    QCOMPARE(e.modesWanted->text(), QStringLiteral("0"));
+    QVERIFY(e.startEdit->text().isEmpty() && e.endEdit->text().isEmpty());
+    QVERIFY(!e.listenOriginalButton->isEnabled() && !e.listenModelButton->isEnabled());
+    Editor::click(e.analyseButton); // the prompt answers nothing: cancelled
+    QCOMPARE(e.prompts.size(), 1);
+    QVERIFY(e.prompts.front().startsWith(utf8s("Analyser un son|./sounds/|")));
+    QVERIFY(e.prompts.front().contains(QStringLiteral("*.wav")));
+    QVERIFY(!e.d.document());
+}
+
+void TestStrikeAnalysis::analysedStrike_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fromFirstSample"); // the weights then hold their generated signs
+
+    QTest::newRow("default part, every mode") << "" << "" << "0" << 4 << false;
+    QTest::newRow("from the first sample") << "0" << "" << "0" << 4 << true;
+    QTest::newRow("first second, three modes") << "0" << "1" << "3" << 3 << true;
+}
+
+// Every mode comes back in the table: its ratio within 0.05 %, its damping within 5 %, its
+// weight within 0.03; the damping law within 5 % of each mode's damping, and the residuals shown.
+void TestStrikeAnalysis::analysedStrike()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, wanted);
+    QFETCH(int, rows);
+    QFETCH(bool, fromFirstSample);
+    Editor e;
+    e.startEdit->setText(start);
+    e.endEdit->setText(end);
+    e.modesWanted->setText(wanted);
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    e.messages.settle();
+    QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
+    QVERIFY(e.d.document());
+    QCOMPARE(e.table->rowCount(), rows);
+    QCOMPARE(e.modeCount->text(), QString::number(rows));
+    QCOMPARE(e.d.document()->nbmod(), rows);
+
+    const std::vector<double> weights = expectedWeights(m_components);
+    for (int i = 0; i < rows; ++i) {
+        const Sinusoid &c = m_components[size_t(i)];
+        const double ratio = c.frequency / m_components.front().frequency;
+        QVERIFY2(std::fabs(e.cell(i, 0).toDouble() / ratio - 1) < 5e-4, qPrintable(e.cell(i, 0)));
+        QVERIFY2(std::fabs(e.cell(i, 1).toDouble() / c.damping - 1) < 0.05, qPrintable(e.cell(i, 1)));
+        // The weights are relative to the strongest mode: only from the first sample are the
+        // amplitudes those generated.
+        if (fromFirstSample)
+            QVERIFY2(std::fabs(e.cell(i, 2).toDouble() - weights[size_t(i)]) < 0.03, qPrintable(e.cell(i, 2)));
+        else
+            QVERIFY(std::fabs(e.cell(i, 2).toDouble()) <= 1);
+        const Mode mode = e.d.document()->mode(i);
+        QCOMPARE(Mode::text(mode.freq), e.cell(i, 0));
+    }
+
+    QCOMPARE(e.titleEdit->text(), utf8s("lame frappée"));
+    const QString description = e.description->toPlainText();
+    QVERIFY2(description.contains(utf8s("« lame frappée.wav »")), qPrintable(description));
+    QVERIFY(description.contains(QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY2(description.contains(QStringLiteral("440.0")), qPrintable(description));
+    QVERIFY(e.d.isModified());
+
+    // The law in the fields rings each measured mode as it was generated.
+    const DampingLaw law = DampingLaw::fromTexts(e.externalEdit->text(), e.hysteresisEdit->text(),
+                                                 e.internalEdit->text());
+    for (int i = 0; i < rows; ++i) {
+        const double f = m_components[size_t(i)].frequency;
+        QVERIFY2(std::fabs(law.rate(float(f)) / generatedDamping(f) - 1) < 0.05,
+                 qPrintable(QStringLiteral("%1 Hz: %2 s-1 (%3, %4, %5)")
+                                .arg(f)
+                                .arg(law.rate(float(f)))
+                                .arg(e.externalEdit->text(), e.hysteresisEdit->text(), e.internalEdit->text())));
+    }
+    QVERIFY2(e.dampingResidualLabel->text().startsWith(utf8s("Résidu de l'amortissement : ")),
+             qPrintable(e.dampingResidualLabel->text()));
+    const std::vector<double> dampingResidual = numbersIn(e.dampingResidualLabel->text());
+    QCOMPARE(dampingResidual.size(), size_t(1));
+    QVERIFY(dampingResidual[0] >= 0 && dampingResidual[0] < 0.5);
+
+    // The model lies well below the sound: 20 dB at least with the modes all there.
+    QVERIFY2(e.residualLabel->text().startsWith(utf8s("Résidu : ")), qPrintable(e.residualLabel->text()));
+    const std::vector<double> residual = numbersIn(e.residualLabel->text());
+    QCOMPARE(residual.size(), size_t(1));
+    QVERIFY2(residual[0] < (rows == 4 ? -20 : -3), qPrintable(e.residualLabel->text()));
+    QVERIFY(e.listenOriginalButton->isEnabled() && e.listenModelButton->isEnabled());
+    const std::vector<double> part = numbersIn(e.partLabel->text());
+    QCOMPARE(part.size(), size_t(2));
+    if (!start.isEmpty())
+        QCOMPARE(part[0], start.toDouble());
+    QCOMPARE(part[1], end.isEmpty() ? part[1] : end.toDouble());
+    QVERIFY(part[1] > part[0] + 0.5);
+}
+
+void TestStrikeAnalysis::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << QByteArray() << "" << "" << "";
+    QTest::newRow("not a WAV file") << QByteArray("<modele/>\n") << "" << "" << "";
+    QTest::newRow("a header cut short") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) << "" << "" << "";
+    QTest::newRow("a part too short") << QByteArray("strike") << "0.2" << "0.21" << utf8s("trop courte");
+    QTest::newRow("a part beyond the end") << QByteArray("strike") << "3" << "" << utf8s("trop courte");
+}
+
+// A file the reader refuses, or a part too short to measure, is named in a warning with its
+// reason; the model, its table and its fields stay as they were.
+void TestStrikeAnalysis::refusedFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, reason);
+    QString path = m_dir.filePath(QStringLiteral("refusé.wav"));
+    QFile::remove(path);
+    if (content == "strike") {
+        path = m_strike;
+    } else if (!content.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    Editor e;
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    const QStringList before{e.cell(0, 0), e.cell(1, 0), e.cell(2, 0), e.cell(2, 1), e.cell(2, 2), e.titleEdit->text(),
+                             e.externalEdit->text(), e.hysteresisEdit->text(), e.description->toPlainText()};
+    e.startEdit->setText(start);
+    e.endEdit->setText(end);
+    e.soundAnswer = path;
+    Editor::click(e.analyseButton);
+    e.messages.settle();
+    QCOMPARE(e.messages.shown.size(), 1);
+    const QString shown = e.messages.shown.front();
+    QVERIFY2(shown.startsWith(utf8s("Son non analysé|")), qPrintable(shown));
+    QVERIFY2(shown.contains(QFileInfo(path).fileName().toHtmlEscaped()) || !reason.isEmpty(), qPrintable(shown));
+    if (!reason.isEmpty())
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+    else
+        QVERIFY2(shown.contains(MonoSound::read(path).reason().toHtmlEscaped()), qPrintable(shown));
+    QVERIFY(e.messages.questions.isEmpty());
+    const QStringList after{e.cell(0, 0), e.cell(1, 0), e.cell(2, 0), e.cell(2, 1), e.cell(2, 2), e.titleEdit->text(),
+                            e.externalEdit->text(), e.hysteresisEdit->text(), e.description->toPlainText()};
+    QCOMPARE(after, before);
+    QCOMPARE(e.table->rowCount(), 3);
+    QVERIFY(!e.d.isModified());
+    QVERIFY(!e.listenOriginalButton->isEnabled());
+    QVERIFY(e.residualLabel->text().isEmpty());
+}
+
+void TestStrikeAnalysis::modifiedModelAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+}
+
+// As "Ouvrir": a modified model is not replaced without the Save / Discard / Cancel question.
+void TestStrikeAnalysis::modifiedModelAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    Editor e;
+    e.create(9, QStringLiteral("2"), QStringLiteral("0.3"));
+    e.typeCell(1, 0, QStringLiteral("3.5"));
+    QVERIFY(e.d.isModified());
+    e.messages.questionAnswer = QMessageBox::StandardButton(answer);
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    e.messages.settle();
+    QCOMPARE(e.messages.questions, QStringList{utf8s("Le modèle a été modifié|Remplacer sans enregistrer ?")});
+    QCOMPARE(e.table->rowCount(), replaced ? 4 : 2);
+    QCOMPARE(e.cell(1, 0) == QStringLiteral("3.5"), !replaced);
+}
+
+// The measured model is a model like any other: saved, opened again, selected for the bank.
+void TestStrikeAnalysis::savedAndOpenedAgain()
+{
+    const QString path = m_dir.filePath(QStringLiteral("mesuré.par"));
+    QStringList cells;
+    QStringList coefficients;
+    {
+        Editor e;
+        e.soundAnswer = m_strike;
+        Editor::click(e.analyseButton);
+        QCOMPARE(e.table->rowCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                cells << e.cell(r, c);
+        coefficients << e.externalEdit->text() << e.hysteresisEdit->text() << e.internalEdit->text();
+        e.saveAnswer = path;
+        Editor::click(e.saveButton);
+        QVERIFY(!e.d.isModified());
+    }
+    Editor e;
+    e.openAnswer = path;
+    Editor::click(e.openButton);
+    e.messages.settle();
+    QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
+    QStringList read;
+    for (int r = 0; r < e.table->rowCount(); ++r)
+        for (int c = 0; c < 3; ++c)
+            read << e.cell(r, c);
+    QCOMPARE(read, cells);
+    QCOMPARE(QStringList({e.externalEdit->text(), e.hysteresisEdit->text(), e.internalEdit->text()}), coefficients);
+    QCOMPARE(e.titleEdit->text(), utf8s("lame frappée"));
+
+    Editor::click(e.selectButton);
+    const Modmod *bank = e.d.modmod();
+    QVERIFY(bank);
+    QCOMPARE(bank->nbMod, 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(Mode::text(bank->freq[size_t(i)]), cells[i * 3]);
+    // At 440 Hz the law rings the modes as they were measured, within 5 %.
+    const DampingLaw law = DampingLaw::fromTexts(coefficients[0], coefficients[1], coefficients[2]);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(std::fabs(law.rate(440 * bank->freq[size_t(i)]) / cells[i * 3 + 1].toFloat() - 1) < 0.05);
+}
+
+void TestStrikeAnalysis::deviations_data()
+{
+    QTest::addColumn<int>("tuning");
+    QTest::addColumn<int>("structure");
+    QTest::addColumn<std::vector<double>>("target");
+
+    const std::vector<double> marimba{1, 4, 10};
+    const std::vector<double> xylophone{1, 3, 6};
+    std::vector<double> freeBar;
+    const PhysicalModel bar(PhysicalModel::BarFreeFree, QStringLiteral("3"), QStringLiteral("0.5"), DampingLaw());
+    for (const Mode &m : bar.modes())
+        freeBar.push_back(m.freq);
+    QTest::newRow("marimba") << 1 << 0 << marimba;
+    QTest::newRow("xylophone") << 2 << 0 << xylophone;
+    QTest::newRow("the structure chosen: a free bar") << 0 << int(PhysicalModel::BarFreeFree) << freeBar;
+}
+
+// Each measured mode's deviation in cents from the ratios chosen, mode by mode, within 0.2 cent;
+// changing the choice shows the new deviations.
+void TestStrikeAnalysis::deviations()
+{
+    QFETCH(int, tuning);
+    QFETCH(int, structure);
+    QFETCH(std::vector<double>, target);
+    const std::vector<double> ratios{1, 3.9, 10.2};
+    const QString path = m_dir.filePath(QStringLiteral("marimba.wav"));
+    writeWav(path, strike(ratios));
+    Editor e;
+    e.soundAnswer = path;
+    e.startEdit->setText(QStringLiteral("0"));
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 3);
+    e.structure->setCurrentIndex(structure);
+    e.tuning->setCurrentIndex(tuning);
+    auto *list = child<QListWidget>(&e.d, "ecartsList");
+    QCOMPARE(list->count(), 3);
+    // "Mode 2 : −43.8 cents": the rank, then the deviation.
+    std::vector<double> numbers;
+    for (int i = 0; i < 3; ++i) {
+        const QString text = list->item(i)->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Mode ")) && text.endsWith(QStringLiteral(" cents")), qPrintable(text));
+        const std::vector<double> line = numbersIn(text);
+        QCOMPARE(line.size(), size_t(2));
+        numbers.insert(numbers.end(), line.begin(), line.end());
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        QCOMPARE(numbers[2 * i], double(i + 1));
+        const double expected = pitch::centsOfRatio(ratios[i] / target[i]);
+        QVERIFY2(std::fabs(numbers[2 * i + 1] - expected) < 0.2,
+                 qPrintable(QStringLiteral("mode %1: %2 cents, not %3").arg(i + 1).arg(numbers[2 * i + 1]).arg(expected)));
+    }
+}
+
+// The spectrum of the part analysed: its strongest bin at the strongest mode, every mode marked in
+// red at its frequency, the curve at the top of the drawing there and low between the modes.
+void TestStrikeAnalysis::spectrum()
+{
+    Editor e;
+    auto *view = child<SpectrumView>(&e.d, "spectreView");
+    QVERIFY(view->isEmpty());
+    e.soundAnswer = m_strike;
+    e.startEdit->setText(QStringLiteral("0"));
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 4);
+    QVERIFY(!view->isEmpty());
+    QCOMPARE(view->modes().size(), size_t(4));
+    for (size_t i = 0; i < 4; ++i)
+        QVERIFY(std::fabs(view->modes()[i] / m_components[i].frequency - 1) < 5e-4);
+
+    const QImage image = view->grab().toImage();
+    const auto red = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::red); };
+    int top = 0;
+    while (top < image.height() && !red(view->xOf(m_components[0].frequency), top))
+        ++top;
+    QVERIFY2(top < image.height() / 2, "no mark of the first mode");
+    for (const Sinusoid &c : m_components)
+        QVERIFY2(red(view->xOf(c.frequency), top + 2), qPrintable(QString::number(c.frequency)));
+    // The curve's darkest pixel in a column, the highest one drawn there.
+    const auto curveTop = [&](int x) {
+        for (int y = top + 1; y < image.height(); ++y) { // under the frame
+            const QColor colour = image.pixelColor(x, y);
+            if (colour != QColor(Qt::white) && colour != QColor(Qt::red))
+                return y;
+        }
+        return image.height();
+    };
+    const int x0 = view->xOf(m_components[0].frequency);
+    const int atMode = std::min({curveTop(x0 - 1), curveTop(x0), curveTop(x0 + 1)});
+    const int between = curveTop(view->xOf(std::sqrt(m_components[1].frequency * m_components[2].frequency)));
+    QVERIFY2(atMode < top + 6, qPrintable(QStringLiteral("%1, frame at %2").arg(atMode).arg(top)));
+    QVERIFY2(between > atMode + 10, qPrintable(QStringLiteral("%1 against %2").arg(between).arg(atMode)));
+
+    // A sound refused afterwards leaves the drawing of the last one.
+    e.soundAnswer = m_dir.filePath(QStringLiteral("absent.wav"));
+    Editor::click(e.analyseButton);
+    QVERIFY(!view->isEmpty());
+}
+
+void TestStrikeAnalysis::anotherModelClearsTheAnalysis_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("Nouveau") << "nouveauButton";
+    QTest::newRow("Créer") << "creerButton";
+    QTest::newRow("Ouvrir") << "ouvrirButton";
+}
+
+// What is shown of a sound (its part, residuals, deviations and spectrum, the sound and its model
+// to hear) goes with its model: another model replaces both.
+void TestStrikeAnalysis::anotherModelClearsTheAnalysis()
+{
+    QFETCH(QString, button);
+    const QString path = m_dir.filePath(QStringLiteral("autre.par"));
+    {
+        Editor e;
+        e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+        e.saveAnswer = path;
+        Editor::click(e.saveButton);
+    }
+    Editor e;
+    auto *list = child<QListWidget>(&e.d, "ecartsList");
+    auto *view = child<SpectrumView>(&e.d, "spectreView");
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 4);
+    QVERIFY(e.listenModelButton->isEnabled() && list->count() == 4 && !view->isEmpty() &&
+            !e.residualLabel->text().isEmpty());
+    e.openAnswer = path;
+    Editor::click(child<QPushButton>(&e.d, qPrintable(button)));
+    e.messages.settle();
+    QCOMPARE(e.messages.questions.size(), 1); // the measured model, not saved
+    QVERIFY(e.table->rowCount() != 4);
+    QVERIFY(!e.listenOriginalButton->isEnabled() && !e.listenModelButton->isEnabled());
+    QCOMPARE(list->count(), 0);
+    QVERIFY(view->isEmpty());
+    for (QLabel *label : {e.residualLabel, e.dampingResidualLabel, e.partLabel})
+        QVERIFY2(label->text().isEmpty(), qPrintable(label->text()));
+}
+
+void TestStrikeAnalysis::textsFit_data()
+{
+    zibtest::addFontSizeRows();
+}
+
+// The analysis's fields, buttons and labels show their widest texts whole at the smallest size
+// the window can be dragged to, and an analysis moves nothing: the labels kept their room.
+void TestStrikeAnalysis::textsFit()
+{
+    QFETCH(int, points);
+    QFETCH(bool, styleSheet);
+    const zibtest::ApplicationFontSize fontSize(points, styleSheet);
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowExposed(&e.d));
+    e.d.resize(e.d.minimumSize());
+    QTest::qWait(20);
+    const QHash<const QWidget *, QRect> before = zibtest::geometries(&e.d);
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    QCOMPARE(e.table->rowCount(), 4);
+    QTest::qWait(20);
+    const QStringList moved = zibtest::movedWidgets(before, zibtest::geometries(&e.d));
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String(", "))));
+
+    e.startEdit->setText(QStringLiteral("9999.999"));
+    e.endEdit->setText(QStringLiteral("9999.999"));
+    e.modesWanted->setText(QStringLiteral("100"));
+    e.residualLabel->setText(utf8s("Résidu : −99.9 dB"));
+    e.dampingResidualLabel->setText(utf8s("Résidu de l'amortissement : 9999.99 s⁻¹"));
+    e.partLabel->setText(utf8s("Partie : 9999.999 – 9999.999 s"));
+    e.internalEdit->setText(QStringLiteral("0.0000000001234"));
+    e.hysteresisEdit->setText(QStringLiteral("0.0000001234"));
+    auto *list = child<QListWidget>(&e.d, "ecartsList");
+    list->addItem(utf8s("Mode 100 : −9999.9 cents"));
+    e.d.resize(e.d.minimumSize());
+    QTest::qWait(20);
+    const QStringList cut = zibtest::cutTexts(&e.d);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+}
+
+QTEST_MAIN(TestStrikeAnalysis)
+#include "tst_strikeanalysis.moc"
