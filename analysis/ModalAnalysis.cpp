@@ -112,6 +112,9 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
         found.resize(std::size_t(modesWanted));
     std::sort(found.begin(), found.end(),
               [](const DampedComponent &a, const DampedComponent &b) { return a.frequency < b.frequency; });
+    const double faintest = strongest * std::pow(10.0, -kReferenceDb / 20.0);
+    found.erase(found.begin(), std::find_if(found.begin(), found.end(),
+                                            [&](const DampedComponent &c) { return c.amplitude >= faintest; }));
 
     report.fundamental = found.front().frequency;
     double largestWeight = 0;

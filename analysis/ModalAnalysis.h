@@ -62,6 +62,11 @@ class ModalAnalysis
 public:
     int modesWanted = 0;  ///< the strongest modesWanted; 0: every mode found ("auto")
     double floorDb = 60;  ///< modes down to this far below the strongest
+    /// The lowest mode, the model's reference, is at most this far below the strongest: a fainter
+    /// one under it is no mode of the structure but what the strike's transient or the noise leave
+    /// at the bottom of the spectrum (29 Hz under a marimba's C4), and would make every ratio of
+    /// the model wrong; it is left out.
+    static constexpr double kReferenceDb = 40;
 
     ModalReport analyse(const double *samples, long n, double rate, SoundPart part) const;
     ModalReport analyse(const float *samples, long n, double rate, SoundPart part) const;

@@ -28,6 +28,7 @@ class TestModalAnalysis : public QObject
 private slots:
     void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
     void generatedStrike();
+    void faintModeUnderTheLowest();
     void dampingLaw();
     void shippedModelsRoundTrip_data();
     void shippedModelsRoundTrip();
@@ -87,6 +88,26 @@ void TestModalAnalysis::generatedStrike()
     QCOMPARE(r.fundamental, r.modes.front().frequency);
     const std::vector<double> y = ModalAnalysis::resynthesise(r, s.rate, n);
     QVERIFY(ModalAnalysis::residualDb(s.samples.data(), y.data(), n) >= 20);
+}
+
+// A component 46 dB below a bar's modes, under them (what a strike's thud leaves at 30 Hz), is no
+// mode of the bar: the model's reference stays the bar's lowest mode, and its ratios right.
+void TestModalAnalysis::faintModeUnderTheLowest()
+{
+    const TestSound s = renderSound({{30, 1, 0.005, 0}, {400, 2, 1, 0}, {1102.6, 5, -0.5, 0}, {2161.6, 9, 0.3, 0}},
+                                    44100, 2.0, 70, 7);
+    const long n = long(s.samples.size());
+    const ModalReport r = ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n});
+    QVERIFY(!r.modes.empty());
+    QVERIFY2(std::fabs(r.fundamental - 400) < 0.01, qPrintable(QString::number(r.fundamental)));
+    QCOMPARE(int(r.modes.size()), 3);
+    QVERIFY(std::fabs(r.modes[1].ratio - 2.7565) < 1e-4);
+    QVERIFY(std::fabs(r.modes[2].ratio - 5.404) < 1e-4);
+
+    // Within the reference's reach of the strongest, the lowest mode is the reference however faint.
+    const TestSound t = renderSound({{120, 2, 0.02, 0}, {400, 2, 1, 0}}, 44100, 2.0, 70, 7);
+    const ModalReport q = ModalAnalysis().analyse(t.samples.data(), long(t.samples.size()), t.rate, {0, long(t.samples.size())});
+    QVERIFY2(std::fabs(q.fundamental - 120) < 0.01, qPrintable(QString::number(q.fundamental)));
 }
 
 void TestModalAnalysis::dampingLaw()
