@@ -64,9 +64,10 @@ public:
     double floorDb = 60;  ///< modes down to this far below the strongest
     /// The lowest mode, the model's reference, is at most this far below the strongest: a fainter
     /// one under it is no mode of the structure but what the strike's transient or the noise leave
-    /// at the bottom of the spectrum (29 Hz under a marimba's C4), and would make every ratio of
-    /// the model wrong; it is left out.
-    static constexpr double kReferenceDb = 40;
+    /// at the bottom of the spectrum (29 Hz under a recorded marimba's C4; 34 Hz and more, 40 dB
+    /// down, under a glockenspiel's C5 that stands 26 dB down), and would make every ratio of the
+    /// model wrong; it is left out.
+    static constexpr double kReferenceDb = 30;
 
     ModalReport analyse(const double *samples, long n, double rate, SoundPart part) const;
     ModalReport analyse(const float *samples, long n, double rate, SoundPart part) const;

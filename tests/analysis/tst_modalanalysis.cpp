@@ -90,7 +90,7 @@ void TestModalAnalysis::generatedStrike()
     QVERIFY(ModalAnalysis::residualDb(s.samples.data(), y.data(), n) >= 20);
 }
 
-// A component 46 dB below a bar's modes, under them (what a strike's thud leaves at 30 Hz), is no
+// A component 46 dB below a bar's strongest mode, under its modes (what a strike's thud leaves at 30 Hz), is no
 // mode of the bar: the model's reference stays the bar's lowest mode, and its ratios right.
 void TestModalAnalysis::faintModeUnderTheLowest()
 {
@@ -105,7 +105,7 @@ void TestModalAnalysis::faintModeUnderTheLowest()
     QVERIFY(std::fabs(r.modes[2].ratio - 5.404) < 1e-4);
 
     // Within the reference's reach of the strongest, the lowest mode is the reference however faint.
-    const TestSound t = renderSound({{120, 2, 0.02, 0}, {400, 2, 1, 0}}, 44100, 2.0, 70, 7);
+    const TestSound t = renderSound({{120, 2, 0.05, 0}, {400, 2, 1, 0}}, 44100, 2.0, 70, 7);
     const ModalReport q = ModalAnalysis().analyse(t.samples.data(), long(t.samples.size()), t.rate, {0, long(t.samples.size())});
     QVERIFY2(std::fabs(q.fundamental - 120) < 0.01, qPrintable(QString::number(q.fundamental)));
 }
