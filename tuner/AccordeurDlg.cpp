@@ -100,6 +100,7 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
     m_ui.deviceBox->setCurrentIndex(index);
     initializeAudio(index);
     connectWidgets();
+    m_ui.partielsButton->setEnabled(false);
     restoreAnalysis();
     // The window opens on "Précise" unless the user chose otherwise; its needle counts tenths of a cent.
     scaleNeedle();
@@ -127,6 +128,16 @@ void AccordeurDlg::connectWidgets()
     connect(m_ui.fenetreBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setFenType);
     connect(m_ui.bruitSlider, &QSlider::valueChanged, this, &AccordeurDlg::setNoiseFloor);
     connect(m_ui.listTargetCheck, &QCheckBox::toggled, this, &AccordeurDlg::listTargetToggled);
+    connect(m_ui.partielsButton, &QPushButton::clicked, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->openPartials(this);
+    });
+}
+
+void AccordeurDlg::setMainWindow(MainWindow *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    m_ui.partielsButton->setEnabled(mainWindow != nullptr);
 }
 
 void AccordeurDlg::restoreAnalysis()

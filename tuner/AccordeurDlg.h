@@ -65,8 +65,9 @@ public:
     /// Closing the window stops the capture.
     void done(int r) override;
 
-    /// The main window whose Frequency 1 and interval list the list target reads (not owned).
-    void setMainWindow(MainWindow *mainWindow) { m_mainWindow = mainWindow; }
+    /// The main window whose Frequency 1 and interval list the list target reads, and which opens
+    /// the partials window (not owned). "Partiels" is enabled while there is one.
+    void setMainWindow(MainWindow *mainWindow);
     /// True while the list target is checked, enabled and has a list to read.
     bool targetsList() const;
 

@@ -25,6 +25,7 @@ public:
     QList<double> frequencies1;     ///< every setFrequency1, in order
     QList<QWidget *> melodyParents; ///< every openMelodyEditor
     QList<int> melodySizes;
+    QList<QWidget *> partialsParents; ///< every openPartials
 
     float frequency1() const override { return f1; }
     void setFrequency1(double hz) override
@@ -54,6 +55,7 @@ public:
         melodyParents << parent;
         melodySizes << liste.liste.size();
     }
+    void openPartials(QWidget *parent) override { partialsParents << parent; }
 };
 
 #endif
