@@ -13,12 +13,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace analysis;
@@ -46,7 +50,16 @@ PartialsDlg::PartialsDlg(MainWindow *mainWindow, QWidget *parent)
     connect(m_ui.closeButton, &QPushButton::clicked, this, &PartialsDlg::close);
     m_ui.copyButton->setEnabled(false);
     m_ui.csvButton->setEnabled(false);
-    resize(sizeHint().expandedTo(QSize(900, 700)));
+    // Wide enough for every column of the table, its heading or its widest figure, in the font a
+    // style sheet gives it.
+    ensurePolished();
+    m_ui.table->ensurePolished();
+    const int figure = m_ui.table->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")) + 12;
+    int columns = m_ui.table->verticalScrollBar()->sizeHint().width() + 2 * m_ui.table->frameWidth() +
+                  2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 4;
+    for (int c = 0; c < PartialsDlgUi::ColumnCount; ++c)
+        columns += std::max(m_ui.table->horizontalHeader()->sectionSizeHint(c), figure);
+    resize(sizeHint().expandedTo(QSize(std::max(900, columns), 700)));
     StoredSettings::rememberGeometry(this, StoredSettings::Key::partialsPlace);
 }
 

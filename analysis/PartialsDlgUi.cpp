@@ -62,6 +62,8 @@ QString PartialsDlgUi::bText(double b, double deviation)
 
 QString PartialsDlgUi::partText(double from, double to)
 {
+    if (!(to > from))
+        return tr("Partie analysée : —");
     return tr("Partie analysée : %1 – %2 s").arg(QString::number(from, 'f', 3), QString::number(to, 'f', 3));
 }
 
@@ -97,7 +99,7 @@ void PartialsDlgUi::createWidgets(QDialog *dialog)
 
     partLabel = label("partieLabel", dialog);
     partLabel->setText(partText(0, 0));
-    keepRoomOf(partLabel, {partText(888.888, 888.888)});
+    keepRoomOf(partLabel, {partText(888.888, 999.999)});
 
     trackingBox = new QComboBox(dialog);
     trackingBox->setObjectName(QStringLiteral("suiviBox"));
@@ -125,9 +127,10 @@ void PartialsDlgUi::createWidgets(QDialog *dialog)
 
     table = new QTableWidget(0, ColumnCount, dialog);
     table->setObjectName(QStringLiteral("tableau"));
-    table->setHorizontalHeaderLabels({tr("k"), tr("Fréquence (Hz)"), tr("Niveau (dB)"), tr("Écart harmonique (c)"),
-                                      tr("Écart corde raide (c)"), tr("Écart cible (c)"), tr("Décroissance (dB/s)"),
-                                      tr("T60 (s)"), tr("2e composante (Hz)"), tr("Battement (Hz)")});
+    // Two lines each, so that the columns are as narrow as their figures.
+    table->setHorizontalHeaderLabels({tr("k"), tr("Fréquence\n(Hz)"), tr("Niveau\n(dB)"), tr("Écart\nharmonique (c)"),
+                                      tr("Écart corde\nraide (c)"), tr("Écart\ncible (c)"), tr("Décroissance\n(dB/s)"),
+                                      tr("T60\n(s)"), tr("2e composante\n(Hz)"), tr("Battement\n(Hz)")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->verticalHeader()->hide();

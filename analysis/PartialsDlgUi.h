@@ -62,6 +62,7 @@ public:
     static QString fundamentalText(double hz);
     /// "B = 3.12e-04 ± 1.2e-05"; "B : —" when b is not a number.
     static QString bText(double b, double deviation);
+    /// "Partie analysée : 0.250 – 1.875 s"; a dash for an empty part.
     static QString partText(double from, double to);
     static QString analysingText();
     static QString noPartialText();

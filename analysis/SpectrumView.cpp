@@ -82,6 +82,7 @@ void SpectrumView::drawScale(QPainter &painter, const QRect &plot) const
         painter.drawText(QRect(0, y - metrics.height() / 2, plot.left() - 5, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
+    painter.drawText(QRect(0, 0, plot.left() - 5, plot.top()), Qt::AlignRight | Qt::AlignVCenter, tr("dB"));
     const QString unit = tr("Hz");
     painter.drawText(QRect(plot.right() - metrics.horizontalAdvance(unit) - 2, plot.top(), metrics.horizontalAdvance(unit) + 2,
                            metrics.height()),
@@ -129,6 +130,7 @@ void SpectrumView::paintEvent(QPaintEvent *)
     painter.drawPath(path);
 
     painter.setPen(QPen(QColor(210, 30, 30), 1));
+    double labelsEnd = -1e9; // where the last number written ends: a number never covers another
     for (std::size_t i = 0; i < m_partials.size(); ++i) {
         const double f = m_partials[i];
         if (!(f > 0 && f <= m_topHz))
@@ -136,7 +138,11 @@ void SpectrumView::paintEvent(QPaintEvent *)
         const double x = xOf(f);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.top() + plot.height() / 4.0));
         const QString k = QString::number(i < m_numbers.size() ? m_numbers[i] : int(i) + 1);
-        painter.drawText(QPointF(x - metrics.horizontalAdvance(k) / 2.0, plot.top() - 3), k);
+        const double left = x - metrics.horizontalAdvance(k) / 2.0;
+        if (left < labelsEnd + metrics.averageCharWidth() / 2.0)
+            continue;
+        painter.drawText(QPointF(left, plot.top() - 3), k);
+        labelsEnd = left + metrics.horizontalAdvance(k);
     }
     painter.setPen(palette().color(QPalette::Text));
     painter.drawRect(plot);

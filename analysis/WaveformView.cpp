@@ -61,10 +61,6 @@ void WaveformView::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, tr("Aucun son"));
         return;
     }
-    const int left = xOf(m_part.begin);
-    const int right = xOf(m_part.end);
-    painter.fillRect(QRect(left, 0, std::max(1, right - left), height()), QColor(255, 220, 120));
-
     const double loudest = *std::max_element(m_levels.begin(), m_levels.end());
     const double h = height();
     QPainterPath path(QPointF(0, h));
@@ -79,6 +75,14 @@ void WaveformView::paintEvent(QPaintEvent *)
     painter.setPen(QColor(20, 60, 140));
     painter.setBrush(QColor(60, 110, 200, 160));
     painter.drawPath(path);
+
+    // The part over it, its edges marked.
+    const int left = xOf(m_part.begin);
+    const int right = xOf(m_part.end);
+    painter.fillRect(QRect(left, 0, std::max(1, right - left), height()), QColor(255, 190, 40, 110));
+    painter.setPen(QColor(200, 110, 0));
+    painter.drawLine(left, 0, left, height());
+    painter.drawLine(right, 0, right, height());
 
     painter.setPen(palette().color(QPalette::Text));
     painter.setBrush(Qt::NoBrush);

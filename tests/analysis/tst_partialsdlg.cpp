@@ -429,6 +429,9 @@ void TestPartialsDlg::textsWhole()
         w.fundamental->setText(PartialsDlgUi::fundamentalText(14999.99));
         w.b->setText(PartialsDlgUi::bText(-1.23e-10, 4.5e-11));
         w.part->setText(PartialsDlgUi::partText(759.999, 760.123));
+        // Each keeps the room of its widest text, whatever room the window gives it.
+        for (QLabel *label : {w.fundamental, w.b, w.part})
+            QVERIFY2(label->minimumWidth() >= label->sizeHint().width(), qPrintable(label->text()));
         for (int i = 0; i < w.target->count(); ++i) {
             w.target->setCurrentIndex(i);
             QApplication::processEvents();
