@@ -4,12 +4,14 @@
 #include "analysis/WaveformView.h"
 #include "base/SafeFile.h"
 #include "synth/Modmod.h"
+#include "tuner/SampleHistory.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ReadError.h"
 #include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,11 @@ PartialsDlg::PartialsDlg(MainWindow *mainWindow, QWidget *parent)
     connect(m_ui.copyButton, &QPushButton::clicked, this, &PartialsDlg::copy);
     connect(m_ui.csvButton, &QPushButton::clicked, this, &PartialsDlg::saveCsv);
     connect(m_ui.closeButton, &QPushButton::clicked, this, &PartialsDlg::close);
+    connect(m_ui.microphoneCheck, &QCheckBox::toggled, this, &PartialsDlg::microphoneToggled);
+    m_listening = new QTimer(this);
+    m_listening->setInterval(kLiveIntervalMs);
+    connect(m_listening, &QTimer::timeout, this, &PartialsDlg::listen);
+    m_ui.microphoneCheck->setEnabled(false);
     m_ui.copyButton->setEnabled(false);
     m_ui.csvButton->setEnabled(false);
     // Wide enough for every column of the table, its heading or its widest figure, in the font a
@@ -112,15 +120,69 @@ bool PartialsDlg::openFile(const QString &path)
         box.exec();
         return false;
     }
+    // A file opened stops the live analysis: what is shown is the file.
+    m_ui.microphoneCheck->setChecked(false);
     auto sound = std::make_shared<MonoSound>(std::move(read.value()));
+    const SoundPart part = PartialAnalysis::defaultPart(sound->samples.data(), long(sound->samples.size()), sound->sampleRate);
+    showSound(std::move(sound), QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath(), part);
+    return true;
+}
+
+void PartialsDlg::showSound(std::shared_ptr<const MonoSound> sound, const QString &name, const QString &path,
+                            SoundPart part)
+{
     const long n = long(sound->samples.size());
     const Envelope envelope(sound->samples.data(), n, sound->sampleRate);
     m_ui.waveform->setSound(envelope.levels(), Envelope::kFrame, n, sound->sampleRate);
-    m_ui.fileLabel->setText(QFileInfo(path).fileName());
-    m_ui.fileLabel->setToolTip(QFileInfo(path).absoluteFilePath());
+    m_ui.fileLabel->setText(name);
+    m_ui.fileLabel->setToolTip(path);
     m_sound = std::move(sound);
-    setPart(PartialAnalysis::defaultPart(m_sound->samples.data(), n, m_sound->sampleRate));
-    return true;
+    setPart(part);
+}
+
+void PartialsDlg::setMicrophone(const std::shared_ptr<const SampleHistory> &microphone)
+{
+    m_microphone = microphone;
+    m_ui.microphoneCheck->setEnabled(microphone != nullptr);
+    if (!microphone)
+        m_ui.microphoneCheck->setChecked(false);
+}
+
+void PartialsDlg::microphoneToggled(bool on)
+{
+    if (!on) {
+        m_listening->stop();
+        if (m_ui.statusLabel->text() == PartialsDlgUi::waitingText())
+            m_ui.statusLabel->clear();
+        return;
+    }
+    m_heard = 0;
+    m_ui.statusLabel->setText(PartialsDlgUi::waitingText());
+    m_listening->start();
+    listen();
+}
+
+void PartialsDlg::listen()
+{
+    const std::shared_ptr<const SampleHistory> microphone = m_microphone.lock();
+    if (!microphone) {
+        // The tuner is gone.
+        setMicrophone(nullptr);
+        return;
+    }
+    // An analysis at a time: the next one takes what came meanwhile.
+    if (m_worker || microphone->total() == m_heard || microphone->rate() <= 0)
+        return;
+    const long wanted = long(kLiveSeconds * microphone->rate());
+    // A quarter of a second at least: a shorter sound tells too little.
+    if (microphone->size() < std::min(wanted, long(microphone->rate() / 4)))
+        return;
+    m_heard = microphone->total();
+    auto sound = std::make_shared<MonoSound>();
+    sound->samples = microphone->latest(wanted);
+    sound->sampleRate = microphone->rate();
+    const long n = long(sound->samples.size());
+    showSound(std::move(sound), PartialsDlgUi::microphoneText(), QString(), {0, n});
 }
 
 void PartialsDlg::setPart(SoundPart part)

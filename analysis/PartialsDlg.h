@@ -13,6 +13,8 @@
 
 class MainWindow;
 class QThread;
+class QTimer;
+class SampleHistory;
 
 /// The "Partiels" window: the partials of a recorded sound. "Ouvrir un son…" reads a WAV file
 /// (MonoSound; a file refused gives a box with the reason and leaves what was shown), draws its
@@ -47,6 +49,15 @@ public:
     /// The series of the target column.
     analysis::TargetSeries target() const;
 
+    /// What "Entrée du micro" analyses: the tuner's capture, read while it lives (it is enabled
+    /// while there is one). Null: none.
+    void setMicrophone(const std::shared_ptr<const SampleHistory> &microphone);
+    /// How much of the capture each analysis takes, s.
+    static constexpr double kLiveSeconds = 1.5;
+    /// Between two looks at the capture, ms: five times a second, each analysis starting once
+    /// the one before has ended.
+    static constexpr int kLiveIntervalMs = 200;
+
 signals:
     /// The results of an analysis are shown.
     void analysed();
@@ -69,6 +80,9 @@ private slots:
     void analysisFinished();
     void trackingChanged();
     void targetChanged();
+    void microphoneToggled(bool on);
+    /// Analyses the last kLiveSeconds of the capture when new samples came and no analysis runs.
+    void listen();
 
 private:
     struct Result
@@ -78,6 +92,9 @@ private:
     };
 
     void startAnalysis();
+    /// Shows sound (its envelope, its name) and analyses part of it.
+    void showSound(std::shared_ptr<const MonoSound> sound, const QString &name, const QString &path,
+                   analysis::SoundPart part);
     void showReport();
     void fillTable();
     /// The frequencies (Hz) the target series puts the partials at, from the fundamental.
@@ -95,6 +112,9 @@ private:
     std::shared_ptr<Result> m_result;
     /// The part or the tracking changed while an analysis ran: another follows it.
     bool m_stale = false;
+    std::weak_ptr<const SampleHistory> m_microphone;
+    QTimer *m_listening = nullptr;
+    quint64 m_heard = 0; ///< the capture's total() when last analysed
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "analysis/WaveformView.h"
 #include "widgets/FontRefit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -77,6 +78,16 @@ QString PartialsDlgUi::noPartialText()
     return tr("Aucun partiel ne se détache");
 }
 
+QString PartialsDlgUi::microphoneText()
+{
+    return tr("Entrée du micro");
+}
+
+QString PartialsDlgUi::waitingText()
+{
+    return tr("En attente du son : « Analyse » dans l'accordeur");
+}
+
 void PartialsDlgUi::setupUi(QDialog *dialog)
 {
     createWidgets(dialog);
@@ -93,6 +104,10 @@ void PartialsDlgUi::createWidgets(QDialog *dialog)
     fileLabel = label("fichierLabel", dialog);
     fileLabel->setText(tr("Aucun son ouvert"));
     fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    microphoneCheck = new QCheckBox(microphoneText(), dialog);
+    microphoneCheck->setObjectName(QStringLiteral("microCheck"));
+    microphoneCheck->setToolTip(tr("Analyser sans cesse les dernières 1,5 secondes que l'accordeur entend,\n"
+                                   "cinq fois par seconde tant qu'il écoute"));
 
     waveform = new WaveformView(dialog);
     waveform->setObjectName(QStringLiteral("enveloppe"));
@@ -123,7 +138,7 @@ void PartialsDlgUi::createWidgets(QDialog *dialog)
                           "et son écart type"));
     keepRoomOf(bLabel, {bText(-8.88e-88, 8.8e-88)});
     statusLabel = label("etatLabel", dialog);
-    keepRoomOf(statusLabel, {analysingText(), noPartialText()});
+    keepRoomOf(statusLabel, {analysingText(), noPartialText(), waitingText()});
 
     table = new QTableWidget(0, ColumnCount, dialog);
     table->setObjectName(QStringLiteral("tableau"));
@@ -152,6 +167,7 @@ void PartialsDlgUi::layOut(QDialog *dialog)
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(openButton);
     fileRow->addWidget(fileLabel, 1);
+    fileRow->addWidget(microphoneCheck);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(partLabel);

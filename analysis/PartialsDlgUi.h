@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -43,6 +44,7 @@ public:
 
     QPushButton *openButton = nullptr;
     QLabel *fileLabel = nullptr;       ///< the file's name, or that none is open
+    QCheckBox *microphoneCheck = nullptr; ///< "Entrée du micro": the tuner's capture, analysed live
     WaveformView *waveform = nullptr;
     QLabel *partLabel = nullptr;       ///< the part analysed, in seconds
     QComboBox *trackingBox = nullptr;  ///< PartialAnalysis::Tracking, in its order
@@ -66,6 +68,8 @@ public:
     static QString partText(double from, double to);
     static QString analysingText();
     static QString noPartialText();
+    static QString microphoneText();
+    static QString waitingText();
 
 private:
     void createWidgets(QDialog *dialog);

@@ -354,10 +354,11 @@ void Diapason::openMelodyEditor(QWidget *parent, const ListInterv &liste)
     editor->show();
 }
 
-void Diapason::openPartials(QWidget *parent)
+void Diapason::openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone)
 {
     // A closed window goes with its sound and its analysis.
     auto *partials = new PartialsDlg(this, parent ? parent : this);
+    partials->setMicrophone(microphone);
     partials->setObjectName(QStringLiteral("partiels"));
     partials->setAttribute(Qt::WA_DeleteOnClose);
     partials->show();

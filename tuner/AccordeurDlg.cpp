@@ -6,6 +6,7 @@
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
+#include "tuner/SampleHistory.h"
 #include "tuner/Strobe.h"
 #include "tuner/TunerReadout.h"
 #include "tuner/VuMetre.h"
@@ -88,7 +89,8 @@ AccordeurDlg::AccordeurDlg(QWidget *parent)
 }
 
 AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *parent)
-    : QDialog(parent), m_noteDetectee(0.0f, 440.0f), m_ownTarget(0.0f, 440.0f),
+    : QDialog(parent), m_history(std::make_shared<SampleHistory>(kHistorySeconds)), m_noteDetectee(0.0f, 440.0f),
+      m_ownTarget(0.0f, 440.0f),
       m_noteCible(&m_ownTarget)
 {
     setWindowTitle(tr("ZIB 0.10 - Accordeur"));
@@ -130,7 +132,7 @@ void AccordeurDlg::connectWidgets()
     connect(m_ui.listTargetCheck, &QCheckBox::toggled, this, &AccordeurDlg::listTargetToggled);
     connect(m_ui.partielsButton, &QPushButton::clicked, this, [this] {
         if (m_mainWindow)
-            m_mainWindow->openPartials(this);
+            m_mainWindow->openPartials(this, m_history);
     });
 }
 
@@ -350,6 +352,7 @@ void AccordeurDlg::configureInput(int rate)
     }
 
     m_analyseur = new Analyseur(m_format, this);
+    m_analyseur->history = m_history.get();
     connect(m_analyseur, &Analyseur::update, this, &AccordeurDlg::refreshDisplay);
     connect(m_analyseur, &Analyseur::analysee, this, &AccordeurDlg::setFreq);
     connect(m_analyseur, &Analyseur::belowNoiseFloor, this, &AccordeurDlg::holdReading);

@@ -8,9 +8,12 @@
 
 #include "synth/ToneSettings.h"
 
+#include <memory>
+
 class ListInterv;
 class Modmod;
 class QWidget;
+class SampleHistory;
 
 class MainWindow
 {
@@ -57,8 +60,9 @@ public:
     /// Opens a new melody editor on the degrees of liste, a non-modal child of parent.
     virtual void openMelodyEditor(QWidget *parent, const ListInterv &liste) = 0;
 
-    /// Opens a new "Partiels" window (the partials of a sound), a non-modal child of parent.
-    virtual void openPartials(QWidget *parent) = 0;
+    /// Opens a new "Partiels" window (the partials of a sound), a non-modal child of parent;
+    /// microphone, when not null, is what its "Entrée du micro" analyses (the tuner's capture).
+    virtual void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) = 0;
 
 protected:
     // Tool windows never own the main window.

@@ -10,6 +10,7 @@
 #include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 #include "synth/WavFile.h"
+#include "tuner/SampleHistory.h"
 #include "tests/intervals/ModalBoxes.h"
 #include "tests/support/Child.h"
 #include "tests/support/FailedWrite.h"
@@ -17,6 +18,8 @@
 #include "tests/support/TextFit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +66,7 @@ struct Window
     SpectrumView *spectrum = child<SpectrumView>(&d, "spectre");
     QPushButton *copy = child<QPushButton>(&d, "copierButton");
     QPushButton *csv = child<QPushButton>(&d, "csvButton");
+    QCheckBox *microphone = child<QCheckBox>(&d, "microCheck");
 
     Window()
     {
@@ -112,6 +116,7 @@ private slots:
     void badFileKeepsWhatWasShown();
     void dragChoosesThePart();
     void trackingAnalysesAgain();
+    void microphone();
     void copyAndSave();
     void failedWrites_data();
     void failedWrites();
@@ -351,6 +356,76 @@ void TestPartialsDlg::trackingAnalysesAgain()
     QTRY_VERIFY_WITH_TIMEOUT(!w.d.analysing(), 60000);
     QCOMPARE(analysed.size(), 1);
     QVERIFY(std::abs(w.d.report().b / kB - 1) < 0.05);
+}
+
+// "Entrée du micro" analyses the last 1.5 s of the tuner's capture as new samples come, an
+// analysis at a time, at least five a second while they keep coming; not at all while none come;
+// a file opened stops it; it is disabled without a capture, and once the tuner is gone.
+void TestPartialsDlg::microphone()
+{
+    Window w;
+    QVERIFY(!w.microphone->isEnabled());
+    auto capture = std::make_shared<SampleHistory>(2.0);
+    capture->setRate(44100);
+    w.d.setMicrophone(capture);
+    QVERIFY(w.microphone->isEnabled());
+
+    // Nothing heard yet: it waits.
+    QSignalSpy analysed(&w.d, &PartialsDlg::analysed);
+    w.microphone->setChecked(true);
+    QTest::qWait(3 * PartialsDlg::kLiveIntervalMs);
+    QVERIFY(analysed.isEmpty());
+    QCOMPARE(w.d.findChild<QLabel *>(QStringLiteral("etatLabel"))->text(), PartialsDlgUi::waitingText());
+
+    // The string as the tuner hears it, 20 ms at a time.
+    const std::vector<float> heard(m_sound.samples.begin(), m_sound.samples.end());
+    long fed = 0;
+    const auto feed = [&](long n) {
+        n = std::min(n, long(heard.size()) - fed);
+        capture->append(heard.data() + fed, n);
+        fed += n;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (fed < long(heard.size())) {
+        feed(882);
+        QTest::qWait(20);
+    }
+    const qint64 elapsed = clock.elapsed();
+    // The last samples analysed once the analysis running when they came has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.d.analysing(), 60000);
+    QTest::qWait(2 * PartialsDlg::kLiveIntervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.d.analysing(), 60000);
+    QVERIFY2(analysed.size() >= 2, qPrintable(QString::number(analysed.size())));
+    // Five a second, or as fast as the analyses go.
+    QVERIFY2(analysed.size() >= std::min<qint64>(elapsed / 1000 * 5, 1 + elapsed / 2000),
+             qPrintable(QString("%1 analyses in %2 ms").arg(analysed.size()).arg(elapsed)));
+    QCOMPARE(w.file->text(), utf8("Entrée du micro"));
+    QCOMPARE(w.d.part().begin, 0L);
+    QCOMPARE(w.d.part().end, long(1.5 * 44100));
+    QVERIFY2(std::abs(pitch::centsBetween(kF0 * std::sqrt(1 + kB), w.d.report().fundamental)) < 1,
+             qPrintable(QString::number(w.d.report().fundamental)));
+    QVERIFY(std::abs(w.d.report().b / kB - 1) < 0.1);
+
+    // Nothing new: no new analysis.
+    const int before = analysed.size();
+    QTest::qWait(3 * PartialsDlg::kLiveIntervalMs);
+    QCOMPARE(analysed.size(), before);
+
+    // A file stops it.
+    w.openAndWait(m_string);
+    QVERIFY(!w.microphone->isChecked());
+    QCOMPARE(w.file->text(), QStringLiteral("corde.wav"));
+    fed = 0;
+    feed(4410);
+    QTest::qWait(3 * PartialsDlg::kLiveIntervalMs);
+    QCOMPARE(w.file->text(), QStringLiteral("corde.wav"));
+
+    // The tuner closed: its capture is gone.
+    w.microphone->setChecked(true);
+    capture.reset();
+    QTRY_VERIFY(!w.microphone->isEnabled());
+    QVERIFY(!w.microphone->isChecked());
 }
 
 // "Copier" puts the table's CSV on the clipboard; "Enregistrer CSV…" writes it, ".csv" added.

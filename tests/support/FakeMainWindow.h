@@ -26,6 +26,7 @@ public:
     QList<QWidget *> melodyParents; ///< every openMelodyEditor
     QList<int> melodySizes;
     QList<QWidget *> partialsParents; ///< every openPartials
+    QList<const SampleHistory *> microphones; ///< and what each was given to analyse live
 
     float frequency1() const override { return f1; }
     void setFrequency1(double hz) override
@@ -55,7 +56,11 @@ public:
         melodyParents << parent;
         melodySizes << liste.liste.size();
     }
-    void openPartials(QWidget *parent) override { partialsParents << parent; }
+    void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) override
+    {
+        partialsParents << parent;
+        microphones << microphone.get();
+    }
 };
 
 #endif

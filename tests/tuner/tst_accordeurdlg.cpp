@@ -346,8 +346,8 @@ void TestAccordeurDlg::windowGrows()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
 }
 
-// "Partiels" asks the main window for the partials window, this tuner its parent; without a main
-// window it is disabled.
+// "Partiels" asks the main window for the partials window, this tuner its parent, its capture
+// what the window may analyse; without a main window it is disabled.
 void TestAccordeurDlg::partialsThroughTheMainWindow()
 {
     Tuner a(Tuner::AsOpened);
@@ -359,6 +359,10 @@ void TestAccordeurDlg::partialsThroughTheMainWindow()
     QVERIFY(partiels->isEnabled());
     partiels->click();
     QCOMPARE(main.partialsParents, QList<QWidget *>{&a.d});
+    // What it hears, for "Entrée du micro": the history every analyser of the tuner fills.
+    QVERIFY(a.d.sampleHistory());
+    QCOMPARE(main.microphones, QList<const SampleHistory *>{a.d.sampleHistory().get()});
+    QCOMPARE(a.d.analyseur()->history, a.d.sampleHistory().get());
     a.d.setMainWindow(nullptr);
     QVERIFY(!partiels->isEnabled());
 }
