@@ -2256,6 +2256,20 @@ deviation (c)</translation>
         <source>Cible :</source>
         <translation>Target:</translation>
     </message>
+    <message>
+        <source>Entrée du micro</source>
+        <translation>Microphone input</translation>
+    </message>
+    <message>
+        <source>En attente du son : « Analyse » dans l&apos;accordeur</source>
+        <translation>Waiting for sound: &quot;Analyse&quot; in the tuner</translation>
+    </message>
+    <message>
+        <source>Analyser sans cesse les dernières 1,5 secondes que l&apos;accordeur entend,
+cinq fois par seconde tant qu&apos;il écoute</source>
+        <translation>Keep analysing the last 1.5 seconds the tuner hears,
+five times a second while it listens</translation>
+    </message>
 </context>
 <context>
     <name>PhysicalModel</name>

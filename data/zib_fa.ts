@@ -2256,6 +2256,20 @@ cible (c)</translation>
         <source>Cible :</source>
         <translation>Cible :</translation>
     </message>
+    <message>
+        <source>Entrée du micro</source>
+        <translation>Entrée du micro</translation>
+    </message>
+    <message>
+        <source>En attente du son : « Analyse » dans l'accordeur</source>
+        <translation>En attente du son : « Analyse » dans l'accordeur</translation>
+    </message>
+    <message>
+        <source>Analyser sans cesse les dernières 1,5 secondes que l'accordeur entend,
+cinq fois par seconde tant qu'il écoute</source>
+        <translation>Analyser sans cesse les dernières 1,5 secondes que l'accordeur entend,
+cinq fois par seconde tant qu'il écoute</translation>
+    </message>
 </context>
 <context>
     <name>PhysicalModel</name>
