@@ -27,6 +27,10 @@ struct TargetSeries
     static TargetSeries marimba() { return of({1.0, 4.0, 10.0}); }
     static TargetSeries xylophone() { return of({1.0, 3.0, 6.0}); }
     static TargetSeries freeBar() { return of({1.0, 2.75654, 5.40392}); }
+    /// The modes of a model (its frequencies as ratios, in any order): the positive ones from the
+    /// lowest up, divided by the lowest, so that the lowest is the fundamental's 1; none without
+    /// a positive one.
+    static TargetSeries ofModes(std::vector<double> modes);
 
     /// The ratio of partial k (from 1) to the fundamental, given the sound's B (for
     /// StiffString); 0 when the series has no partial k.

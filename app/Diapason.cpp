@@ -1,5 +1,6 @@
 #include "app/Diapason.h"
 
+#include "analysis/PartialsDlg.h"
 #include "app/globals.h"
 #include "intervals/IntervDlg.h"
 #include "intervals/ListInterv.h"
@@ -351,6 +352,16 @@ void Diapason::openMelodyEditor(QWidget *parent, const ListInterv &liste)
     auto *editor = new MelodyDlg(this, liste, parent ? parent : this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
+}
+
+void Diapason::openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone)
+{
+    // A closed window goes with its sound and its analysis.
+    auto *partials = new PartialsDlg(this, parent ? parent : this);
+    partials->setMicrophone(microphone);
+    partials->setObjectName(QStringLiteral("partiels"));
+    partials->setAttribute(Qt::WA_DeleteOnClose);
+    partials->show();
 }
 
 // ---- Interval entry

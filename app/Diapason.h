@@ -55,6 +55,7 @@ public:
     void deg2interv(const ListInterv &liste, int k) override;
     const ListInterv *intervalList() const override;
     void openMelodyEditor(QWidget *parent, const ListInterv &liste) override;
+    void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

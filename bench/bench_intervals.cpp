@@ -44,6 +44,7 @@ public:
     void deg2interv(const ListInterv &, int) override {}
     const ListInterv *intervalList() const override { return nullptr; }
     void openMelodyEditor(QWidget *, const ListInterv &) override {}
+    void openPartials(QWidget *, std::shared_ptr<const SampleHistory>) override {}
 };
 
 } // namespace

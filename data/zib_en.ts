@@ -181,6 +181,14 @@ et s&apos;arrêtent quand elle est juste</source>
 to the left when it is flat, the faster the farther it is from the target,
 and stand still when it is in tune</translation>
     </message>
+    <message>
+        <source>Partiels</source>
+        <translation>Partials</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fenêtre des partiels d&apos;un son : fréquences, inharmonicité, décroissances</source>
+        <translation>Open the window of the partials of a sound: frequencies, inharmonicity, decays</translation>
+    </message>
 </context>
 <context>
     <name>DecimalValidator</name>
@@ -2197,6 +2205,231 @@ Fundamental: %3 Hz, the model&apos;s reference frequency; the modes&apos; freque
     </message>
 </context>
 <context>
+    <name>PartialsDlg</name>
+    <message>
+        <source>Ouvrir un son</source>
+        <translation>Open a sound</translation>
+    </message>
+    <message>
+        <source>Sons WAV (*.wav);;Tous (*)</source>
+        <translation>WAV sounds (*.wav);;All (*)</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Le son n&apos;a pas été ouvert.</source>
+        <translation>The sound was not opened.</translation>
+    </message>
+    <message>
+        <source>Enregistrer les partiels</source>
+        <translation>Save the partials</translation>
+    </message>
+    <message>
+        <source>Le tableau des partiels n&apos;a pas été enregistré</source>
+        <translation>The table of the partials was not saved</translation>
+    </message>
+    <message>
+        <source>Fondamentale : %1 Hz</source>
+        <translation>Fundamental: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Fondamentale : —</source>
+        <translation>Fundamental: —</translation>
+    </message>
+    <message>
+        <source>B : —</source>
+        <translation>B: —</translation>
+    </message>
+    <message>
+        <source>B = %1 ± %2</source>
+        <translation>B = %1 ± %2</translation>
+    </message>
+    <message>
+        <source>Partie analysée : —</source>
+        <translation>Analysed part: —</translation>
+    </message>
+    <message>
+        <source>Partie analysée : %1 – %2 s</source>
+        <translation>Analysed part: %1 – %2 s</translation>
+    </message>
+    <message>
+        <source>Analyse en cours…</source>
+        <translation>Analysing…</translation>
+    </message>
+    <message>
+        <source>Aucun partiel ne se détache</source>
+        <translation>No partial stands out</translation>
+    </message>
+    <message>
+        <source>ZIB - Partiels</source>
+        <translation>ZIB - Partials</translation>
+    </message>
+    <message>
+        <source>Ouvrir un son…</source>
+        <translation>Open a sound…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier WAV et en analyser les partiels</source>
+        <translation>Open a WAV file and analyse its partials</translation>
+    </message>
+    <message>
+        <source>Aucun son ouvert</source>
+        <translation>No sound open</translation>
+    </message>
+    <message>
+        <source>Cordes, anches, voix</source>
+        <translation>Strings, reeds, voices</translation>
+    </message>
+    <message>
+        <source>Barres, cloches, plaques</source>
+        <translation>Bars, bells, plates</translation>
+    </message>
+    <message>
+        <source>Cordes, anches, voix : le partiel k est cherché près de k·f0·√(1 + B·k²).
+Barres, cloches, plaques : les pics les plus forts, où qu&apos;ils soient.</source>
+        <translation>Strings, reeds, voices: partial k is looked for near k·f0·√(1 + B·k²).
+Bars, bells, plates: the strongest peaks, wherever they lie.</translation>
+    </message>
+    <message>
+        <source>Harmonique</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>Corde raide (B mesuré)</source>
+        <translation>Stiff string (measured B)</translation>
+    </message>
+    <message>
+        <source>Modèle courant</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Marimba 1 : 4 : 10</source>
+        <translation>Marimba 1 : 4 : 10</translation>
+    </message>
+    <message>
+        <source>Xylophone 1 : 3 : 6</source>
+        <translation>Xylophone 1 : 3 : 6</translation>
+    </message>
+    <message>
+        <source>Barre libre 1 : 2,756 : 5,404</source>
+        <translation>Free bar 1 : 2.756 : 5.404</translation>
+    </message>
+    <message>
+        <source>La série à laquelle la colonne « Écart cible » mesure les partiels.
+Modèle courant : les modes du modèle de la synthèse de la fenêtre principale.</source>
+        <translation>The series the column &quot;Target deviation&quot; measures the partials against.
+Current model: the modes of the synthesis model of the main window.</translation>
+    </message>
+    <message>
+        <source>Inharmonicité B de la corde raide ajustée aux partiels, f_k = k·f0·√(1 + B·k²),
+et son écart type</source>
+        <translation>Inharmonicity B of the stiff string fitted to the partials, f_k = k·f0·√(1 + B·k²),
+and its standard deviation</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Fréquence
+(Hz)</source>
+        <translation>Frequency
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Niveau
+(dB)</source>
+        <translation>Level
+(dB)</translation>
+    </message>
+    <message>
+        <source>Écart
+harmonique (c)</source>
+        <translation>Harmonic
+deviation (c)</translation>
+    </message>
+    <message>
+        <source>Écart corde
+raide (c)</source>
+        <translation>Stiff string
+deviation (c)</translation>
+    </message>
+    <message>
+        <source>Écart
+cible (c)</source>
+        <translation>Target
+deviation (c)</translation>
+    </message>
+    <message>
+        <source>Décroissance
+(dB/s)</source>
+        <translation>Decay
+(dB/s)</translation>
+    </message>
+    <message>
+        <source>T60
+(s)</source>
+        <translation>T60
+(s)</translation>
+    </message>
+    <message>
+        <source>2e composante
+(Hz)</source>
+        <translation>2nd component
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Battement
+(Hz)</source>
+        <translation>Beat
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier le tableau des partiels en CSV</source>
+        <translation>Copy the table of the partials as CSV</translation>
+    </message>
+    <message>
+        <source>Enregistrer CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau des partiels dans un fichier CSV pour un tableur</source>
+        <translation>Save the table of the partials to a CSV file for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Suivi :</source>
+        <translation>Tracking:</translation>
+    </message>
+    <message>
+        <source>Cible :</source>
+        <translation>Target:</translation>
+    </message>
+    <message>
+        <source>Entrée du micro</source>
+        <translation>Microphone input</translation>
+    </message>
+    <message>
+        <source>En attente du son : « Analyse » dans l&apos;accordeur</source>
+        <translation>Waiting for sound: &quot;Analyse&quot; in the tuner</translation>
+    </message>
+    <message>
+        <source>Analyser sans cesse les dernières 1,5 secondes que l&apos;accordeur entend,
+cinq fois par seconde tant qu&apos;il écoute</source>
+        <translation>Keep analysing the last 1.5 seconds the tuner hears,
+five times a second while it listens</translation>
+    </message>
+</context>
+<context>
     <name>PhysicalModel</name>
     <message>
         <source>Corde Fixe-Fixe</source>
@@ -2415,6 +2648,25 @@ Damping coefficients %3, %4 and %5</translation>
     </message>
 </context>
 <context>
+    <name>SpectrumView</name>
+    <message>
+        <source>Spectre de la partie analysée (dB). Rouge : les partiels trouvés ; bleu : la série cible.</source>
+        <translation>Spectrum of the analysed part (dB). Red: the partials found; blue: the target series.</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Aucun spectre</source>
+        <translation>No spectrum</translation>
+    </message>
+</context>
+<context>
     <name>TemperamentChart</name>
     <message>
         <source>Quinte 3/2</source>
@@ -2571,6 +2823,17 @@ Damping coefficients %3, %4 and %5</translation>
     <message>
         <source>il ne contient aucun échantillon</source>
         <translation>it holds no sample</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformView</name>
+    <message>
+        <source>Enveloppe du son. Faire glisser la souris pour choisir la partie analysée.</source>
+        <translation>Envelope of the sound. Drag the mouse to choose the analysed part.</translation>
+    </message>
+    <message>
+        <source>Aucun son</source>
+        <translation>No sound</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,14 @@ et s'arrêtent quand elle est juste</source>
 vers la gauche quand elle est trop basse, d'autant plus vite qu'elle s'écarte de la cible,
 et s'arrêtent quand elle est juste</translation>
     </message>
+    <message>
+        <source>Partiels</source>
+        <translation>Partiels</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fenêtre des partiels d'un son : fréquences, inharmonicité, décroissances</source>
+        <translation>Ouvrir la fenêtre des partiels d'un son : fréquences, inharmonicité, décroissances</translation>
+    </message>
 </context>
 <context>
     <name>DecimalValidator</name>
@@ -2197,6 +2205,231 @@ Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences d
     </message>
 </context>
 <context>
+    <name>PartialsDlg</name>
+    <message>
+        <source>Ouvrir un son</source>
+        <translation>Ouvrir un son</translation>
+    </message>
+    <message>
+        <source>Sons WAV (*.wav);;Tous (*)</source>
+        <translation>Sons WAV (*.wav);;Tous (*)</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Le son n'a pas été ouvert.</source>
+        <translation>Le son n'a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>Enregistrer les partiels</source>
+        <translation>Enregistrer les partiels</translation>
+    </message>
+    <message>
+        <source>Le tableau des partiels n'a pas été enregistré</source>
+        <translation>Le tableau des partiels n'a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>Fondamentale : %1 Hz</source>
+        <translation>Fondamentale : %1 Hz</translation>
+    </message>
+    <message>
+        <source>Fondamentale : —</source>
+        <translation>Fondamentale : —</translation>
+    </message>
+    <message>
+        <source>B : —</source>
+        <translation>B : —</translation>
+    </message>
+    <message>
+        <source>B = %1 ± %2</source>
+        <translation>B = %1 ± %2</translation>
+    </message>
+    <message>
+        <source>Partie analysée : —</source>
+        <translation>Partie analysée : —</translation>
+    </message>
+    <message>
+        <source>Partie analysée : %1 – %2 s</source>
+        <translation>Partie analysée : %1 – %2 s</translation>
+    </message>
+    <message>
+        <source>Analyse en cours…</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+    <message>
+        <source>Aucun partiel ne se détache</source>
+        <translation>Aucun partiel ne se détache</translation>
+    </message>
+    <message>
+        <source>ZIB - Partiels</source>
+        <translation>ZIB - Partiels</translation>
+    </message>
+    <message>
+        <source>Ouvrir un son…</source>
+        <translation>Ouvrir un son…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier WAV et en analyser les partiels</source>
+        <translation>Ouvrir un fichier WAV et en analyser les partiels</translation>
+    </message>
+    <message>
+        <source>Aucun son ouvert</source>
+        <translation>Aucun son ouvert</translation>
+    </message>
+    <message>
+        <source>Cordes, anches, voix</source>
+        <translation>Cordes, anches, voix</translation>
+    </message>
+    <message>
+        <source>Barres, cloches, plaques</source>
+        <translation>Barres, cloches, plaques</translation>
+    </message>
+    <message>
+        <source>Cordes, anches, voix : le partiel k est cherché près de k·f0·√(1 + B·k²).
+Barres, cloches, plaques : les pics les plus forts, où qu'ils soient.</source>
+        <translation>Cordes, anches, voix : le partiel k est cherché près de k·f0·√(1 + B·k²).
+Barres, cloches, plaques : les pics les plus forts, où qu'ils soient.</translation>
+    </message>
+    <message>
+        <source>Harmonique</source>
+        <translation>Harmonique</translation>
+    </message>
+    <message>
+        <source>Corde raide (B mesuré)</source>
+        <translation>Corde raide (B mesuré)</translation>
+    </message>
+    <message>
+        <source>Modèle courant</source>
+        <translation>Modèle courant</translation>
+    </message>
+    <message>
+        <source>Marimba 1 : 4 : 10</source>
+        <translation>Marimba 1 : 4 : 10</translation>
+    </message>
+    <message>
+        <source>Xylophone 1 : 3 : 6</source>
+        <translation>Xylophone 1 : 3 : 6</translation>
+    </message>
+    <message>
+        <source>Barre libre 1 : 2,756 : 5,404</source>
+        <translation>Barre libre 1 : 2,756 : 5,404</translation>
+    </message>
+    <message>
+        <source>La série à laquelle la colonne « Écart cible » mesure les partiels.
+Modèle courant : les modes du modèle de la synthèse de la fenêtre principale.</source>
+        <translation>La série à laquelle la colonne « Écart cible » mesure les partiels.
+Modèle courant : les modes du modèle de la synthèse de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Inharmonicité B de la corde raide ajustée aux partiels, f_k = k·f0·√(1 + B·k²),
+et son écart type</source>
+        <translation>Inharmonicité B de la corde raide ajustée aux partiels, f_k = k·f0·√(1 + B·k²),
+et son écart type</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Fréquence
+(Hz)</source>
+        <translation>Fréquence
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Niveau
+(dB)</source>
+        <translation>Niveau
+(dB)</translation>
+    </message>
+    <message>
+        <source>Écart
+harmonique (c)</source>
+        <translation>Écart
+harmonique (c)</translation>
+    </message>
+    <message>
+        <source>Écart corde
+raide (c)</source>
+        <translation>Écart corde
+raide (c)</translation>
+    </message>
+    <message>
+        <source>Écart
+cible (c)</source>
+        <translation>Écart
+cible (c)</translation>
+    </message>
+    <message>
+        <source>Décroissance
+(dB/s)</source>
+        <translation>Décroissance
+(dB/s)</translation>
+    </message>
+    <message>
+        <source>T60
+(s)</source>
+        <translation>T60
+(s)</translation>
+    </message>
+    <message>
+        <source>2e composante
+(Hz)</source>
+        <translation>2e composante
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Battement
+(Hz)</source>
+        <translation>Battement
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copier le tableau des partiels en CSV</source>
+        <translation>Copier le tableau des partiels en CSV</translation>
+    </message>
+    <message>
+        <source>Enregistrer CSV…</source>
+        <translation>Enregistrer CSV…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau des partiels dans un fichier CSV pour un tableur</source>
+        <translation>Enregistrer le tableau des partiels dans un fichier CSV pour un tableur</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Suivi :</source>
+        <translation>Suivi :</translation>
+    </message>
+    <message>
+        <source>Cible :</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source>Entrée du micro</source>
+        <translation>Entrée du micro</translation>
+    </message>
+    <message>
+        <source>En attente du son : « Analyse » dans l'accordeur</source>
+        <translation>En attente du son : « Analyse » dans l'accordeur</translation>
+    </message>
+    <message>
+        <source>Analyser sans cesse les dernières 1,5 secondes que l'accordeur entend,
+cinq fois par seconde tant qu'il écoute</source>
+        <translation>Analyser sans cesse les dernières 1,5 secondes que l'accordeur entend,
+cinq fois par seconde tant qu'il écoute</translation>
+    </message>
+</context>
+<context>
     <name>PhysicalModel</name>
     <message>
         <source>Corde Fixe-Fixe</source>
@@ -2415,6 +2648,25 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     </message>
 </context>
 <context>
+    <name>SpectrumView</name>
+    <message>
+        <source>Spectre de la partie analysée (dB). Rouge : les partiels trouvés ; bleu : la série cible.</source>
+        <translation>Spectre de la partie analysée (dB). Rouge : les partiels trouvés ; bleu : la série cible.</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Aucun spectre</source>
+        <translation>Aucun spectre</translation>
+    </message>
+</context>
+<context>
     <name>TemperamentChart</name>
     <message>
         <source>Quinte 3/2</source>
@@ -2571,6 +2823,17 @@ Coefficients d'amortissement %3, %4 et %5</translation>
     <message>
         <source>il ne contient aucun échantillon</source>
         <translation>il ne contient aucun échantillon</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformView</name>
+    <message>
+        <source>Enveloppe du son. Faire glisser la souris pour choisir la partie analysée.</source>
+        <translation>Enveloppe du son. Faire glisser la souris pour choisir la partie analysée.</translation>
+    </message>
+    <message>
+        <source>Aucun son</source>
+        <translation>Aucun son</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
 #include "tuner/PreciseDetector.h"
+#include "tuner/SampleHistory.h"
 #include "tuner/Strobe.h"
 #include "tuner/TunerReadout.h"
 #include "tuner/VuMetre.h"
@@ -88,7 +89,8 @@ AccordeurDlg::AccordeurDlg(QWidget *parent)
 }
 
 AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *parent)
-    : QDialog(parent), m_noteDetectee(0.0f, 440.0f), m_ownTarget(0.0f, 440.0f),
+    : QDialog(parent), m_history(std::make_shared<SampleHistory>(kHistorySeconds)), m_noteDetectee(0.0f, 440.0f),
+      m_ownTarget(0.0f, 440.0f),
       m_noteCible(&m_ownTarget)
 {
     setWindowTitle(tr("ZIB 0.10 - Accordeur"));
@@ -100,6 +102,7 @@ AccordeurDlg::AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *pare
     m_ui.deviceBox->setCurrentIndex(index);
     initializeAudio(index);
     connectWidgets();
+    m_ui.partielsButton->setEnabled(false);
     restoreAnalysis();
     // The window opens on "Précise" unless the user chose otherwise; its needle counts tenths of a cent.
     scaleNeedle();
@@ -127,6 +130,16 @@ void AccordeurDlg::connectWidgets()
     connect(m_ui.fenetreBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AccordeurDlg::setFenType);
     connect(m_ui.bruitSlider, &QSlider::valueChanged, this, &AccordeurDlg::setNoiseFloor);
     connect(m_ui.listTargetCheck, &QCheckBox::toggled, this, &AccordeurDlg::listTargetToggled);
+    connect(m_ui.partielsButton, &QPushButton::clicked, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->openPartials(this, m_history);
+    });
+}
+
+void AccordeurDlg::setMainWindow(MainWindow *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    m_ui.partielsButton->setEnabled(mainWindow != nullptr);
 }
 
 void AccordeurDlg::restoreAnalysis()
@@ -339,6 +352,7 @@ void AccordeurDlg::configureInput(int rate)
     }
 
     m_analyseur = new Analyseur(m_format, this);
+    m_analyseur->history = m_history.get();
     connect(m_analyseur, &Analyseur::update, this, &AccordeurDlg::refreshDisplay);
     connect(m_analyseur, &Analyseur::analysee, this, &AccordeurDlg::setFreq);
     connect(m_analyseur, &Analyseur::belowNoiseFloor, this, &AccordeurDlg::holdReading);

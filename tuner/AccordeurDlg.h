@@ -10,10 +10,13 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class QAudioInput;
 
 class Analyseur;
 class MainWindow;
+class SampleHistory;
 
 /// The tuner window: captures an audio input into an Analyseur, shows the detected frequency,
 /// its note and its deviation from a target note on a needle, and the input level on a VuMetre.
@@ -50,6 +53,11 @@ public:
     explicit AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *parent = nullptr);
     ~AccordeurDlg() override;
 
+    /// The last seconds captured (kHistorySeconds), which every analyser of this window fills and
+    /// the partials windows it opens read.
+    std::shared_ptr<const SampleHistory> sampleHistory() const { return m_history; }
+    static constexpr double kHistorySeconds = 2.0;
+
     /// The current analyser: replaced whenever the device or the sample rate changes.
     Analyseur *analyseur() const { return m_analyseur; }
     /// The current audio input; null when the device cannot capture.
@@ -65,8 +73,9 @@ public:
     /// Closing the window stops the capture.
     void done(int r) override;
 
-    /// The main window whose Frequency 1 and interval list the list target reads (not owned).
-    void setMainWindow(MainWindow *mainWindow) { m_mainWindow = mainWindow; }
+    /// The main window whose Frequency 1 and interval list the list target reads, and which opens
+    /// the partials window (not owned). "Partiels" is enabled while there is one.
+    void setMainWindow(MainWindow *mainWindow);
     /// True while the list target is checked, enabled and has a list to read.
     bool targetsList() const;
 
@@ -137,6 +146,7 @@ private:
     void updateListTarget();
 
     AccordeurDlgUi m_ui;
+    std::shared_ptr<SampleHistory> m_history;
     QAudioDeviceInfo m_device;
     Analyseur *m_analyseur = nullptr;
     QAudioFormat m_format;

@@ -41,6 +41,12 @@ void AccordeurDlgUi::createWidgets(QDialog *dialog)
     boutonAnalyse->setToolTip(tr("Analyser le signal à l'entrée du microphone.\nLa détection ne se "
                                    "déclenche que si le niveau du signal dépasse le niveau du bruit plancher"));
 
+    partielsButton = new QPushButton(tr("Partiels"), dialog);
+    partielsButton->setObjectName(QStringLiteral("partielsButton"));
+    partielsButton->setAutoDefault(false);
+    partielsButton->setToolTip(tr("Ouvrir la fenêtre des partiels d'un son : fréquences, inharmonicité, "
+                                  "décroissances"));
+
     methodeBox = new QComboBox(dialog);
     methodeBox->setObjectName(QStringLiteral("methodeBox"));
     methodeBox->addItems({tr("Autocorrélation"), tr("Cepstre"), tr("HPS"), tr("Précise")});
@@ -227,7 +233,12 @@ void AccordeurDlgUi::layOut(QDialog *dialog)
     auto *droite = new QVBoxLayout;
     droite->addWidget(noteGroup);
     droite->addWidget(accordageGroup);
-    droite->addWidget(boutonAnalyse, 0, Qt::AlignHCenter);
+    auto *boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(boutonAnalyse);
+    boutons->addWidget(partielsButton);
+    boutons->addStretch(1);
+    droite->addLayout(boutons);
 
     // Width to spare goes to both sides alike.
     auto *principal = new QHBoxLayout(dialog);

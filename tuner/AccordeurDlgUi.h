@@ -30,6 +30,7 @@ struct AccordeurDlgUi
 public:
     VuMetre *vuMetre = nullptr;
     QPushButton *boutonAnalyse = nullptr;
+    QPushButton *partielsButton = nullptr; ///< opens the partials window through the main window
     QComboBox *methodeBox = nullptr;      ///< PitchMethod codes, in their order
     QComboBox *fenetreBox = nullptr;
     QComboBox *nbPointsBox = nullptr;

@@ -1,6 +1,7 @@
 #include "tuner/Analyseur.h"
 
 #include "base/Diagnostics.h"
+#include "tuner/SampleHistory.h"
 #include "tuner/TunerReadout.h"
 
 #include <QDebug>
@@ -75,6 +76,9 @@ void Analyseur::start()
     m_nbSamples = 0;
     // A new stream starts at a frame.
     m_readOffset = 0;
+    m_historyOffset = 0;
+    if (history)
+        history->setRate(m_format.sampleRate());
     const int n = analysisLength();
     if (methode == PitchMethod::Cepstrum || methode == PitchMethod::Hps)
         m_detecteur.initAnalyseSpectrale(n, fenType, methode);
@@ -134,6 +138,7 @@ qint64 Analyseur::writeData(const char *data, qint64 len)
         return std::max<qint64>(len, 0);
     }
     const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    recordHistory(bytes, len);
 
     // The whole chunk lies before the next frame.
     if (len <= m_readOffset) {
@@ -167,6 +172,37 @@ qint64 Analyseur::writeData(const char *data, qint64 len)
     finishBuffer(len);
     emit update();
     return len;
+}
+
+void Analyseur::recordHistory(const unsigned char *bytes, qint64 len)
+{
+    if (!history || m_sampleBytes <= 0 || m_maxAmplitude <= 0)
+        return;
+    m_historyChunk.clear();
+    const float scale = 1.0f / float(m_maxAmplitude);
+    qint64 offset = m_historyOffset;
+    while (offset < len) {
+        unsigned char sample[2] = {0, 0};
+        if (offset < 0) {
+            // The rest of the sample the last chunk cut (len ≥ 1 ≥ the bytes it lacks).
+            const int held = int(-offset);
+            for (int b = 0; b < m_sampleBytes; ++b)
+                sample[b] = b < held ? m_historyPartial[b] : bytes[b - held];
+        } else if (offset + m_sampleBytes > len) {
+            const int held = int(len - offset);
+            for (int b = 0; b < held; ++b)
+                m_historyPartial[b] = bytes[offset + b];
+            offset = len - held;
+            break;
+        } else {
+            for (int b = 0; b < m_sampleBytes; ++b)
+                sample[b] = bytes[offset + b];
+        }
+        m_historyChunk.push_back(float(getValueInt16(sample)) * scale);
+        offset += m_frameBytes;
+    }
+    m_historyOffset = offset - len;
+    history->append(m_historyChunk.data(), long(m_historyChunk.size()));
 }
 
 void Analyseur::takeSamples(const unsigned char *bytes, qint64 len, int length)

@@ -9,6 +9,7 @@
 #include <QIODevice>
 
 #include <memory>
+#include <vector>
 
 /// The sink of the microphone stream: a write-only device that a QAudioInput in push mode writes
 /// raw PCM chunks into. It decodes the first channel of every frame, keeps the peak level of the
@@ -27,6 +28,8 @@
 /// Formats: 8- and 16-bit integer samples, signed or unsigned, either byte order, any channel
 /// count. Unsigned samples are centred on zero (the offset 128 or 32768 removed), so levels and
 /// pitches mean the same as for signed ones. Any other format decodes as silence.
+class SampleHistory;
+
 class Analyseur : public QIODevice
 {
     Q_OBJECT
@@ -76,6 +79,9 @@ public:
     int methode = PitchMethod::Autocorrelation; ///< PitchMethod::Code; another value: no detection
     int fenType = 0;      ///< window of the spectral methods 1 and 2: 0 rectangular, 1 Hann, 2 Hamming, 3 Blackman
     float minLevel = 0.1f; ///< noise floor, fraction of full scale 0 … 1
+    /// Where every frame's first sample also goes, full scale ±1, from start() on; none when null
+    /// (not owned). start() sets its rate to the format's.
+    SampleHistory *history = nullptr;
 
     // Read by the owner.
     double level = 0.0; ///< peak of the samples taken from the last chunk, fraction of full scale 0 … 1
@@ -109,6 +115,9 @@ private:
     /// The bytes of the sample that starts at readOffset (before the chunk while negative) into
     /// sample; false, keeping what the chunk holds of it, when the chunk ends first.
     bool sampleBytesAt(const unsigned char *bytes, qint64 len, unsigned char *sample);
+    /// Appends the first sample of every frame of the chunk to history, whatever the analysis
+    /// takes of it; a sample cut by the end of the chunk is completed by the next one.
+    void recordHistory(const unsigned char *bytes, qint64 len);
     /// The buffer is full: analyse it when the level clears the noise floor, empty it, and skip
     /// the rest of the chunk up to the next frame.
     void finishBuffer(qint64 len);
@@ -129,6 +138,11 @@ private:
     int m_nbSamples = 0;
     qint64 m_readOffset = 0;
     unsigned char m_partial[2] = {0, 0}; ///< first bytes of a sample cut by the end of a chunk
+    /// As m_readOffset, for the history: where the next frame starts in the next chunk, negative
+    /// while the first bytes of a cut sample wait in m_historyPartial.
+    qint64 m_historyOffset = 0;
+    unsigned char m_historyPartial[2] = {0, 0};
+    std::vector<float> m_historyChunk; ///< the chunk's samples, as they go to the history
     Detecteur m_detecteur;
     PreciseDetector m_precise;
 };

@@ -2,14 +2,18 @@
 #define MAINWINDOW_H
 
 // What the tool windows may read from the main window and do to it. The main window implements it;
-// the interval list dialog, the model editor, the melody editor and the tuner are given a pointer
-// to it, so that no tool window includes the main window's header and no ui library links another.
+// the interval list dialog, the model editor, the melody editor, the tuner and the partials window
+// are given a pointer to it, so that no tool window includes the main window's header and no ui
+// library links another.
 
 #include "synth/ToneSettings.h"
+
+#include <memory>
 
 class ListInterv;
 class Modmod;
 class QWidget;
+class SampleHistory;
 
 class MainWindow
 {
@@ -55,6 +59,10 @@ public:
 
     /// Opens a new melody editor on the degrees of liste, a non-modal child of parent.
     virtual void openMelodyEditor(QWidget *parent, const ListInterv &liste) = 0;
+
+    /// Opens a new "Partiels" window (the partials of a sound), a non-modal child of parent;
+    /// microphone, when not null, is what its "Entrée du micro" analyses (the tuner's capture).
+    virtual void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) = 0;
 
 protected:
     // Tool windows never own the main window.

@@ -35,12 +35,15 @@ inline constexpr char scales[] = "folders/scales";             ///< its "Importe
 inline constexpr char charts[] = "folders/charts";             ///< the temperament chart's CSV
 inline constexpr char melodies[] = "folders/melodies";         ///< the melody editor's files, MIDI included
 inline constexpr char models[] = "folders/models";             ///< the model editor's "Ouvrir" and "Enregistrer"
+inline constexpr char analysedSounds[] = "folders/analysedSounds"; ///< the partials window's "Ouvrir un son…"
+inline constexpr char partialTables[] = "folders/partialTables";   ///< its "Enregistrer CSV…"
 // Where each window was on the screen, and its size (QWidget::saveGeometry).
 inline constexpr char mainPlace[] = "windows/main";
 inline constexpr char tunerPlace[] = "windows/tuner";
 inline constexpr char listPlace[] = "windows/intervalList";
 inline constexpr char melodyPlace[] = "windows/melody";
 inline constexpr char modelPlace[] = "windows/model";
+inline constexpr char partialsPlace[] = "windows/partials";
 } // namespace Key
 
 /// The value stored under key; an invalid QVariant when there is none.

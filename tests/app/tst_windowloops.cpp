@@ -71,7 +71,7 @@ class TestWindowLoops : public QObject
 
     void click(QWidget *parent, const char *name) { QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton); }
 
-    /// Opens the window (tuner, interval list, model editor, melody editor), checks that it shows,
+    /// Opens the window (tuner, interval list, model editor, melody editor, partials window), checks that it shows,
     /// and closes it as a user does.
     bool openAndClose(const QString &which)
     {
@@ -96,6 +96,18 @@ class TestWindowLoops : public QObject
                 return false;
             QTest::keyClick(d, Qt::Key_Escape);
             if (d->isVisible())
+                return false;
+        } else if (which == QLatin1String("partials window")) {
+            // "Partiels" in the tuner, the tuner staying open.
+            QDialog *tuner = visibleWindow<QDialog>(m_window, QStringLiteral("accordeur"));
+            if (!tuner)
+                return false;
+            click(tuner, "partielsButton");
+            QDialog *partials = visibleWindow<QDialog>(tuner, QStringLiteral("partiels"));
+            if (!partials)
+                return false;
+            QTest::keyClick(partials, Qt::Key_Escape);
+            if (partials->isVisible())
                 return false;
         } else {
             // "Mélodie" in the interval list dialog, the dialog staying open.
@@ -198,8 +210,9 @@ private slots:
     void openAndClose_data()
     {
         QTest::addColumn<QString>("which");
-        // "Accordeur", "Liste", "Paramètres", and "Mélodie" in the interval list dialog.
-        for (const char *which : {"tuner", "interval list", "model editor", "melody editor"})
+        // "Accordeur", "Liste", "Paramètres", "Mélodie" in the interval list dialog and "Partiels" in
+        // the tuner.
+        for (const char *which : {"tuner", "interval list", "model editor", "melody editor", "partials window"})
             QTest::newRow(which) << QString::fromLatin1(which);
     }
 
@@ -208,6 +221,8 @@ private slots:
         QFETCH(QString, which);
         if (which == QLatin1String("melody editor"))
             click(m_window, "listeButton");
+        if (which == QLatin1String("partials window"))
+            click(m_window, "accordeurButton");
         QVERIFY(openAndClose(which));
         const QMap<QString, int> first = census(m_window);
         for (int i = 1; i < kLoops; ++i)

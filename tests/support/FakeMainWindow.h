@@ -25,6 +25,8 @@ public:
     QList<double> frequencies1;     ///< every setFrequency1, in order
     QList<QWidget *> melodyParents; ///< every openMelodyEditor
     QList<int> melodySizes;
+    QList<QWidget *> partialsParents; ///< every openPartials
+    QList<const SampleHistory *> microphones; ///< and what each was given to analyse live
 
     float frequency1() const override { return f1; }
     void setFrequency1(double hz) override
@@ -53,6 +55,11 @@ public:
     {
         melodyParents << parent;
         melodySizes << liste.liste.size();
+    }
+    void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) override
+    {
+        partialsParents << parent;
+        microphones << microphone.get();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "tuner/AccordeurDlg.h"
 #include "pitch/Pitch.h"
 #include "tests/support/Child.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/SettingsStore.h"
 #include "tuner/Analyseur.h"
 #include "tuner/PitchMethod.h"
@@ -102,6 +103,7 @@ private slots:
     void tooltips();
     void layout();
     void windowGrows();
+    void partialsThroughTheMainWindow();
 
     void deviation_data();
     void deviation();
@@ -342,6 +344,27 @@ void TestAccordeurDlg::windowGrows()
     QVERIFY2(a.strobe->width() + a.vuMetre->width() >= strobe + meter + 250, qPrintable(widths));
     const QStringList cut = zibtest::cutTexts(&a.d);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+}
+
+// "Partiels" asks the main window for the partials window, this tuner its parent, its capture
+// what the window may analyse; without a main window it is disabled.
+void TestAccordeurDlg::partialsThroughTheMainWindow()
+{
+    Tuner a(Tuner::AsOpened);
+    QPushButton *partiels = child<QPushButton>(&a.d, "partielsButton");
+    QCOMPARE(partiels->text(), QStringLiteral("Partiels"));
+    QVERIFY(!partiels->isEnabled());
+    FakeMainWindow main;
+    a.d.setMainWindow(&main);
+    QVERIFY(partiels->isEnabled());
+    partiels->click();
+    QCOMPARE(main.partialsParents, QList<QWidget *>{&a.d});
+    // What it hears, for "Entrée du micro": the history every analyser of the tuner fills.
+    QVERIFY(a.d.sampleHistory());
+    QCOMPARE(main.microphones, QList<const SampleHistory *>{a.d.sampleHistory().get()});
+    QCOMPARE(a.d.analyseur()->history, a.d.sampleHistory().get());
+    a.d.setMainWindow(nullptr);
+    QVERIFY(!partiels->isEnabled());
 }
 
 // The deviation of a detection from the target, after a first detection of 445 Hz has put the

@@ -3,6 +3,7 @@
 // the signals, and the pitch of a tone streamed in chunks.
 
 #include "tuner/Analyseur.h"
+#include "tuner/SampleHistory.h"
 
 #include <QtTest>
 
@@ -145,6 +146,8 @@ private slots:
     void chunking();
     void buffersOfAStream_data();
     void buffersOfAStream();
+    void historyOfAStream_data();
+    void historyOfAStream();
     void preciseOverlaps_data();
     void preciseOverlaps();
 
@@ -327,6 +330,65 @@ void TestAnalyseur::chunking()
     QCOMPARE(b.a.readOffset(), decalage);
     QCOMPARE(b.analyses.count(), analyses);
     QCOMPARE(b.updates.count(), blocs.size());
+}
+
+void TestAnalyseur::historyOfAStream_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<int>("methode");
+    QTest::addColumn<int>("tailleMax");
+    QTest::addColumn<unsigned>("graine");
+
+    // The autocorrelation drops the rest of the chunk that completes a buffer; the history not.
+    QTest::newRow("s16le mono, autocorrelation") << Format{16, true, true, 1} << 0 << 700 << 1u;
+    QTest::newRow("s16be stereo, chunks cutting samples") << Format{16, true, false, 2} << 3 << 999 << 2u;
+    QTest::newRow("u16le 3 channels, tiny chunks") << Format{16, false, true, 3} << 0 << 7 << 3u;
+    QTest::newRow("u8 stereo") << Format{8, false, true, 2} << 3 << 1500 << 4u;
+}
+
+// A stream of 1.5 s at 8000 Hz cut into chunks of random sizes, some of them cutting a sample in
+// two: the history holds its last second, the first channel of every frame, full scale ±1; a new
+// start at another rate empties it.
+void TestAnalyseur::historyOfAStream()
+{
+    QFETCH(Format, format);
+    QFETCH(int, methode);
+    QFETCH(int, tailleMax);
+    QFETCH(unsigned, graine);
+
+    SampleHistory history(1.0);
+    Analyseur a(audioFormat(format, 8000));
+    a.nbPoints = 512;
+    a.fech = 8000;
+    a.methode = methode;
+    a.minLevel = 1.0f; // no analysis: the history alone is checked
+    a.history = &history;
+    a.start();
+    QCOMPARE(history.rate(), 8000);
+    QCOMPARE(history.capacity(), 8000L);
+
+    const std::vector<int> values = distinctValues(12000, format.bits);
+    const QByteArray flux = frames(values, format);
+    std::mt19937 alea(graine);
+    std::uniform_int_distribution<int> taille(1, tailleMax);
+    for (int position = 0; position < flux.size();) {
+        const int t = std::min(taille(alea), int(flux.size()) - position);
+        QCOMPARE(a.write(flux.mid(position, t)), qint64(t));
+        position += t;
+    }
+    QCOMPARE(history.total(), quint64(12000));
+    const std::vector<double> last = history.latest(8000);
+    QCOMPARE(last.size(), std::size_t(8000));
+    const double fullScale = format.bits == 8 ? 127 : 32767;
+    for (int i = 0; i < 8000; ++i)
+        QCOMPARE(float(last[std::size_t(i)]), float(values[std::size_t(4000 + i)] / fullScale));
+
+    a.stop();
+    Analyseur other(audioFormat(format, 11025));
+    other.history = &history;
+    other.start();
+    QCOMPARE(history.size(), 0L);
+    QCOMPARE(history.capacity(), 11025L);
 }
 
 // A long stream cut into chunks of random sizes: every analysed buffer holds N consecutive frames;
