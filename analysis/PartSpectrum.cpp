@@ -1,6 +1,6 @@
 #include "analysis/PartSpectrum.h"
 
-#include "fft/RealFft.h"
+#include "analysis/SpectrumPeaks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,46 +8,14 @@
 
 namespace analysis {
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-long powerOfTwoAtLeast(long n)
-{
-    long length = 1;
-    while (length < n)
-        length *= 2;
-    return length;
-}
-
-} // namespace
-
 PartSpectrum PartSpectrum::of(const double *samples, long n, double rate, SoundPart part)
 {
-    PartSpectrum spectrum;
     part = part.within(n);
-    const long count = std::min(part.length(), kMaxLength);
-    if (count < 2 || rate <= 0)
-        return spectrum;
-    const long length = powerOfTwoAtLeast(count);
-    std::vector<double> windowed(std::size_t(length), 0.0);
-    for (long i = 0; i < count; ++i)
-        windowed[std::size_t(i)] = samples[part.begin + i] * 0.5 * (1.0 - std::cos(2.0 * kPi * double(i) / double(count - 1)));
-    std::vector<double> f(static_cast<std::size_t>(length));
-    fft::RealFft<double>(length).forward(f.data(), windowed.data());
-
-    spectrum.binHz = rate / double(length);
-    spectrum.levelsDb.resize(std::size_t(length / 2 + 1));
-    double top = 0;
-    for (long k = 0; k <= length / 2; ++k) {
-        const double re = f[std::size_t(k)];
-        const double im = (k == 0 || k == length / 2) ? 0.0 : f[std::size_t(length / 2 + k)];
-        const double power = re * re + im * im;
-        spectrum.levelsDb[std::size_t(k)] = power;
-        top = std::max(top, power);
-    }
-    for (double &level : spectrum.levelsDb)
-        level = top > 0 ? 10.0 * std::log10(std::max(level / top, 1e-30)) : -300.0;
+    // The spectrum the partials are read from, drawn down to what a double holds.
+    SpectrumLevels levels = spectrumLevels(samples + part.begin, part.length(), rate, 300.0);
+    PartSpectrum spectrum;
+    spectrum.binHz = levels.binHz;
+    spectrum.levelsDb = std::move(levels.levelsDb);
     return spectrum;
 }
 

@@ -2,6 +2,7 @@
 #define ANALYSIS_PARTSPECTRUM_H
 
 #include "analysis/SoundPart.h"
+#include "analysis/SpectrumPeaks.h"
 
 #include <vector>
 
@@ -12,14 +13,15 @@ namespace analysis {
 struct PartSpectrum
 {
     /// The most samples of the part transformed (from its start): 2^18, 5.9 s at 44100 Hz.
-    static constexpr long kMaxLength = 1L << 18;
+    static constexpr long kMaxLength = kMaxDrawn;
 
     double binHz = 0; ///< Hz between two neighbouring values
     /// The level of bins 0 … L/2, dB below the strongest (which is 0 dB); empty for an empty part.
     std::vector<double> levelsDb;
 
     /// The part (kept within the n samples) through a Hann window, zero-padded to the next power
-    /// of two, at most kMaxLength samples of it.
+    /// of two, at most kMaxLength samples of it (spectrumLevels); empty for fewer than 4 samples
+    /// or silence.
     static PartSpectrum of(const double *samples, long n, double rate, SoundPart part);
 
     /// What a drawing `columns` wide shows of 0 … topHz: the highest level of the bins whose

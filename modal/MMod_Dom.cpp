@@ -4,7 +4,7 @@
 #include "modal/ModeChart.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
-#include "modal/SpectrumView.h"
+#include "modal/ModeSpectrumView.h"
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SoundClip.h"
@@ -693,7 +693,7 @@ void MMod_Dom::analyseSound()
     for (const analysis::MeasuredMode &m : m_analysed.report.modes)
         frequencies.push_back(m.frequency);
     m_ui.spectrumView->setSpectrum(analysis::spectrumLevels(m_analysed.original.data(), part.length(),
-                                                            sound.sampleRate, SpectrumView::kFloorDb),
+                                                            sound.sampleRate, ModeSpectrumView::kFloorDb),
                                    sound.sampleRate, std::move(frequencies));
 }
 

@@ -3,7 +3,7 @@
 #include "modal/DampingLaw.h"
 #include "modal/ModeChart.h"
 #include "modal/PhysicalModel.h"
-#include "modal/SpectrumView.h"
+#include "modal/ModeSpectrumView.h"
 #include "widgets/DecimalField.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/FontRefit.h"
@@ -117,7 +117,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     // As tall as the rows beside it, three lines at least (below); it scrolls.
     deviationsList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Ignored);
 
-    spectrumView = new SpectrumView(analysisGroup);
+    spectrumView = new ModeSpectrumView(analysisGroup);
     spectrumView->setObjectName(QStringLiteral("spectreView"));
     spectrumView->setToolTip(tr("Spectre de la partie analysée ; en rouge, les modes mesurés"));
 

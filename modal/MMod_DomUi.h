@@ -14,7 +14,7 @@ class QPushButton;
 class QTableWidget;
 class QTextEdit;
 class QWidget;
-class SpectrumView;
+class ModeSpectrumView;
 
 /// The widgets of the model editor and their layout: a grid of the header form and the
 /// description above the table of modes, the "Edition" buttons and the group that creates
@@ -70,7 +70,7 @@ public:
     QLabel *dampingResidualLabel = nullptr; ///< the damping law against the modes' dampings, s⁻¹
     QComboBox *tuningCombo = nullptr;   ///< the ratios the modes are compared with
     QListWidget *deviationsList = nullptr; ///< each mode's deviation from them, cents
-    SpectrumView *spectrumView = nullptr;  ///< the part analysed, its modes marked
+    ModeSpectrumView *spectrumView = nullptr;  ///< the part analysed, its modes marked
 
     /// Pixels kept free under the picture for the percussion marker.
     static constexpr int kMarkerRoom = 12;

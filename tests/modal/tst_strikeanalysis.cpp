@@ -10,7 +10,7 @@
 #include "modal/DampingLaw.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
-#include "modal/SpectrumView.h"
+#include "modal/ModeSpectrumView.h"
 #include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
@@ -432,7 +432,7 @@ void TestStrikeAnalysis::deviations()
 void TestStrikeAnalysis::spectrum()
 {
     Editor e;
-    auto *view = child<SpectrumView>(&e.d, "spectreView");
+    auto *view = child<ModeSpectrumView>(&e.d, "spectreView");
     QVERIFY(view->isEmpty());
     e.soundAnswer = m_strike;
     e.startEdit->setText(QStringLiteral("0"));
@@ -495,7 +495,7 @@ void TestStrikeAnalysis::anotherModelClearsTheAnalysis()
     }
     Editor e;
     auto *list = child<QListWidget>(&e.d, "ecartsList");
-    auto *view = child<SpectrumView>(&e.d, "spectreView");
+    auto *view = child<ModeSpectrumView>(&e.d, "spectreView");
     e.soundAnswer = m_strike;
     Editor::click(e.analyseButton);
     QCOMPARE(e.table->rowCount(), 4);

@@ -1,4 +1,4 @@
-#include "modal/SpectrumView.h"
+#include "modal/ModeSpectrumView.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-SpectrumView::SpectrumView(QWidget *parent) : QWidget(parent)
+ModeSpectrumView::ModeSpectrumView(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void SpectrumView::setSpectrum(analysis::SpectrumLevels spectrum, double rate, std::vector<double> frequencies)
+void ModeSpectrumView::setSpectrum(analysis::SpectrumLevels spectrum, double rate, std::vector<double> frequencies)
 {
     m_spectrum = std::move(spectrum);
     m_rate = rate;
@@ -19,30 +19,30 @@ void SpectrumView::setSpectrum(analysis::SpectrumLevels spectrum, double rate, s
     update();
 }
 
-void SpectrumView::clear()
+void ModeSpectrumView::clear()
 {
     setSpectrum({}, 0, {});
 }
 
-QSize SpectrumView::sizeHint() const
+QSize ModeSpectrumView::sizeHint() const
 {
     return {fontMetrics().horizontalAdvance(QStringLiteral("−90 dB")) * 8, fontMetrics().height() * 6};
 }
 
-QSize SpectrumView::minimumSizeHint() const
+QSize ModeSpectrumView::minimumSizeHint() const
 {
     // Room for the four labels of the levels, each apart from the next.
     return {fontMetrics().horizontalAdvance(QStringLiteral("−90 dB")) * 4, fontMetrics().height() * 5};
 }
 
-QRect SpectrumView::plot() const
+QRect ModeSpectrumView::plot() const
 {
     const int left = fontMetrics().horizontalAdvance(QStringLiteral("−90 dB")) + 6;
     const int bottom = fontMetrics().height() + 5;
     return rect().adjusted(left, fontMetrics().height() / 2, -4, -bottom);
 }
 
-int SpectrumView::xOf(double frequency) const
+int ModeSpectrumView::xOf(double frequency) const
 {
     const double highest = m_rate / 2;
     if (isEmpty() || !(frequency >= kLowestHz && frequency <= highest))
@@ -51,7 +51,7 @@ int SpectrumView::xOf(double frequency) const
     return r.left() + int(std::lround(std::log(frequency / kLowestHz) / std::log(highest / kLowestHz) * (r.width() - 1)));
 }
 
-void SpectrumView::paintEvent(QPaintEvent *)
+void ModeSpectrumView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = plot();

@@ -1,5 +1,5 @@
-#ifndef SPECTRUMVIEW_H
-#define SPECTRUMVIEW_H
+#ifndef MODESPECTRUMVIEW_H
+#define MODESPECTRUMVIEW_H
 
 #include "analysis/SpectrumPeaks.h"
 
@@ -10,7 +10,7 @@
 /// The spectrum of a recorded strike with the modes measured in it: its level in dB (0 at the
 /// top, kFloorDb at the foot) over a logarithmic axis of frequency from kLowestHz to half the
 /// sound's rate, each mode a red line at its frequency.
-class SpectrumView : public QWidget
+class ModeSpectrumView : public QWidget
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ public:
     static constexpr double kLowestHz = 20;
     static constexpr double kFloorDb = 90;
 
-    explicit SpectrumView(QWidget *parent = nullptr);
+    explicit ModeSpectrumView(QWidget *parent = nullptr);
 
     /// Shows spectrum, of a sound at rate Hz, with the modes at frequencies (Hz); an empty
     /// spectrum clears the drawing.
