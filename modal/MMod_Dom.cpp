@@ -8,6 +8,7 @@
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SoundClip.h"
+#include "widgets/DecimalValidator.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
 #include "widgets/ReadError.h"
@@ -57,15 +58,7 @@ QString coefficientText(double v)
 {
     if (!(v > 0))
         return QStringLiteral("0");
-    const int decimals = std::max(0, 3 - int(std::floor(std::log10(v))));
-    QString text = QString::number(v, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
+    return DecimalValidator::plainText(v, std::max(0, 3 - int(std::floor(std::log10(v)))));
 }
 
 /// Seconds of a part of a sound at rate, as the fields show them.

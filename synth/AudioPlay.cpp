@@ -5,9 +5,7 @@
 
 #include <QDebug>
 
-namespace {
-
-QAudioFormat toneFormat(int freqEch)
+QAudioFormat AudioPlay::monoFormat(int rate)
 {
     QAudioFormat format;
     format.setCodec(QStringLiteral("audio/pcm"));
@@ -15,15 +13,13 @@ QAudioFormat toneFormat(int freqEch)
     format.setSampleSize(16);
     format.setByteOrder(QAudioFormat::LittleEndian);
     format.setSampleType(QAudioFormat::SignedInt);
-    format.setSampleRate(freqEch);
+    format.setSampleRate(rate);
     return format;
 }
 
-} // namespace
-
 AudioPlay::AudioPlay(int freqEch)
-    : QAudioOutput(QAudioFormat(), nullptr), sortie(std::make_unique<QAudioOutput>(toneFormat(freqEch))),
-      format(toneFormat(freqEch))
+    : QAudioOutput(QAudioFormat(), nullptr), sortie(std::make_unique<QAudioOutput>(monoFormat(freqEch))),
+      format(monoFormat(freqEch))
 {
     AudioTeardown::guard(AudioTeardown::Playback);
 }

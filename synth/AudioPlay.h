@@ -26,6 +26,10 @@ public:
     explicit AudioPlay(int freqEch);
     ~AudioPlay() override;
 
+    /// The format every tone and clip of the program is played in: 16-bit signed little-endian
+    /// mono PCM at rate samples per second.
+    static QAudioFormat monoFormat(int rate);
+
     /// Starts the periodic tone of shape forme (0 … 4) at freq Hz with a loop of duree whole
     /// seconds, at the current amplitude, replacing any tone this player was playing.
     /// False when nothing sounds: the output did not start (no sound server, no output device, a

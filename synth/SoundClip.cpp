@@ -1,6 +1,7 @@
 #include "synth/SoundClip.h"
 
 #include "base/AudioTeardown.h"
+#include "synth/AudioPlay.h"
 #include "synth/Sample16.h"
 
 #include <QAudioFormat>
@@ -19,13 +20,7 @@ bool SoundClip::play(const std::vector<double> &samples, int rate)
     stop();
     if (samples.empty() || rate <= 0)
         return false;
-    QAudioFormat format;
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setChannelCount(1);
-    format.setSampleSize(16);
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    format.setSampleRate(rate);
+    const QAudioFormat format = AudioPlay::monoFormat(rate);
 
     m_bytes.resize(int(samples.size() * sizeof(qint16)));
     auto *out = reinterpret_cast<qint16 *>(m_bytes.data());

@@ -47,10 +47,7 @@ QValidator::State DecimalValidator::validate(QString &input, int &) const
     return Intermediate;
 }
 
-namespace {
-
-/// A bound as the fields write it: a point, no trailing zeros (1e-6 with 6 decimals is 0.000001).
-QString boundText(double v, int decimals)
+QString DecimalValidator::plainText(double v, int decimals)
 {
     QString text = QString::number(v, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
@@ -62,12 +59,10 @@ QString boundText(double v, int decimals)
     return text;
 }
 
-} // namespace
-
 QString DecimalValidator::refusalHint() const
 {
-    const QString bottom = boundText(m_bottom, m_decimals);
-    const QString top = boundText(m_top, m_decimals);
+    const QString bottom = plainText(m_bottom, m_decimals);
+    const QString top = plainText(m_top, m_decimals);
     if (m_decimals <= 0)
         return tr("Saisie refusée : ce champ prend un nombre entier de %1 à %2").arg(bottom, top);
     if (m_decimals == 1)

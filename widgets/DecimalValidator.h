@@ -28,6 +28,10 @@ public:
     /// its decimals, and that a point or a comma separates them.
     QString refusalHint() const;
 
+    /// v with at most `decimals` decimals, a point, no trailing zeros (1e-6 with 6 decimals is
+    /// 0.000001, 2.50 is 2.5): how a field writes a value it takes.
+    static QString plainText(double v, int decimals);
+
     double bottom() const { return m_bottom; }
     double top() const { return m_top; }
     int decimals() const { return m_decimals; }
