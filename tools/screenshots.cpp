@@ -3,6 +3,7 @@
 // starts it on a virtual X display:
 //     scripts/screenshots            (writes screenshots/*.png)
 
+#include "analysis/PartialsDlg.h"
 #include "app/Catalogues.h"
 #include "app/Diapason.h"
 #include "melody/MelodyDlg.h"
@@ -83,7 +84,24 @@ int main(int argc, char *argv[])
     bool ok = save(&main, folder, "main-window.png");
 
     click(&main, "accordeurButton");
-    ok = save(newestDialog(&main, "AccordeurDlg"), folder, "tuner.png") && ok;
+    QDialog *tuner = newestDialog(&main, "AccordeurDlg");
+    ok = save(tuner, folder, "tuner.png") && ok;
+
+    // The partials of a real piano's E2, from the tests' excerpts.
+    if (tuner)
+        click(tuner, "partielsButton");
+    auto *partials = tuner ? qobject_cast<PartialsDlg *>(newestDialog(&main, "PartialsDlg")) : nullptr;
+    if (partials) {
+        partials->setOpenPrompt([](QWidget *, const QString &, const QString &, const QString &) {
+            return QStringLiteral(ZIB_SOURCE_DIR "/tests/data/piano-E2.wav");
+        });
+        click(partials, "ouvrirButton");
+        for (int waited = 0; partials->analysing() && waited < 100; ++waited)
+            settle(100);
+    }
+    ok = save(partials, folder, "partials.png") && ok;
+    if (partials)
+        partials->close();
 
     click(&main, "listeButton");
     QDialog *intervals = newestDialog(&main, "IntervDlg");
