@@ -28,16 +28,22 @@ int samplesBeforeNoise(const Band &band)
 }
 
 std::vector<DampedComponent> componentsInBand(const Band &band, const ExponentialFitter &fitter, int order,
-                                              double minSignalToNoise)
+                                              double minSignalToNoise, std::vector<DampedComponent> *beyond)
 {
     std::vector<DampedComponent> found;
     const int n = samplesBeforeNoise(band);
     const ExponentialFit fit = fitter.fit(band.samples.data(), n, band.rate, order);
+    // What the model leaves is an estimate of the noise from the band alone; a model of many
+    // components leaves less than there is, and a component of the noise would then seem to stand
+    // out. The band's noise, from the whole sound's spectrum, is the floor.
+    const double noiseScale = fit.noiseVariance > 0 ? std::max(1.0, band.noiseVariance / fit.noiseVariance) : 1.0;
     for (const Exponential &e : fit.components) {
         // What fades within 8 samples of the band is the band's response to a transient, not a
         // component of it.
-        if (std::fabs(e.frequency) > band.flatHalfWidth() || e.damping < 0 || e.damping > band.rate / 8 ||
-            e.signalToNoise < minSignalToNoise)
+        if (e.damping < 0 || e.damping > band.rate / 8 || e.signalToNoise < minSignalToNoise * noiseScale)
+            continue;
+        const bool flat = std::fabs(e.frequency) <= band.flatHalfWidth();
+        if (!flat && (!beyond || std::fabs(e.frequency) >= Band::kStop * band.rate))
             continue;
         DampedComponent c;
         c.frequency = band.centre + e.frequency;
@@ -48,10 +54,10 @@ std::vector<DampedComponent> componentsInBand(const Band &band, const Exponentia
             e.amplitude * std::exp(std::complex<double>(e.damping, -2 * M_PI * e.frequency) * band.start);
         c.amplitude = 2.0 * std::abs(atStart) / std::max(band.gain(c.frequency), 1e-12);
         c.phase = std::arg(atStart);
-        c.frequencyDeviation = e.frequencyDeviation;
-        c.dampingDeviation = e.dampingDeviation;
-        c.signalToNoise = e.signalToNoise;
-        found.push_back(c);
+        c.frequencyDeviation = e.frequencyDeviation * std::sqrt(noiseScale);
+        c.dampingDeviation = e.dampingDeviation * std::sqrt(noiseScale);
+        c.signalToNoise = e.signalToNoise / noiseScale;
+        (flat ? found : *beyond).push_back(c);
     }
     return found;
 }

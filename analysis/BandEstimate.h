@@ -23,9 +23,12 @@ struct DampedComponent
 /// The damped sinusoids of the sound within the flat part of a band, by the high-resolution
 /// estimate of ExponentialFitter (order 0: chosen by ESTER) on the band cut where it has faded
 /// into its noise, strongest first. Components whose energy stands less than minSignalToNoise
-/// above the noise, that grow, or that fade within 8 samples of the band, are left out.
+/// above the noise (the band's, or what the model leaves if that is more), that grow, or that fade
+/// within 8 samples of the band, are left out. Those beyond the flat part but within the band go
+/// to beyond, when given: a component the band sees at its edge, whose own band should be looked at.
 std::vector<DampedComponent> componentsInBand(const Band &band, const ExponentialFitter &fitter, int order = 0,
-                                              double minSignalToNoise = 30.0);
+                                              double minSignalToNoise = 30.0,
+                                              std::vector<DampedComponent> *beyond = nullptr);
 
 /// The number of samples of a band before its power (smoothed over 8 samples) falls for good to
 /// within 6 dB of its noise (of its quietest when the noise is not known), at least 16.

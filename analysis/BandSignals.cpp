@@ -77,7 +77,9 @@ Band BandSignals::band(double centre, double rate, bool atMost) const
             slice[std::size_t((d + bins) % bins)] = g * m_spectrum[std::size_t(k)];
         gains += g * g;
     }
-    b.noiseVariance = m_noisePower * gains / (double(m_fftLength) * double(m_fftLength));
+    // m_noisePower is n·σ² (only the part's n samples carry noise, not the padding), and a band's
+    // sample sums σ²·|h|² over the part, Σ|h|² = gains/L.
+    b.noiseVariance = m_n > 0 ? m_noisePower * gains / (double(m_fftLength) * double(m_n)) : 0.0;
     inverseTransform(bins).inverse(slice.data());
     const long count = std::min(bins, (m_n * bins + m_fftLength - 1) / m_fftLength);
     const double scale = 1.0 / double(m_fftLength);

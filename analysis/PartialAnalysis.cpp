@@ -16,6 +16,8 @@ namespace {
 constexpr double kLeastBandRate = 60.0;
 /// Samples wanted in a band over the partial's life: enough for the estimate, few enough for its cost.
 constexpr double kBandSamples = 300.0;
+/// The least number of a band's samples over which a partial falls by 1/e.
+constexpr double kSamplesPerDecay = 16.0;
 
 struct StiffFit
 {
@@ -114,13 +116,20 @@ bool measurePartial(const BandSignals &bands, double centre, double maxRate, Par
     fitter.maxOrder = 4;
     fitter.maxRows = 64;
     Band band = bands.band(centre, rate, true);
-    // A partial that dies away within a few samples of its band is measured again on a wider one.
-    const int living = samplesBeforeNoise(band);
-    if (living < 100 && band.rate < maxRate / 2) {
-        rate = std::min(maxRate, band.rate * 150.0 / std::max(living, 8));
+    std::vector<DampedComponent> found = componentsInBand(band, fitter);
+    // A partial that dies away within a few samples of its band is measured again on a wider one:
+    // its decay must span kSamplesPerDecay of the band's samples to be told from the band's own
+    // response (which componentsInBand leaves out), and a narrow band would lose it, or leave a
+    // component of the noise in its place.
+    for (int tries = 0; tries < 3 && band.rate < maxRate / 2; ++tries) {
+        const int living = samplesBeforeNoise(band);
+        const double fastest = found.empty() ? band.rate / 4 : found.front().damping;
+        if (living >= 100 && fastest * kSamplesPerDecay <= band.rate)
+            break;
+        rate = std::min(maxRate, std::max(band.rate * 150.0 / std::max(living, 8), fastest * 2 * kSamplesPerDecay));
         band = bands.band(centre, rate, true);
+        found = componentsInBand(band, fitter);
     }
-    const std::vector<DampedComponent> found = componentsInBand(band, fitter);
     if (found.empty())
         return false;
     const DampedComponent &main = found.front();

@@ -37,8 +37,12 @@ void TestPartialAnalysis::stiffStrings_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("bTolerance"); // relative
     QTest::newRow("A0, B 1e-4") << 27.5 << 1e-4 << 0.05;
+    QTest::newRow("C2, B 1e-5") << 65.41 << 1e-5 << 0.01;
     QTest::newRow("C2, B 1e-4") << 65.41 << 1e-4 << 0.01;
+    QTest::newRow("C4, B 1e-4") << 261.63 << 1e-4 << 0.01;
     QTest::newRow("C4, B 1e-3") << 261.63 << 1e-3 << 0.01;
+    // Its upper partials die within a few samples of a narrow band: measured on wider ones.
+    QTest::newRow("C6, B 1e-4") << 1046.5 << 1e-4 << 0.01;
     QTest::newRow("C6, B 1e-3") << 1046.5 << 1e-3 << 0.01;
 }
 
