@@ -17,34 +17,52 @@ namespace {
 constexpr double kBandSamples = 300.0;
 constexpr double kLeastBandRate = 40.0;
 constexpr double kLowestMode = 20.0; ///< Hz
+constexpr double kShortestLook = 0.05; ///< s, the shortest start of a part whose spectrum is looked at
+constexpr double kSideLobeBins = 10.0;
+/// How far below its strongest peak a short look at the start of a strike is read: what dies away
+/// fast and matters to the sound stands out there.
+constexpr double kShortLookDb = 50.0;
+constexpr double kHannWidthBins = 1.44;
+/// A mode's estimate, from the band of the strongest peak that saw it, is replaced by a later
+/// band's only when that one is this much more precise.
+constexpr double kBetterEstimate = 0.25;
 
+/// Two estimates of one mode: closer than their deviations allow, or than the mode's own width
+/// (α/2π either side), where no fit over a band shaped for another peak tells two apart.
 bool sameMode(const DampedComponent &a, const DampedComponent &b)
 {
     return std::fabs(a.frequency - b.frequency) <
-           std::max(0.05, 5.0 * (a.frequencyDeviation + b.frequencyDeviation));
+           std::max({0.05, 5.0 * (a.frequencyDeviation + b.frequencyDeviation), (a.damping + b.damping) / (4 * M_PI)});
 }
 
 /// The components of every band around the peaks, strongest peak first, each peak within the
-/// flat part of a band already taken passed over.
-std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, const std::vector<SpectrumPeak> &peaks)
+/// flat part of a band already taken passed over. A component a band sees beyond its flat part
+/// (a broad, fast-decaying mode beside a narrow strong one, whose own peak the spectrum does not
+/// show) is looked at afterwards on a band of its own.
+std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, std::vector<SpectrumPeak> peaks)
 {
     ExponentialFitter fitter;
     fitter.maxOrder = 10;
     fitter.maxRows = 64;
     fitter.esterShare = 0.02;
     const double seconds = double(bands.length()) / bands.sampleRate();
+    const double hannWidth = 2.0 * bands.sampleRate() / (2.0 * bands.length());
     std::vector<DampedComponent> all;
     const double bin = bands.sampleRate() / double(bands.length());
-    for (const SpectrumPeak &peak : peaks) {
-        // A peak is explained when a component found lies within its width.
-        const bool done = std::any_of(all.begin(), all.end(), [&](const DampedComponent &c) {
-            return std::fabs(c.frequency - peak.frequency) < std::max(peak.width, 3 * bin);
+    const auto explained = [&](double frequency, double width) {
+        return std::any_of(all.begin(), all.end(), [&](const DampedComponent &c) {
+            return std::fabs(c.frequency - frequency) < std::max(width, 3 * bin);
         });
-        if (done)
+    };
+    const std::size_t spectrumPeakCount = peaks.size();
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        const SpectrumPeak peak = peaks[i];
+        // A peak is explained when a component found lies within its width.
+        if (explained(peak.frequency, peak.width))
             continue;
         // A band rate that gives the mode about kBandSamples samples over its life, judged from
         // its peak's width (Hann's own width, about 2 bins, taken off), then from the band itself.
-        const double damping = std::max(M_PI * (peak.width - 2.0 * bands.sampleRate() / (2.0 * bands.length())), 0.5);
+        const double damping = std::max(M_PI * (peak.width - hannWidth), 0.5);
         const double life = std::min(seconds, 7.0 / damping);
         double rate = std::clamp(kBandSamples / life, kLeastBandRate, bands.sampleRate() / 4);
         Band band = bands.band(peak.frequency, rate);
@@ -53,15 +71,68 @@ std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, const s
             rate = band.rate * 200.0 / std::max(living, 8);
             band = bands.band(peak.frequency, std::min(rate, bands.sampleRate() / 4));
         }
-        for (const DampedComponent &c : componentsInBand(band, fitter)) {
+        std::vector<DampedComponent> beyond;
+        for (const DampedComponent &c : componentsInBand(band, fitter, 0, 30.0, &beyond)) {
             const auto twin = std::find_if(all.begin(), all.end(), [&](const DampedComponent &o) { return sameMode(o, c); });
             if (twin == all.end())
                 all.push_back(c);
-            else if (c.frequencyDeviation < twin->frequencyDeviation)
+            else if (c.frequencyDeviation < kBetterEstimate * twin->frequencyDeviation)
                 *twin = c;
         }
+        // Only the spectrum's own peaks send components on: a band around one seen beyond
+        // another band is not widened to a third.
+        for (const DampedComponent &c : beyond) {
+            SpectrumPeak seen;
+            seen.frequency = c.frequency;
+            seen.width = c.damping / M_PI + hannWidth;
+            const bool queued = std::any_of(peaks.begin() + long(spectrumPeakCount), peaks.end(), [&](const SpectrumPeak &q) {
+                return std::fabs(q.frequency - seen.frequency) < std::max(seen.width, 3 * bin);
+            });
+            if (i < spectrumPeakCount && !queued && !explained(seen.frequency, seen.width))
+                peaks.push_back(seen);
+        }
     }
-    return all;
+    // Each mode measured again on a band centred on it and shaped for its own decay: a band shaped
+    // for a broader peak beside it holds more modes than its rows resolve, and biases them.
+    for (DampedComponent &c : all) {
+        const double life = std::min(seconds, 7.0 / std::max(c.damping, 0.5));
+        const Band band = bands.band(c.frequency, std::clamp(kBandSamples / life, kLeastBandRate, bands.sampleRate() / 4));
+        for (const DampedComponent &again : componentsInBand(band, fitter))
+            if (sameMode(again, c))
+                c = again;
+    }
+    // Two estimates that the new bands brought onto one mode are that mode once.
+    std::sort(all.begin(), all.end(), [](const DampedComponent &a, const DampedComponent &b) { return a.amplitude > b.amplitude; });
+    std::vector<DampedComponent> distinct;
+    for (const DampedComponent &c : all)
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const DampedComponent &d) { return sameMode(c, d); }))
+            distinct.push_back(c);
+    return distinct;
+}
+
+/// The peaks of a strike's spectrum: those of the whole part, then those of its first quarter,
+/// sixteenth, … down to kShortestLook, that lie far from every peak before. A Hann window over the
+/// whole part weighs its middle, where a mode that dies away fast has long gone; the first moments
+/// show it. Near a known peak, a short window shows that peak's side lobes (Hann's fall to −70 dB
+/// within ten bins), not modes.
+std::vector<SpectrumPeak> peaksOfAStrike(const double *x, long n, double rate, double floorDb)
+{
+    std::vector<SpectrumPeak> peaks = spectrumPeaks(x, n, rate, floorDb);
+    for (long length = n / 4; length >= long(kShortestLook * rate); length /= 4) {
+        const double bin = rate / double(length);
+        for (SpectrumPeak p : spectrumPeaks(x, length, rate, kShortLookDb)) {
+            const bool known = std::any_of(peaks.begin(), peaks.end(), [&](const SpectrumPeak &q) {
+                return std::fabs(q.frequency - p.frequency) < std::max(q.width, kSideLobeBins * bin);
+            });
+            if (known)
+                continue;
+            // Its width as the whole part's window would show it: the short window's own width
+            // (Hann's, 1.44 bins at −3 dB) taken off, the whole part's put on.
+            p.width = std::max(p.width - kHannWidthBins * bin, 0.0) + rate / double(n);
+            peaks.push_back(p);
+        }
+    }
+    return peaks;
 }
 
 } // namespace
@@ -84,7 +155,7 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;
-    const std::vector<SpectrumPeak> peaks = spectrumPeaks(x, part.length(), rate, floorDb + 10);
+    const std::vector<SpectrumPeak> peaks = peaksOfAStrike(x, part.length(), rate, floorDb + 10);
     if (peaks.empty())
         return report;
     const BandSignals bands(x, part.length(), rate);

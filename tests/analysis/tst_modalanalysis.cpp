@@ -56,9 +56,15 @@ void TestModalAnalysis::generatedStrike()
     const ModalReport r = ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n});
     int found = 0;
     QStringList hidden, unchecked;
+    double strongest = 0;
+    for (const Sinusoid &c : s.components)
+        strongest = std::max(strongest, std::fabs(c.amplitude));
     for (const Sinusoid &c : s.components) {
         const MeasuredMode *m = nearest(r, c.frequency);
         if (!m) {
+            // None within 20 dB of the strongest is hidden: the broad 264.8 Hz mode (α = 21.6 s⁻¹,
+            // −10 dB), between two narrow ones, was lost at the edge of their band.
+            QVERIFY2(std::fabs(c.amplitude) < 0.1 * strongest, qPrintable(QString("missed %1 Hz").arg(c.frequency)));
             // A mode the noise hides: its energy stands less than 25 dB above the noise's in the
             // band around it.
             QVERIFY2(c.amplitude * c.amplitude / (2 * c.damping) < 0.3 * s.noiseVariance * s.rate / 2 * 1e-3 * 300,
@@ -137,11 +143,10 @@ void TestModalAnalysis::shippedModelsRoundTrip_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<double>("fundamental");
-    QTest::addColumn<bool>("allFound"); // false: some weak modes are not found yet
-    QTest::newRow("glockenspiel") << "glockenspiel.par" << 880.0 << false;
-    QTest::newRow("marimba") << "marimba.par" << 220.0 << false;
-    QTest::newRow("kalimba") << "kalimba.par" << 440.0 << false;
-    QTest::newRow("corde pincée") << "corde_pincee.par" << 220.0 << true;
+    QTest::newRow("glockenspiel") << "glockenspiel.par" << 880.0;
+    QTest::newRow("marimba") << "marimba.par" << 220.0;
+    QTest::newRow("kalimba") << "kalimba.par" << 440.0;
+    QTest::newRow("corde pincée") << "corde_pincee.par" << 220.0;
 }
 
 // Each shipped model rendered to a WAV file by the program (16-bit samples), read back and
@@ -151,7 +156,6 @@ void TestModalAnalysis::shippedModelsRoundTrip()
 {
     QFETCH(QString, file);
     QFETCH(double, fundamental);
-    QFETCH(bool, allFound);
     const FileResult<ModelDocument> read = ModelDocument::read(QStringLiteral("synth_param/") + file);
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     const ModelDocument &model = read.value();
@@ -161,7 +165,9 @@ void TestModalAnalysis::shippedModelsRoundTrip()
     for (int i = 0; i < count; ++i) {
         const Mode m = model.mode(i);
         freq[i] = m.freq, amort[i] = m.amort, poids[i] = m.poids;
-        largest = std::max(largest, std::fabs(double(m.poids)));
+        // The bank rings a mode with poids²/ratio (weighted at its excitation and its output, its
+        // ring's amplitude falling as 1/ω): the level the sound holds it at.
+        largest = std::max(largest, double(m.poids) * m.poids / m.freq);
     }
     Modmod bank(count, freq, amort, poids);
     QTemporaryDir dir;
@@ -178,8 +184,8 @@ void TestModalAnalysis::shippedModelsRoundTrip()
     for (int i = 0; i < count; ++i) {
         const Mode mode = model.mode(i);
         const double f = double(float(fundamental) * mode.freq);
-        const double levelDb = 20 * std::log10(mode.poids * mode.poids / (largest * largest));
-        // Modes whose weight sounds 40 dB below the strongest, or that the bank leaves out.
+        const double levelDb = 20 * std::log10(mode.poids * mode.poids / mode.freq / largest);
+        // Modes that sound 40 dB below the strongest, or that the bank leaves out.
         if (f >= 0.48 * 44100 || levelDb < -40)
             continue;
         const MeasuredMode *m = nearest(r, f);
@@ -198,12 +204,7 @@ void TestModalAnalysis::shippedModelsRoundTrip()
     QCOMPARE(std::fabs(loudest->poids), 1.0);
     const std::vector<double> y = ModalAnalysis::resynthesise(r, sound->sampleRate, n);
     QVERIFY(ModalAnalysis::residualDb(sound->samples.data(), y.data(), n) >= 20);
-    // The target: every mode above −40 dB found. Not reached yet on three models: their missing
-    // modes are named, and the checks above hold for the modes found.
-    const QString unmet = "every mode above -40 dB found: not reached, missing " + missing.join(QStringLiteral(", "));
-    if (!allFound && !missing.isEmpty())
-        QEXPECT_FAIL("", qPrintable(unmet), Continue);
-    QVERIFY2(missing.isEmpty(), qPrintable(unmet));
+    QVERIFY2(missing.isEmpty(), qPrintable("missing " + missing.join(QStringLiteral(", "))));
 }
 
 void TestModalAnalysis::barTuning()
