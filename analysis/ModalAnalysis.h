@@ -51,10 +51,13 @@ struct ModalReport
 /// A modal model from a recorded strike: the damped sinusoids of the sound, each a mode of the
 /// struck structure, with its frequency, damping rate and weight.
 ///
-/// The spectrum is cut into bands around its peaks, each brought down to a few hundred samples
-/// (BandSignals) at a rate that follows how long the band rings, and the damped sinusoids of each
-/// band are estimated by ESPRIT with the model order chosen by ESTER (ExponentialFitter); modes
-/// found in two overlapping bands are kept once. The FFT-peak approach, whose damping is π times
+/// The spectrum is cut into bands around its peaks (those of the whole part, and those of its
+/// first moments, where a mode that dies away fast stands out), each brought down to a few
+/// hundred samples (BandSignals) at a rate that follows how long the band rings, and the damped
+/// sinusoids of each band are estimated by ESPRIT with the model order chosen by ESTER
+/// (ExponentialFitter). A component seen at the edge of a band is looked at on a band of its own;
+/// each mode is then measured again on a band centred on it and shaped for its decay, and modes
+/// found in two bands are kept once. The FFT-peak approach, whose damping is π times
 /// the peak's −3 dB width, cannot see a damping below the window's resolution, nor two modes
 /// closer than it.
 class ModalAnalysis
