@@ -14,17 +14,26 @@ using Vector = Eigen::VectorXcd;
 using Complex = std::complex<double>;
 
 /// The sample covariance of the rows of the Hankel matrix: R[i][j] = mean over l of
-/// y[i + l]·conj(y[j + l]), l = 0 … n − rows.
+/// y[i + l]·conj(y[j + l]), l = 0 … n − rows. The first row by its sums, every other entry from
+/// the one above and to its left, whose window of samples slides by one:
+/// S(i+1, j+1) = S(i, j) − y[i]·conj(y[j]) + y[i+C]·conj(y[j+C]), C = n − rows + 1 — so
+/// O(rows·n), where the sums of every entry cost O(rows²·n).
 Matrix hankelCovariance(const Complex *y, int n, int rows)
 {
     const int columns = n - rows + 1;
     Eigen::Map<const Vector> all(y, n);
+    Matrix s(rows, rows);
+    for (int j = 0; j < rows; ++j)
+        s(0, j) = all.segment(j, columns).dot(all.segment(0, columns)); // Σ y_l·conj(y_{j+l})
+    for (int i = 1; i < rows; ++i)
+        for (int j = i; j < rows; ++j)
+            s(i, j) = s(i - 1, j - 1) - y[i - 1] * std::conj(y[j - 1]) +
+                      y[i - 1 + columns] * std::conj(y[j - 1 + columns]);
     Matrix r(rows, rows);
     for (int i = 0; i < rows; ++i)
         for (int j = i; j < rows; ++j) {
-            const Complex v = all.segment(i, columns).dot(all.segment(j, columns)); // Σ conj(y_i)·y_j
-            r(i, j) = std::conj(v) / double(columns);
-            r(j, i) = v / double(columns);
+            r(i, j) = s(i, j) / double(columns);
+            r(j, i) = std::conj(r(i, j));
         }
     return r;
 }
