@@ -110,6 +110,71 @@ std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, std::ve
     return distinct;
 }
 
+/// Σ_{m<n} w^m.
+std::complex<double> geometricSum(std::complex<double> w, long n)
+{
+    const std::complex<double> one(1.0, 0.0);
+    if (std::abs(one - w) < 1e-12)
+        return double(n);
+    return (one - std::pow(w, double(n))) / (one - w);
+}
+
+/// The amplitudes and phases of all the modes at once, their frequencies and dampings kept: the
+/// least-squares fit of Σ A_k·e^(−α_k t)·cos(2πf_k t + φ_k) to the whole part. Each band's fit
+/// sets its own modes' amplitudes as if nothing lay beside them; where bands overlap, or a mode's
+/// band holds part of another, their sum can stray from the sound, even above it. The normal
+/// equations are built in closed form (the Gram matrix of damped exponentials is a sum of
+/// geometric series), so the cost is one pass over the part per mode.
+void fitAmplitudesTogether(const double *x, long n, double rate, std::vector<DampedComponent> &modes)
+{
+    using Complex = std::complex<double>;
+    const int m = int(modes.size());
+    if (m == 0 || n < 2)
+        return;
+    std::vector<Complex> z(static_cast<std::size_t>(m)), y(static_cast<std::size_t>(m));
+    for (int k = 0; k < m; ++k) {
+        const DampedComponent &c = modes[std::size_t(k)];
+        const Complex s(-c.damping / rate, 2 * M_PI * c.frequency / rate);
+        z[std::size_t(k)] = std::exp(s);
+        // Σ x[i]·z^i, the power renewed now and then so that its rounding does not build up.
+        Complex sum = 0, power = 1;
+        for (long i = 0; i < n; ++i) {
+            if ((i & 4095) == 0)
+                power = std::exp(s * double(i));
+            sum += x[i] * power;
+            power *= z[std::size_t(k)];
+        }
+        y[std::size_t(k)] = sum;
+    }
+    // Unknowns a_k, b_k with A_k·e^(iφ_k) = a_k + i·b_k: the basis Re(z_k^i) and −Im(z_k^i).
+    Eigen::MatrixXd g(2 * m, 2 * m);
+    Eigen::VectorXd r(2 * m);
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            const Complex same = geometricSum(z[std::size_t(i)] * z[std::size_t(j)], n);
+            const Complex crossed = geometricSum(z[std::size_t(i)] * std::conj(z[std::size_t(j)]), n);
+            g(i, j) = 0.5 * (same + crossed).real();                  // Σ Re·Re
+            g(m + i, m + j) = 0.5 * (crossed - same).real();           // Σ Im·Im
+            g(i, m + j) = -0.5 * (same + std::conj(crossed)).imag();   // −Σ Re_i·Im_j
+            g(m + j, i) = g(i, m + j);
+        }
+        r(i) = y[std::size_t(i)].real();
+        r(m + i) = -y[std::size_t(i)].imag();
+    }
+    // A little loading of the diagonal keeps two modes closer than the part resolves from
+    // cancelling each other with huge opposite amplitudes.
+    const double loading = 1e-6 * g.diagonal().maxCoeff();
+    g.diagonal().array() += loading;
+    const Eigen::VectorXd ab = g.ldlt().solve(r);
+    if (!ab.allFinite())
+        return;
+    for (int k = 0; k < m; ++k) {
+        const Complex c(ab(k), ab(m + k));
+        modes[std::size_t(k)].amplitude = std::abs(c);
+        modes[std::size_t(k)].phase = std::arg(c);
+    }
+}
+
 /// The peaks of a strike's spectrum: those of the whole part, then those of its first quarter,
 /// sixteenth, … down to kShortestLook, that lie far from every peak before. A Hann window over the
 /// whole part weighs its middle, where a mode that dies away fast has long gone; the first moments
@@ -187,6 +252,11 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     found.erase(found.begin(), std::find_if(found.begin(), found.end(),
                                             [&](const DampedComponent &c) { return c.amplitude >= faintest; }));
 
+    fitAmplitudesTogether(x, part.length(), rate, found);
+    double loudestFound = 0;
+    for (const DampedComponent &c : found)
+        loudestFound = std::max(loudestFound, c.amplitude);
+
     report.fundamental = found.front().frequency;
     double largestWeight = 0;
     for (const DampedComponent &c : found) {
@@ -198,7 +268,7 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
         // The sine component of A·cos(2πft + φ) at t = 0 is −A·sin φ.
         const double sign = -std::sin(c.phase) >= 0 ? 1.0 : -1.0;
         m.amplitude = sign * c.amplitude;
-        m.levelDb = 20 * std::log10(c.amplitude / strongest);
+        m.levelDb = 20 * std::log10(std::max(c.amplitude, 1e-300) / loudestFound);
         m.poids = sign * std::sqrt(c.amplitude * m.ratio);
         m.frequencyDeviation = c.frequencyDeviation;
         m.dampingDeviation = c.dampingDeviation;
