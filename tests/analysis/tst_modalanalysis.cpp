@@ -1,6 +1,7 @@
-// Modes from generated strikes (fixed seeds) and from the shipped models rendered to WAV by the
-// program itself and read back: frequencies, dampings, weights, the damping law, the resynthesis
-// through the modal bank, and the deviations from a bar's tuning.
+// Modes from generated strikes (fixed seeds), from the shipped models rendered to WAV by the
+// program itself and read back, and from real strikes of sampled instruments (tests/data):
+// frequencies, dampings, weights, the damping law, the resynthesis through the modal bank, and the
+// deviations from a bar's tuning.
 
 #include "TestSounds.h"
 
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -32,6 +35,8 @@ private slots:
     void dampingLaw();
     void shippedModelsRoundTrip_data();
     void shippedModelsRoundTrip();
+    void realStrikes_data();
+    void realStrikes();
     void barTuning();
     void monoSoundRefusals();
 };
@@ -205,6 +210,69 @@ void TestModalAnalysis::shippedModelsRoundTrip()
     const std::vector<double> y = ModalAnalysis::resynthesise(r, sound->sampleRate, n);
     QVERIFY(ModalAnalysis::residualDb(sound->samples.data(), y.data(), n) >= 20);
     QVERIFY2(missing.isEmpty(), qPrintable("missing " + missing.join(QStringLiteral(", "))));
+}
+
+void TestModalAnalysis::realStrikes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("glockenspiel C5") << "glockenspiel-C5";
+    QTest::newRow("marimba C4") << "marimba-C4";
+    QTest::newRow("tubular bells C4") << "tubular-bells-C4";
+}
+
+// A real strike becomes a model whose resynthesis lies 10 dB or more below it over its first
+// second (the glockenspiel's lay 6.6 dB below, the bells' 3 dB: each band's amplitudes were set as
+// if alone). Its copy resampled 3.7 cents up (sox, every partial moved by that ratio) gives the
+// same model: each mode within 25 dB of the strongest again, 3.7 cents up within 0.1 cent, its
+// damping within 5 %. The bells' modes come in clusters closer than the part resolves, which
+// the copy may split otherwise: their model is held to its residual only.
+void TestModalAnalysis::realStrikes()
+{
+    QFETCH(QString, name);
+    const FileResult<MonoSound> sound = MonoSound::read(QStringLiteral(ZIB_TEST_DATA "/") + name + QStringLiteral(".wav"));
+    QVERIFY2(sound.ok(), qPrintable(sound.reason()));
+    const double *x = sound->samples.data();
+    const long n = long(sound->samples.size());
+    const int rate = int(sound->sampleRate);
+    const SoundPart part = ModalAnalysis::defaultPart(x, n, rate);
+    const ModalReport r = ModalAnalysis().analyse(x, n, rate, part);
+    QVERIFY(!r.modes.empty());
+    const long first = std::min(part.length(), long(rate));
+    const std::vector<double> y = ModalAnalysis::resynthesise(r, rate, first);
+    const double residual = ModalAnalysis::residualDb(x + part.begin, y.data(), first);
+    QVERIFY2(residual >= 10, qPrintable(QString("residual %1 dB below").arg(residual)));
+    if (name.startsWith(QLatin1String("tubular")))
+        return;
+
+    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
+    QVERIFY2(!sox.isEmpty(), "sox is missing: install Debian's sox package");
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.wav"));
+    QProcess p;
+    p.start(sox, {QStringLiteral(ZIB_TEST_DATA "/") + name + QStringLiteral(".wav"), copy, QStringLiteral("speed"),
+                  QStringLiteral("3.7c"), QStringLiteral("rate"), QStringLiteral("-v"), QString::number(rate)});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const FileResult<MonoSound> shifted = MonoSound::read(copy);
+    QVERIFY(shifted.ok());
+    const long m = long(shifted->samples.size());
+    const ModalReport s = ModalAnalysis().analyse(shifted->samples.data(), m, rate,
+                                                  ModalAnalysis::defaultPart(shifted->samples.data(), m, rate));
+    QVERIFY2(std::fabs(pitch::centsBetween(r.fundamental, s.fundamental) - 3.7) < 0.1,
+             qPrintable(QString("reference %1 Hz, then %2 Hz").arg(r.fundamental).arg(s.fundamental)));
+    int compared = 0;
+    for (const MeasuredMode &mode : r.modes) {
+        if (mode.levelDb < -25)
+            continue;
+        ++compared;
+        const MeasuredMode *again = nearest(s, mode.frequency * pitch::ratioOfCents(3.7));
+        QVERIFY2(again, qPrintable(QString("%1 Hz not found again").arg(mode.frequency)));
+        QVERIFY2(std::fabs(pitch::centsBetween(mode.frequency, again->frequency) - 3.7) < 0.1,
+                 qPrintable(QString("%1 Hz, then %2 Hz").arg(mode.frequency).arg(again->frequency)));
+        QVERIFY2(std::fabs(again->damping / mode.damping - 1) < 0.05,
+                 qPrintable(QString("%1 Hz: %2 s⁻¹, then %3").arg(mode.frequency).arg(mode.damping).arg(again->damping)));
+    }
+    QVERIFY(compared >= 2);
 }
 
 void TestModalAnalysis::barTuning()
