@@ -1,14 +1,18 @@
 // The partials of generated stiff strings and beating pairs (fixed seeds): B, the partials'
-// frequencies and decays, the beats; the default part, the target series and the CSV table.
+// frequencies and decays, the beats; a real piano's B on the note and on copies resampled by known
+// ratios; the default part, the target series and the CSV table.
 
 #include "TestSounds.h"
 
 #include "analysis/PartialAnalysis.h"
 #include "pitch/Pitch.h"
+#include "synth/MonoSound.h"
 
 #include <QtTest>
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -25,6 +29,7 @@ private slots:
     void stiffStrings();
     void beats_data();
     void beats();
+    void realPianoShifted();
     void defaultPartFollowsTheDecay();
     void targetSeries();
     void csvTable();
@@ -75,6 +80,55 @@ void TestPartialAnalysis::stiffStrings()
         QVERIFY(std::fabs(p.centsStiff) < 0.2);
     }
     QVERIFY(strong >= std::min<int>(int(s.components.size()), 5));
+}
+
+// A piano's E2 (tests/data) and its copies resampled by +3.7, −17.3 and +41 cents (sox, every
+// partial moved by that ratio): B does not change when every partial moves by one ratio, so it is
+// the same on each within 1 %; the fundamental and every partial within 20 dB move by the ratio.
+void TestPartialAnalysis::realPianoShifted()
+{
+    const QString note = QStringLiteral(ZIB_TEST_DATA "/piano-E2.wav");
+    // The same moments of the note in each: a copy r times higher is r times shorter.
+    SoundPart part;
+    const auto analyse = [&part](const QString &path, double ratio) {
+        const FileResult<MonoSound> sound = MonoSound::read(path);
+        if (!sound)
+            return PartialReport();
+        const double *x = sound->samples.data();
+        const long n = long(sound->samples.size());
+        if (ratio == 1.0)
+            part = PartialAnalysis::defaultPart(x, n, sound->sampleRate);
+        const SoundPart moments{std::lround(part.begin / ratio), std::lround(part.end / ratio)};
+        return PartialAnalysis().analyse(x, n, sound->sampleRate, moments);
+    };
+    const PartialReport original = analyse(note, 1.0);
+    QVERIFY2(std::fabs(pitch::centsBetween(82.407, original.fundamental)) < 20, qPrintable(QString::number(original.fundamental)));
+    QVERIFY2(original.b > 3e-5 && original.b < 3e-4, qPrintable(QString::number(original.b)));
+    QVERIFY(original.partials.size() >= 20);
+
+    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
+    QVERIFY2(!sox.isEmpty(), "sox is missing: install Debian's sox package");
+    QTemporaryDir folder;
+    for (double cents : {3.7, -17.3, 41.0}) {
+        const QString copy = folder.filePath(QStringLiteral("copy.wav"));
+        QProcess p;
+        p.start(sox, {note, copy, QStringLiteral("speed"), QString::number(cents) + QLatin1Char('c'), QStringLiteral("rate"),
+                      QStringLiteral("-v"), QStringLiteral("44100")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const PartialReport shifted = analyse(copy, pitch::ratioOfCents(cents));
+        QVERIFY2(std::fabs(shifted.b / original.b - 1) < 0.01, qPrintable(QString("%1 c: B %2, then %3").arg(cents).arg(original.b).arg(shifted.b)));
+        QVERIFY(std::fabs(pitch::centsBetween(original.fundamental, shifted.fundamental) - cents) < 0.05);
+        for (const Partial &q : original.partials) {
+            if (q.levelDb < -20)
+                continue;
+            const auto again = std::find_if(shifted.partials.begin(), shifted.partials.end(),
+                                            [&](const Partial &r) { return r.number == q.number; });
+            QVERIFY2(again != shifted.partials.end(), qPrintable(QString("partial %1").arg(q.number)));
+            QVERIFY2(std::fabs(pitch::centsBetween(q.frequency, again->frequency) - cents) < 0.1,
+                     qPrintable(QString("%1 c: partial %2, %3 Hz then %4 Hz").arg(cents).arg(q.number).arg(q.frequency).arg(again->frequency)));
+        }
+    }
 }
 
 void TestPartialAnalysis::beats_data()
