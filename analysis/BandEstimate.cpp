@@ -32,7 +32,7 @@ std::vector<DampedComponent> componentsInBand(const Band &band, const Exponentia
 {
     std::vector<DampedComponent> found;
     const int n = samplesBeforeNoise(band);
-    const ExponentialFit fit = fitter.fit(band.samples.data(), n, band.rate, order);
+    const ExponentialFit fit = fitter.fit(band.samples.data(), n, band.rate, order, int(band.samples.size()));
     // What the model leaves is an estimate of the noise from the band alone; a model of many
     // components leaves less than there is, and a component of the noise would then seem to stand
     // out. The band's noise, from the whole sound's spectrum, is the floor.

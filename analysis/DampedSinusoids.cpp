@@ -60,6 +60,92 @@ double sumOfPowers(double r2, int n, int power)
     return s;
 }
 
+/// Σ|y[m] − Σ_k a_k·z_k^m|² over the samples.
+double misfit(const Complex *y, int n, double rate, const std::vector<Exponential> &components)
+{
+    std::vector<Complex> z, power;
+    for (const Exponential &e : components) {
+        z.push_back(std::exp(Complex(-e.damping, 2 * M_PI * e.frequency) / rate));
+        power.push_back(e.amplitude);
+    }
+    double sum = 0;
+    for (int m = 0; m < n; ++m) {
+        Complex model = 0;
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            model += power[k];
+            power[k] *= z[k];
+        }
+        sum += std::norm(y[m] - model);
+    }
+    return sum;
+}
+
+/// Levenberg–Marquardt on (Re a_k, Im a_k, α_k, ω_k) of every component: the normal equations of
+/// the real and imaginary parts of the residual, J^T·J = Re(J^H·J), J^T·r = Re(J^H·r), with
+/// ∂/∂a = z^m, ∂/∂α = −t·a·z^m, ∂/∂ω = i·t·a·z^m (t = m/rate).
+void refineByLeastSquares(const Complex *y, int n, double rate, std::vector<Exponential> &components, int iterations)
+{
+    const int p = int(components.size());
+    if (p == 0 || n < 4 * p)
+        return;
+    double cost = misfit(y, n, rate, components);
+    double lambda = 1e-3;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(4 * p, 4 * p);
+        Eigen::VectorXd gradient = Eigen::VectorXd::Zero(4 * p);
+        std::vector<Complex> z(static_cast<std::size_t>(p)), power(static_cast<std::size_t>(p), Complex(1.0, 0.0));
+        for (int k = 0; k < p; ++k)
+            z[std::size_t(k)] = std::exp(Complex(-components[std::size_t(k)].damping, 2 * M_PI * components[std::size_t(k)].frequency) / rate);
+        Eigen::VectorXcd j(4 * p);
+        for (int m = 0; m < n; ++m) {
+            const double t = double(m) / rate;
+            Complex model = 0;
+            for (int k = 0; k < p; ++k) {
+                const Complex zm = power[std::size_t(k)];
+                const Complex term = components[std::size_t(k)].amplitude * zm;
+                model += term;
+                j(4 * k) = zm;
+                j(4 * k + 1) = Complex(0.0, 1.0) * zm;
+                j(4 * k + 2) = -t * term;
+                j(4 * k + 3) = Complex(0.0, t) * term;
+                power[std::size_t(k)] *= z[std::size_t(k)];
+            }
+            const Complex r = y[m] - model;
+            normal.noalias() += (j.conjugate() * j.transpose()).real();
+            gradient.noalias() += (j.conjugate() * r).real();
+        }
+        bool improved = false;
+        while (!improved && lambda < 1e8) {
+            Eigen::MatrixXd damped = normal;
+            damped.diagonal() *= 1.0 + lambda;
+            const Eigen::VectorXd step = damped.ldlt().solve(gradient);
+            if (!step.allFinite())
+                return;
+            std::vector<Exponential> trial = components;
+            for (int k = 0; k < p; ++k) {
+                Exponential &e = trial[std::size_t(k)];
+                e.amplitude += Complex(step(4 * k), step(4 * k + 1));
+                e.damping += step(4 * k + 2);
+                e.frequency += step(4 * k + 3) / (2 * M_PI);
+            }
+            const double trialCost = misfit(y, n, rate, trial);
+            if (trialCost < cost) {
+                improved = true;
+                const double gain = (cost - trialCost) / std::max(cost, 1e-300);
+                components = trial;
+                cost = trialCost;
+                lambda = std::max(lambda / 10, 1e-9);
+                if (gain < 1e-10)
+                    return;
+            } else {
+                lambda *= 10;
+            }
+        }
+        if (!improved)
+            return;
+    }
+}
+
 } // namespace
 
 std::vector<Complex> leastSquaresAmplitudes(const Complex *samples, int n, double rate,
@@ -80,7 +166,7 @@ std::vector<Complex> leastSquaresAmplitudes(const Complex *samples, int n, doubl
     return std::vector<Complex>(a.data(), a.data() + p);
 }
 
-ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate, int order) const
+ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate, int order, int available) const
 {
     ExponentialFit result;
     if (n < 4 || !(rate > 0))
@@ -127,9 +213,18 @@ ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate
         found.push_back(e);
     }
     const std::vector<Complex> a = leastSquaresAmplitudes(samples, n, rate, found);
+    for (std::size_t k = 0; k < found.size(); ++k)
+        found[k].amplitude = a[k];
+    if (refinements > 0) {
+        int length = n;
+        const double floor = 0.01 * std::max(result.noiseVariance, 1e-300);
+        for (const Exponential &e : found)
+            if (e.damping > 0 && std::norm(e.amplitude) > floor)
+                length = std::max(length, int(std::min<double>(available, std::log(std::norm(e.amplitude) / floor) * rate / (2 * e.damping))));
+        refineByLeastSquares(samples, std::min(std::max(length, n), std::max(available, n)), rate, found, refinements);
+    }
     for (std::size_t k = 0; k < found.size(); ++k) {
         Exponential &e = found[k];
-        e.amplitude = a[k];
         const double r2 = std::exp(-2 * e.damping / rate);
         const double s0 = sumOfPowers(r2, n, 0), s1 = sumOfPowers(r2, n, 1), s2 = sumOfPowers(r2, n, 2);
         const double power = std::norm(e.amplitude);

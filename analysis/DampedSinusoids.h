@@ -43,16 +43,28 @@ struct ExponentialFit
 /// largest.
 ///
 /// The Hankel matrix has min(n/3, maxRows) rows: n/3 is near the best accuracy, maxRows bounds the
-/// cost (O(rows²·n) for the covariance, O(rows³) for its eigenvectors).
+/// cost (O(rows·n) for the covariance, O(rows³) for its eigenvectors).
+///
+/// ESPRIT on a bounded number of rows is not the most precise estimate where the noise is high:
+/// its frequencies may stray several times their Cramér–Rao deviation. With refinements > 0 the
+/// components are then fitted to the samples by nonlinear least squares — the maximum-likelihood
+/// estimate in white noise — by Levenberg–Marquardt on every frequency, damping and amplitude at
+/// once, started from ESPRIT's (Marquardt, "An algorithm for least-squares estimation of nonlinear
+/// parameters", J. SIAM 11(2), 1963); a step that does not lower the misfit is not taken.
 struct ExponentialFitter
 {
     int maxOrder = 12;
     int maxRows = 96;
     double esterShare = 0.1;
+    int refinements = 0; ///< Levenberg–Marquardt iterations after ESPRIT
 
     /// order 0: chosen by ESTER. Fewer than 4 samples, or an order that does not fit the rows,
-    /// give an empty fit.
-    ExponentialFit fit(const std::complex<double> *samples, int n, double rate, int order = 0) const;
+    /// give an empty fit. ESPRIT reads the first n samples; the refinements may read on up to
+    /// available (≥ n) of them, until the components have faded 20 dB below the noise: a faint
+    /// fast-dying component stands above the noise in a few samples only, too few for ESPRIT's
+    /// rows, but its likelihood takes in the samples where it lies under the noise too.
+    ExponentialFit fit(const std::complex<double> *samples, int n, double rate, int order = 0,
+                       int available = 0) const;
 };
 
 /// The complex amplitudes a_k that make Σ a_k·z_k^m closest to the samples (least squares),

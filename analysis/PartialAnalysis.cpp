@@ -18,6 +18,11 @@ constexpr double kLeastBandRate = 60.0;
 constexpr double kBandSamples = 300.0;
 /// The least number of a band's samples over which a partial falls by 1/e.
 constexpr double kSamplesPerDecay = 16.0;
+/// How far a component's energy stands above its band's noise to be a partial: where the peaks
+/// guide, far enough that no peak of the noise passes; where the string placed by three partials
+/// or more predicts one, less, since the noise would have to fall where the string says.
+constexpr double kSignalToNoise = 30.0;
+constexpr double kPlacedSignalToNoise = 10.0;
 
 struct StiffFit
 {
@@ -107,16 +112,18 @@ double findFundamental(const std::vector<SpectrumPeak> &peaks, double nyquist)
 }
 
 /// Partial `number` measured on the band around centre, no wider than maxRate (Hz): its strongest
-/// component, and a second one of at least a tenth of its amplitude as a beating pair.
-bool measurePartial(const BandSignals &bands, double centre, double maxRate, Partial *partial)
+/// component, and a second one of at least a tenth of its amplitude as a beating pair. A component
+/// counts when its energy stands minSignalToNoise above the band's noise.
+bool measurePartial(const BandSignals &bands, double centre, double maxRate, double minSignalToNoise, Partial *partial)
 {
     const double seconds = double(bands.length()) / bands.sampleRate();
     double rate = std::min(maxRate, std::max(kLeastBandRate, kBandSamples / seconds));
     ExponentialFitter fitter;
     fitter.maxOrder = 4;
     fitter.maxRows = 64;
+    fitter.refinements = 10;
     Band band = bands.band(centre, rate, true);
-    std::vector<DampedComponent> found = componentsInBand(band, fitter);
+    std::vector<DampedComponent> found = componentsInBand(band, fitter, 0, minSignalToNoise);
     // A partial that dies away within a few samples of its band is measured again on a wider one:
     // its decay must span kSamplesPerDecay of the band's samples to be told from the band's own
     // response (which componentsInBand leaves out), and a narrow band would lose it, or leave a
@@ -128,7 +135,7 @@ bool measurePartial(const BandSignals &bands, double centre, double maxRate, Par
             break;
         rate = std::min(maxRate, std::max(band.rate * 150.0 / std::max(living, 8), fastest * 2 * kSamplesPerDecay));
         band = bands.band(centre, rate, true);
-        found = componentsInBand(band, fitter);
+        found = componentsInBand(band, fitter, 0, minSignalToNoise);
     }
     if (found.empty())
         return false;
@@ -245,7 +252,8 @@ PartialReport PartialAnalysis::analyse(const double *samples, long n, double rat
                 continue;
             Partial p;
             p.number = k;
-            if (!measurePartial(bands, placed ? predicted : peak->frequency, 1.6 * f1, &p) ||
+            if (!measurePartial(bands, placed ? predicted : peak->frequency, 1.6 * f1,
+                                placed ? kPlacedSignalToNoise : kSignalToNoise, &p) ||
                 std::fabs(p.frequency - predicted) > 0.25 * f1)
                 continue;
             report.partials.push_back(p);
@@ -274,7 +282,7 @@ PartialReport PartialAnalysis::analyse(const double *samples, long n, double rat
                 spacing = std::min(spacing, above[i + 1].frequency - above[i].frequency);
             Partial p;
             p.number = int(report.partials.size()) + 1;
-            if (measurePartial(bands, above[i].frequency, 1.6 * spacing, &p))
+            if (measurePartial(bands, above[i].frequency, 1.6 * spacing, kSignalToNoise, &p))
                 report.partials.push_back(p);
         }
     }

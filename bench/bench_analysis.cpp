@@ -58,7 +58,7 @@ double plainB(const TestSound &s)
 
 static void BM_StiffStrings(benchmark::State &state)
 {
-    double worstB = 0, worstPlainB = 0, worstCents = 0, worstPlainCents = 0;
+    double worstB = 0, worstPlainB = 0, worstCents = 0, worstPlainCents = 0, worstCents40 = 0, worstPlainCents40 = 0;
     for (auto _ : state) {
         for (const auto &string : kStrings) {
             const TestSound s = stiffString(string[0], string[1], 44100, 3.0, 20.0, 11);
@@ -70,15 +70,21 @@ static void BM_StiffStrings(benchmark::State &state)
             const std::vector<SpectrumPeak> peaks = spectrumPeaks(s.samples.data(), n, s.rate, 70);
             for (const Partial &p : r.partials) {
                 const Sinusoid &c = s.components[std::size_t(p.number - 1)];
-                if (20 * std::log10(std::fabs(c.amplitude / s.components[0].amplitude)) < -20)
+                const double levelDb = 20 * std::log10(std::fabs(c.amplitude / s.components[0].amplitude));
+                if (levelDb < -40)
                     continue;
-                worstCents = std::max(worstCents, std::fabs(pitch::centsBetween(c.frequency, p.frequency)));
+                const double cents = std::fabs(pitch::centsBetween(c.frequency, p.frequency));
                 const SpectrumPeak *best = nullptr;
                 for (const SpectrumPeak &q : peaks)
                     if (!best || std::fabs(q.frequency - c.frequency) < std::fabs(best->frequency - c.frequency))
                         best = &q;
-                if (best)
-                    worstPlainCents = std::max(worstPlainCents, std::fabs(pitch::centsBetween(c.frequency, best->frequency)));
+                const double plainCents = best ? std::fabs(pitch::centsBetween(c.frequency, best->frequency)) : 0.0;
+                worstCents40 = std::max(worstCents40, cents);
+                worstPlainCents40 = std::max(worstPlainCents40, plainCents);
+                if (levelDb >= -20) {
+                    worstCents = std::max(worstCents, cents);
+                    worstPlainCents = std::max(worstPlainCents, plainCents);
+                }
             }
             std::fprintf(stderr, "stiff string %g Hz B %g: ours B %g, plain B %g\n", string[0], string[1], r.b, plain);
         }
@@ -87,12 +93,19 @@ static void BM_StiffStrings(benchmark::State &state)
     state.counters["plainB"] = worstPlainB;
     state.counters["worstCents"] = worstCents;
     state.counters["plainCents"] = worstPlainCents;
+    state.counters["worstCents40"] = worstCents40;
+    state.counters["plainCents40"] = worstPlainCents40;
 }
 BENCHMARK(BM_StiffStrings)->Iterations(1)->Unit(benchmark::kMillisecond);
 ZIB_FIGURE("stiff strings C2-C6 and A0, 20 dB: worst |B error|", "BM_StiffStrings/iterations:1", "%", "worstB",
            "FFT peaks", "BM_StiffStrings/iterations:1", "plainB");
 ZIB_FIGURE("stiff strings, partials within 20 dB: worst |error|", "BM_StiffStrings/iterations:1", "cents", "worstCents",
            "FFT peaks", "BM_StiffStrings/iterations:1", "plainCents");
+// Down to 40 dB, the fast-dying upper partials of the high strings (α up to 40 s⁻¹, 25 dB down in
+// noise 20 dB below the strike) have Cramér–Rao deviations of 0.1 to 0.25 cent: 0.1 cent is below
+// what the noise allows them.
+ZIB_FIGURE("stiff strings, partials within 40 dB: worst |error|", "BM_StiffStrings/iterations:1", "cents", "worstCents40",
+           "FFT peaks", "BM_StiffStrings/iterations:1", "plainCents40");
 
 static void BM_ModalDecays(benchmark::State &state)
 {
