@@ -5,6 +5,12 @@
 
 namespace analysis {
 
+namespace {
+/// ESPRIT reads at least this many samples of a band, its rows a third of them: a faint partial that
+/// sinks under the noise within a dozen samples is not resolved by four rows.
+constexpr int kLeastFitSamples = 48;
+} // namespace
+
 int samplesBeforeNoise(const Band &band)
 {
     const int n = int(band.samples.size());
@@ -31,7 +37,7 @@ std::vector<DampedComponent> componentsInBand(const Band &band, const Exponentia
                                               double minSignalToNoise, std::vector<DampedComponent> *beyond)
 {
     std::vector<DampedComponent> found;
-    const int n = samplesBeforeNoise(band);
+    const int n = std::max(samplesBeforeNoise(band), std::min(int(band.samples.size()), kLeastFitSamples));
     const ExponentialFit fit = fitter.fit(band.samples.data(), n, band.rate, order, int(band.samples.size()));
     // What the model leaves is an estimate of the noise from the band alone; a model of many
     // components leaves less than there is, and a component of the noise would then seem to stand

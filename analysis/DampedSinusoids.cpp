@@ -215,18 +215,20 @@ ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate
     const std::vector<Complex> a = leastSquaresAmplitudes(samples, n, rate, found);
     for (std::size_t k = 0; k < found.size(); ++k)
         found[k].amplitude = a[k];
+    // The samples the estimate stands on: ESPRIT's, or those the refinements read.
+    int length = n;
     if (refinements > 0) {
-        int length = n;
         const double floor = 0.01 * std::max(result.noiseVariance, 1e-300);
         for (const Exponential &e : found)
             if (e.damping > 0 && std::norm(e.amplitude) > floor)
                 length = std::max(length, int(std::min<double>(available, std::log(std::norm(e.amplitude) / floor) * rate / (2 * e.damping))));
-        refineByLeastSquares(samples, std::min(std::max(length, n), std::max(available, n)), rate, found, refinements);
+        length = std::min(length, std::max(available, n));
+        refineByLeastSquares(samples, length, rate, found, refinements);
     }
     for (std::size_t k = 0; k < found.size(); ++k) {
         Exponential &e = found[k];
         const double r2 = std::exp(-2 * e.damping / rate);
-        const double s0 = sumOfPowers(r2, n, 0), s1 = sumOfPowers(r2, n, 1), s2 = sumOfPowers(r2, n, 2);
+        const double s0 = sumOfPowers(r2, length, 0), s1 = sumOfPowers(r2, length, 1), s2 = sumOfPowers(r2, length, 2);
         const double power = std::norm(e.amplitude);
         const double noise = std::max(result.noiseVariance, 1e-300);
         e.signalToNoise = power * s0 / noise;

@@ -42,6 +42,43 @@ TestSound renderSound(const std::vector<Sinusoid> &components, int rate, double 
     return sound;
 }
 
+Deviations cramerRao(const Sinusoid &c, int rate, double seconds, double noiseVariance)
+{
+    // Fisher information, then the two diagonal entries of its inverse by Gauss–Jordan.
+    double f[4][8] = {};
+    const long n = std::lround(seconds * rate);
+    for (long i = 0; i < n; ++i) {
+        const double t = double(i) / rate, e = std::exp(-c.damping * t);
+        if (std::fabs(c.amplitude) * e < 1e-9 * std::fabs(c.amplitude))
+            break;
+        const double ph = 2 * M_PI * c.frequency * t + c.phase;
+        const double g[4] = {e * std::sin(ph), -t * c.amplitude * e * std::sin(ph),
+                             2 * M_PI * t * c.amplitude * e * std::cos(ph), c.amplitude * e * std::cos(ph)};
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b)
+                f[a][b] += g[a] * g[b] / noiseVariance;
+    }
+    for (int a = 0; a < 4; ++a)
+        f[a][4 + a] = 1;
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(f[r][col]) > std::fabs(f[pivot][col]))
+                pivot = r;
+        std::swap(f[col], f[pivot]);
+        const double d = f[col][col];
+        for (double &v : f[col])
+            v /= d;
+        for (int r = 0; r < 4; ++r)
+            if (r != col) {
+                const double m = f[r][col];
+                for (int k = 0; k < 8; ++k)
+                    f[r][k] -= m * f[col][k];
+            }
+    }
+    return {std::sqrt(f[2][6]), std::sqrt(f[1][5])};
+}
+
 TestSound stiffString(double f0, double b, int rate, double seconds, double snrDb, unsigned seed)
 {
     std::mt19937 generator(seed + 1);

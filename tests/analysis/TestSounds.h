@@ -38,6 +38,17 @@ TestSound stiffString(double f0, double b, int rate, double seconds, double snrD
 /// Two components of equal amplitude at f and f + split Hz, damping 0.5 s⁻¹, random phases.
 TestSound beatingPair(double f, double split, int rate, double seconds, double snrDb, unsigned seed);
 
+/// The Cramér–Rao deviations of the frequency (Hz) and the damping (s⁻¹) of one component of a
+/// sound of `seconds` at rate, alone in white noise of noiseVariance per sample: no unbiased
+/// estimate does better. From the inverse of the Fisher information of (A, α, f, φ),
+/// Σ ∂s/∂θᵢ·∂s/∂θⱼ / σ² over the samples.
+struct Deviations
+{
+    double frequency = 0;
+    double damping = 0;
+};
+Deviations cramerRao(const Sinusoid &component, int rate, double seconds, double noiseVariance);
+
 /// A struck modal structure: modes modes from lowest Hz over five octaves (log-uniform, no two
 /// closer than 1.5 %), dampings log-uniform over 0.5 … 50 s⁻¹, amplitudes spread uniformly in dB
 /// over 40 dB below the first drawn with random signs, sine phase; noise 40 dB below.

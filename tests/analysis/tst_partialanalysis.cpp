@@ -51,8 +51,11 @@ void TestPartialAnalysis::stiffStrings_data()
     QTest::newRow("C6, B 1e-3") << 1046.5 << 1e-3 << 0.01;
 }
 
-// 3 s, white noise 20 dB below the strike: B, and the partials within 20 dB of the strongest
-// (whose Cramér–Rao bound is well below the targets) to 0.1 cent.
+// 3 s, white noise 20 dB below the strike: B; the partials within 20 dB of the strongest all found
+// and, their Cramér–Rao bounds being well below it, within 0.1 cent; every partial found down to
+// 40 dB within 0.1 cent or 4 of its Cramér–Rao deviations, whichever is larger (the fast-dying
+// upper partials of the high strings have deviations of 0.1 to 0.25 cent: no estimate holds them
+// to 0.1), its damping within 5 % or 4 deviations, and at most one in ten of them missed.
 void TestPartialAnalysis::stiffStrings()
 {
     QFETCH(double, f0);
@@ -64,22 +67,35 @@ void TestPartialAnalysis::stiffStrings()
     QVERIFY2(std::fabs(r.b / b - 1) < bTolerance, qPrintable(QString("B %1").arg(r.b)));
     QVERIFY(r.bDeviation > 0 && r.bDeviation < 0.05 * b);
     QVERIFY(std::fabs(pitch::centsBetween(s.components[0].frequency, r.fundamental)) < 0.1);
-    int strong = 0;
-    for (const Partial &p : r.partials) {
-        QVERIFY(p.number >= 1 && p.number <= int(s.components.size()));
-        const Sinusoid &truth = s.components[std::size_t(p.number - 1)];
-        if (20 * std::log10(std::fabs(truth.amplitude / s.components[0].amplitude)) < -20)
+    int within40 = 0, missed = 0;
+    for (std::size_t k = 0; k < s.components.size(); ++k) {
+        const Sinusoid &truth = s.components[k];
+        const double levelDb = 20 * std::log10(std::fabs(truth.amplitude / s.components[0].amplitude));
+        if (levelDb < -40)
             continue;
-        ++strong;
-        QVERIFY2(std::fabs(pitch::centsBetween(truth.frequency, p.frequency)) < 0.1, qPrintable(QString("partial %1").arg(p.number)));
-        // Decays to 5 % for the partials within 10 dB of the strongest; the weaker ones' decays
-        // are not yet held to it.
-        if (p.number <= 3)
-            QVERIFY2(std::fabs(p.damping / truth.damping - 1) < 0.05,
-                     qPrintable(QString("partial %1 damping %2").arg(p.number).arg(p.damping)));
-        QVERIFY(std::fabs(p.centsStiff) < 0.2);
+        ++within40;
+        const auto p = std::find_if(r.partials.begin(), r.partials.end(), [&](const Partial &q) { return q.number == int(k + 1); });
+        if (p == r.partials.end()) {
+            QVERIFY2(levelDb < -20, qPrintable(QString("partial %1 missed").arg(k + 1)));
+            ++missed;
+            continue;
+        }
+        const double cents = std::fabs(pitch::centsBetween(truth.frequency, p->frequency));
+        if (levelDb >= -20) {
+            QVERIFY2(cents < 0.1, qPrintable(QString("partial %1: %2 cents").arg(p->number).arg(cents)));
+            QVERIFY(std::fabs(p->centsStiff) < 0.2);
+        }
+        const Deviations bound = cramerRao(truth, s.rate, 3.0, s.noiseVariance);
+        QVERIFY2(std::fabs(p->frequency - truth.frequency) < std::max(truth.frequency * (pitch::ratioOfCents(0.1) - 1), 4 * bound.frequency),
+                 qPrintable(QString("partial %1: %2 Hz from the truth, its bound %3 Hz").arg(p->number).arg(p->frequency - truth.frequency).arg(bound.frequency)));
+        // A decay is shown when it stands 3 of its own deviations above none: one within 5 bounds
+        // of none may not.
+        if (std::isnan(p->damping) && truth.damping < 5 * bound.damping)
+            continue;
+        QVERIFY2(std::fabs(p->damping - truth.damping) < std::max(0.05 * truth.damping, 4 * bound.damping),
+                 qPrintable(QString("partial %1: damping %2 s⁻¹ where %3, its bound %4").arg(p->number).arg(p->damping).arg(truth.damping).arg(bound.damping)));
     }
-    QVERIFY(strong >= std::min<int>(int(s.components.size()), 5));
+    QVERIFY2(missed * 10 <= within40, qPrintable(QString("%1 of %2 missed").arg(missed).arg(within40)));
 }
 
 // A piano's E2 (tests/data) and its copies resampled by +3.7, −17.3 and +41 cents (sox, every
