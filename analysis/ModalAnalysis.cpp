@@ -17,12 +17,6 @@ namespace {
 constexpr double kBandSamples = 300.0;
 constexpr double kLeastBandRate = 40.0;
 constexpr double kLowestMode = 20.0; ///< Hz
-constexpr double kShortestLook = 0.05; ///< s, the shortest start of a part whose spectrum is looked at
-constexpr double kSideLobeBins = 10.0;
-/// How far below its strongest peak a short look at the start of a strike is read: what dies away
-/// fast and matters to the sound stands out there.
-constexpr double kShortLookDb = 50.0;
-constexpr double kHannWidthBins = 1.44;
 /// A mode's estimate, from the band of the strongest peak that saw it, is replaced by a later
 /// band's only when that one is this much more precise.
 constexpr double kBetterEstimate = 0.25;
@@ -175,31 +169,6 @@ void fitAmplitudesTogether(const double *x, long n, double rate, std::vector<Dam
     }
 }
 
-/// The peaks of a strike's spectrum: those of the whole part, then those of its first quarter,
-/// sixteenth, … down to kShortestLook, that lie far from every peak before. A Hann window over the
-/// whole part weighs its middle, where a mode that dies away fast has long gone; the first moments
-/// show it. Near a known peak, a short window shows that peak's side lobes (Hann's fall to −70 dB
-/// within ten bins), not modes.
-std::vector<SpectrumPeak> peaksOfAStrike(const double *x, long n, double rate, double floorDb)
-{
-    std::vector<SpectrumPeak> peaks = spectrumPeaks(x, n, rate, floorDb);
-    for (long length = n / 4; length >= long(kShortestLook * rate); length /= 4) {
-        const double bin = rate / double(length);
-        for (SpectrumPeak p : spectrumPeaks(x, length, rate, kShortLookDb)) {
-            const bool known = std::any_of(peaks.begin(), peaks.end(), [&](const SpectrumPeak &q) {
-                return std::fabs(q.frequency - p.frequency) < std::max(q.width, kSideLobeBins * bin);
-            });
-            if (known)
-                continue;
-            // Its width as the whole part's window would show it: the short window's own width
-            // (Hann's, 1.44 bins at −3 dB) taken off, the whole part's put on.
-            p.width = std::max(p.width - kHannWidthBins * bin, 0.0) + rate / double(n);
-            peaks.push_back(p);
-        }
-    }
-    return peaks;
-}
-
 } // namespace
 
 SoundPart ModalAnalysis::defaultPart(const double *samples, long n, double rate)
@@ -220,7 +189,7 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;
-    const std::vector<SpectrumPeak> peaks = peaksOfAStrike(x, part.length(), rate, floorDb + 10);
+    const std::vector<SpectrumPeak> peaks = strikePeaks(x, part.length(), rate, floorDb + 10);
     if (peaks.empty())
         return report;
     const BandSignals bands(x, part.length(), rate);
@@ -396,10 +365,16 @@ double ModalAnalysis::residualDb(const double *original, const double *resynthes
 
 void ModalAnalysis::deviationsFrom(ModalReport &report, const std::vector<double> &ratios)
 {
+    std::vector<double> frequencies, amplitudes;
+    for (const MeasuredMode &m : report.modes) {
+        frequencies.push_back(m.frequency);
+        amplitudes.push_back(std::fabs(m.amplitude));
+    }
+    const std::vector<int> held = TargetSeries::of(ratios).heldTo(frequencies, amplitudes, report.fundamental);
     for (std::size_t i = 0; i < report.modes.size(); ++i)
         report.modes[i].centsTarget =
-            i < ratios.size() && ratios[i] > 0 ? pitch::centsBetween(ratios[i] * report.fundamental, report.modes[i].frequency)
-                                               : kNotMeasured;
+            held[i] >= 0 ? pitch::centsBetween(ratios[std::size_t(held[i])] * report.fundamental, report.modes[i].frequency)
+                         : kNotMeasured;
 }
 
 } // namespace analysis

@@ -23,7 +23,7 @@ struct MeasuredMode
     double poids = 0;
     double frequencyDeviation = 0; ///< Hz, standard deviation in the noise
     double dampingDeviation = 0;   ///< s⁻¹
-    double centsTarget = kNotMeasured; ///< from the target ratio of its rank (deviationsFrom)
+    double centsTarget = kNotMeasured; ///< from the target ratio it is held to (deviationsFrom)
     double phase = 0;              ///< radians, of A·e^(−αt)·cos(2πft + phase)
     double t60() const { return 6.907755278982137 / damping; } ///< s
 };
@@ -93,8 +93,9 @@ public:
     /// dB (positive: the residual is quieter).
     static double residualDb(const double *original, const double *resynthesis, long n);
 
-    /// Fills centsTarget of mode i from ratios[i]·fundamental (a tuned bar's 1 : 4 : 10, the
-    /// structure's physical ratios); NaN beyond the list.
+    /// Fills centsTarget of each mode from the ratio·fundamental it is held to (a tuned bar's
+    /// 1 : 4 : 10, the structure's physical ratios; TargetSeries::heldTo: the strongest mode near
+    /// each ratio); NaN for a mode no ratio holds.
     static void deviationsFrom(ModalReport &report, const std::vector<double> &ratios);
 };
 

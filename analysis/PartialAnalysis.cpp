@@ -1,6 +1,7 @@
 #include "analysis/PartialAnalysis.h"
 
 #include "analysis/BandEstimate.h"
+#include "analysis/ModalAnalysis.h"
 #include "analysis/SpectrumPeaks.h"
 #include "base/SafeFile.h"
 #include "pitch/Pitch.h"
@@ -168,6 +169,75 @@ const SpectrumPeak *peakNear(const std::vector<SpectrumPeak> &peaks, double pred
     return match;
 }
 
+/// The partials of a string, a reed or a voice: partial k near k·f0·√(1 + B·k²), the string
+/// refitted as they are found, from the fundamental (near the hint when there is one, Hz) up.
+std::vector<Partial> partialsOfAString(const double *x, long n, double rate, double floorDb, int maxPartials, double hint)
+{
+    std::vector<Partial> partials;
+    const std::vector<SpectrumPeak> peaks = spectrumPeaks(x, n, rate, floorDb + 10);
+    if (peaks.empty())
+        return partials;
+    const double nyquist = 0.45 * rate;
+    double f1 = hint;
+    if (f1 > 0) {
+        const SpectrumPeak *near = peakNear(peaks, f1, 0.06 * f1, floorDb);
+        if (near)
+            f1 = near->frequency;
+    } else {
+        f1 = findFundamental(peaks, nyquist);
+    }
+    if (!(f1 > 0))
+        return partials;
+
+    const BandSignals bands(x, n, rate);
+    double f0 = f1, b = 0;
+    for (int k = 1; k <= maxPartials; ++k) {
+        const double predicted = k * f0 * std::sqrt(1 + b * k * k);
+        if (predicted > nyquist)
+            break;
+        // Once three partials have placed the string, its prediction is closer than a peak of
+        // the noise would be; before, the peaks guide.
+        const SpectrumPeak *peak = peakNear(peaks, predicted, 0.25 * f1, floorDb);
+        const bool placed = partials.size() >= 3;
+        if (!peak && !placed)
+            continue;
+        Partial p;
+        p.number = k;
+        if (!measurePartial(bands, placed ? predicted : peak->frequency, 1.6 * f1,
+                            placed ? kPlacedSignalToNoise : kSignalToNoise, &p) ||
+            std::fabs(p.frequency - predicted) > 0.25 * f1)
+            continue;
+        partials.push_back(p);
+        const StiffFit fit = fitStiffString(partials);
+        if (fit.ok && fit.b > -1e-4 && fit.b < 0.05)
+            f0 = fit.f0, b = fit.b;
+        else if (partials.size() == 1)
+            f0 = p.frequency / k;
+    }
+    return partials;
+}
+
+/// The partials of a struck bar, bell or plate: the modes of the strike (ModalAnalysis), numbered
+/// from the lowest, the weakest left out beyond maxPartials.
+std::vector<Partial> partialsOfAStrike(const double *x, long n, double rate, double floorDb, int maxPartials)
+{
+    ModalAnalysis modal;
+    modal.floorDb = floorDb;
+    modal.modesWanted = maxPartials;
+    const ModalReport modes = modal.analyse(x, n, rate, {0, n});
+    std::vector<Partial> partials;
+    for (const MeasuredMode &m : modes.modes) {
+        Partial p;
+        p.number = int(partials.size()) + 1;
+        p.frequency = m.frequency;
+        p.amplitude = std::fabs(m.amplitude);
+        p.frequencyDeviation = m.frequencyDeviation;
+        p.damping = m.damping > 3 * m.dampingDeviation && m.damping > 0.01 ? m.damping : kNotMeasured;
+        partials.push_back(p);
+    }
+    return partials;
+}
+
 void fillDeviations(PartialReport &report)
 {
     const StiffFit fit = fitStiffString(report.partials);
@@ -217,75 +287,8 @@ PartialReport PartialAnalysis::analyse(const double *samples, long n, double rat
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;
-    const std::vector<SpectrumPeak> peaks = spectrumPeaks(x, part.length(), rate, floorDb + 10);
-    if (peaks.empty())
-        return report;
-    const double nyquist = 0.45 * rate;
-    const BandSignals bands(x, part.length(), rate);
-
-    double f1 = expectedFundamental;
-    if (f1 > 0) {
-        const SpectrumPeak *near = peakNear(peaks, f1, 0.06 * f1, floorDb);
-        if (near)
-            f1 = near->frequency;
-    } else if (tracking == PeakTracking) {
-        for (const SpectrumPeak &p : peaks)
-            if (p.levelDb >= -30 && (f1 == 0 || p.frequency < f1))
-                f1 = p.frequency;
-    } else {
-        f1 = findFundamental(peaks, nyquist);
-    }
-    if (!(f1 > 0))
-        return report;
-
-    if (tracking == StiffStringTracking) {
-        double f0 = f1, b = 0;
-        for (int k = 1; k <= maxPartials; ++k) {
-            const double predicted = k * f0 * std::sqrt(1 + b * k * k);
-            if (predicted > nyquist)
-                break;
-            // Once three partials have placed the string, its prediction is closer than a peak of
-            // the noise would be; before, the peaks guide.
-            const SpectrumPeak *peak = peakNear(peaks, predicted, 0.25 * f1, floorDb);
-            const bool placed = report.partials.size() >= 3;
-            if (!peak && !placed)
-                continue;
-            Partial p;
-            p.number = k;
-            if (!measurePartial(bands, placed ? predicted : peak->frequency, 1.6 * f1,
-                                placed ? kPlacedSignalToNoise : kSignalToNoise, &p) ||
-                std::fabs(p.frequency - predicted) > 0.25 * f1)
-                continue;
-            report.partials.push_back(p);
-            const StiffFit fit = fitStiffString(report.partials);
-            if (fit.ok && fit.b > -1e-4 && fit.b < 0.05)
-                f0 = fit.f0, b = fit.b;
-            else if (report.partials.size() == 1)
-                f0 = p.frequency / k;
-        }
-    } else {
-        std::vector<SpectrumPeak> above;
-        for (const SpectrumPeak &p : peaks)
-            if (p.frequency > 0.97 * f1 && p.frequency < nyquist && p.levelDb >= -floorDb)
-                above.push_back(p);
-        std::sort(above.begin(), above.end(),
-                  [](const SpectrumPeak &a, const SpectrumPeak &b) { return a.magnitude > b.magnitude; });
-        if (int(above.size()) > maxPartials)
-            above.resize(std::size_t(maxPartials));
-        std::sort(above.begin(), above.end(),
-                  [](const SpectrumPeak &a, const SpectrumPeak &b) { return a.frequency < b.frequency; });
-        for (std::size_t i = 0; i < above.size(); ++i) {
-            double spacing = 2 * above[i].frequency;
-            if (i > 0)
-                spacing = std::min(spacing, above[i].frequency - above[i - 1].frequency);
-            if (i + 1 < above.size())
-                spacing = std::min(spacing, above[i + 1].frequency - above[i].frequency);
-            Partial p;
-            p.number = int(report.partials.size()) + 1;
-            if (measurePartial(bands, above[i].frequency, 1.6 * spacing, kSignalToNoise, &p))
-                report.partials.push_back(p);
-        }
-    }
+    report.partials = tracking == PeakTracking ? partialsOfAStrike(x, part.length(), rate, floorDb, maxPartials)
+                                               : partialsOfAString(x, part.length(), rate, floorDb, maxPartials, expectedFundamental);
     if (report.partials.empty())
         return report;
     fillDeviations(report);
@@ -295,6 +298,19 @@ PartialReport PartialAnalysis::analyse(const double *samples, long n, double rat
 
 void PartialAnalysis::deviationsFrom(PartialReport &report, const TargetSeries &series)
 {
+    if (series.kind == TargetSeries::Ratios) {
+        std::vector<double> frequencies, amplitudes;
+        for (const Partial &p : report.partials) {
+            frequencies.push_back(p.frequency);
+            amplitudes.push_back(p.amplitude);
+        }
+        const std::vector<int> held = series.heldTo(frequencies, amplitudes, report.fundamental);
+        for (std::size_t i = 0; i < report.partials.size(); ++i)
+            report.partials[i].centsTarget =
+                held[i] >= 0 ? pitch::centsBetween(series.ratios[std::size_t(held[i])] * report.fundamental, report.partials[i].frequency)
+                             : kNotMeasured;
+        return;
+    }
     for (Partial &p : report.partials) {
         const double ratio = series.ratio(p.number, report.b);
         p.centsTarget = ratio > 0 ? pitch::centsBetween(ratio * report.fundamental, p.frequency) : kNotMeasured;

@@ -64,15 +64,17 @@ public:
     enum Tracking {
         /// Partial k near k·f0·√(1 + B·k²), B refitted as they are found: strings, reeds, voices.
         StiffStringTracking,
-        /// The strongest peaks from the fundamental up, in order of frequency, wherever they lie:
-        /// bars, bells, plates.
+        /// The modes of a strike (ModalAnalysis), from the lowest up, wherever they lie: bars, bells,
+        /// plates.
         PeakTracking,
     };
 
     Tracking tracking = StiffStringTracking;
     int maxPartials = 32;
     double floorDb = 60.0;       ///< partials down to this far below the strongest
-    double expectedFundamental = 0; ///< Hz, a hint (the tuner's reading); 0: found from the spectrum
+    /// Hz, a hint for a string's fundamental (the tuner's reading); 0: found from the spectrum. A
+    /// strike's reference is its lowest mode within 30 dB of its strongest.
+    double expectedFundamental = 0;
 
     /// The partials of the part of the n samples (at rate Hz, full scale ±1); the report is empty
     /// (fundamental 0) when no partial stands out.
@@ -83,7 +85,9 @@ public:
     static SoundPart defaultPart(const double *samples, long n, double rate);
 
     /// Fills centsTarget of each partial from the series (cheap: the window calls it whenever
-    /// the series is changed).
+    /// the series is changed): partial k from the k-th harmonic or the stiff string's, a given
+    /// list's ratios from the strongest partial near each (TargetSeries::heldTo), none for the
+    /// others.
     static void deviationsFrom(PartialReport &report, const TargetSeries &series);
 
     /// The table as CSV (RFC 4180: commas, a point for decimals), a header line then one line per

@@ -41,6 +41,15 @@ std::vector<double> hannPower(const double *samples, long n, long length)
     return power;
 }
 
+/// The shortest start of a part whose spectrum strikePeaks looks at, s.
+constexpr double kShortestLook = 0.05;
+/// Within this many bins of a short window around a known peak lie its side lobes.
+constexpr double kSideLobeBins = 10.0;
+/// How far below its strongest peak a short look at the start of a strike is read: what dies away
+/// fast and matters to the sound stands out there.
+constexpr double kShortLookDb = 50.0;
+constexpr double kHannWidthBins = 1.44; ///< Hann's width at −3 dB
+
 } // namespace
 
 std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double rate, double floorDb)
@@ -85,6 +94,27 @@ std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double ra
         p.levelDb = 20.0 * std::log10(p.magnitude / peaks.front().magnitude);
     return peaks;
 }
+
+std::vector<SpectrumPeak> strikePeaks(const double *x, long n, double rate, double floorDb)
+{
+    std::vector<SpectrumPeak> peaks = spectrumPeaks(x, n, rate, floorDb);
+    for (long length = n / 4; length >= long(kShortestLook * rate); length /= 4) {
+        const double bin = rate / double(length);
+        for (SpectrumPeak p : spectrumPeaks(x, length, rate, kShortLookDb)) {
+            const bool known = std::any_of(peaks.begin(), peaks.end(), [&](const SpectrumPeak &q) {
+                return std::fabs(q.frequency - p.frequency) < std::max(q.width, kSideLobeBins * bin);
+            });
+            if (known)
+                continue;
+            // Its width as the whole part's window would show it: the short window's own width
+            // (Hann's, 1.44 bins at −3 dB) taken off, the whole part's put on.
+            p.width = std::max(p.width - kHannWidthBins * bin, 0.0) + rate / double(n);
+            peaks.push_back(p);
+        }
+    }
+    return peaks;
+}
+
 
 SpectrumLevels spectrumLevels(const double *samples, long n, double rate, double floorDb)
 {

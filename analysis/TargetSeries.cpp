@@ -31,4 +31,34 @@ double TargetSeries::ratio(int k, double b) const
     return 0.0;
 }
 
+std::vector<int> TargetSeries::heldTo(const std::vector<double> &frequencies, const std::vector<double> &amplitudes,
+                                      double fundamental) const
+{
+    std::vector<int> held(frequencies.size(), -1);
+    std::vector<double> sorted(ratios);
+    std::sort(sorted.begin(), sorted.end());
+    const double halfOctave = std::sqrt(2.0);
+    for (std::size_t j = 0; j < ratios.size(); ++j) {
+        const double r = ratios[j];
+        if (!(r > 0) || !(fundamental > 0))
+            continue;
+        // The reach of r: halfway to its neighbours in the sorted series, at most half an octave.
+        const auto at = std::lower_bound(sorted.begin(), sorted.end(), r);
+        double low = r / halfOctave, high = r * halfOctave;
+        if (at != sorted.begin())
+            low = std::max(low, std::sqrt(r * *(at - 1)));
+        if (at + 1 < sorted.end())
+            high = std::min(high, std::sqrt(r * *(at + 1)));
+        int best = -1;
+        for (std::size_t i = 0; i < frequencies.size(); ++i) {
+            const double ratio = frequencies[i] / fundamental;
+            if (held[i] < 0 && ratio >= low && ratio < high && (best < 0 || amplitudes[i] > amplitudes[std::size_t(best)]))
+                best = int(i);
+        }
+        if (best >= 0)
+            held[std::size_t(best)] = int(j);
+    }
+    return held;
+}
+
 } // namespace analysis

@@ -35,6 +35,15 @@ struct TargetSeries
     /// The ratio of partial k (from 1) to the fundamental, given the sound's B (for
     /// StiffString); 0 when the series has no partial k.
     double ratio(int k, double b) const;
+
+    /// For Ratios: which of the given ratios each measured component is held to (its index), or
+    /// −1. The components (frequencies in Hz with their amplitudes, in any order) are not numbered
+    /// as the series is: a bar's recording holds weak components between its modes (a marimba's
+    /// 785 and 1308 Hz, 37 dB under its 262 and 1046) that are no mode of its tuning. So ratio j
+    /// goes to the strongest component within its reach of ratios[j]·fundamental — halfway, in
+    /// log frequency, to the ratios beside it, half an octave at most — that none before took.
+    std::vector<int> heldTo(const std::vector<double> &frequencies, const std::vector<double> &amplitudes,
+                            double fundamental) const;
 };
 
 } // namespace analysis

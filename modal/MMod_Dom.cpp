@@ -735,8 +735,9 @@ std::vector<double> MMod_Dom::tuningRatios(int n) const
     default:
         break;
     }
+    // A few ratios beyond the modes measured, so that each mode is held to the ratio nearest it.
     const PhysicalModel model(m_ui.structureCombo->currentIndex(),
-                              QString::number(std::min(std::max(n, 1), PhysicalModel::kMaxModes)),
+                              QString::number(std::min(std::max(n, 1) + 4, PhysicalModel::kMaxModes)),
                               QStringLiteral("0.5"), DampingLaw());
     std::vector<double> ratios;
     for (const Mode &m : model.modes())

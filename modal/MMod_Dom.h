@@ -140,7 +140,8 @@ private:
     analysis::SoundPart partOf(const std::vector<double> &sound, int rate) const;
     /// A new model of the modes of report, measured in the file at path.
     void fillFromReport(const QString &path, const analysis::ModalReport &report);
-    /// The ratios the tuning list names for n modes: the chosen structure's, or a tuned bar's.
+    /// The ratios the tuning list names for n modes measured: the chosen structure's (four beyond n,
+    /// so that each mode can be held to the nearest), or a tuned bar's.
     std::vector<double> tuningRatios(int n) const;
     void play(const std::vector<double> &samples);
 

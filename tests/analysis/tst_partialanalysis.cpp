@@ -30,6 +30,7 @@ private slots:
     void beats_data();
     void beats();
     void realPianoShifted();
+    void realMarimbaAgainstItsTuning();
     void defaultPartFollowsTheDecay();
     void targetSeries();
     void csvTable();
@@ -147,6 +148,40 @@ void TestPartialAnalysis::realPianoShifted()
     }
 }
 
+// A marimba's C4 (tests/data) as a bar: its lowest mode is the fundamental, its 4 and its 10 are
+// read against a tuned marimba's (it lies 0.5 cent under 4, and 88 cents under 10: this bar's
+// third mode is at 9.51), and the weak components between, 37 dB down at 3 and 5 times the
+// fundamental, are held to no ratio. The bar's first partial read 785 Hz: skirt peaks beside
+// 262 Hz left it a band 11 Hz wide, and the whole part's window hid its fast-dying 2487 Hz.
+void TestPartialAnalysis::realMarimbaAgainstItsTuning()
+{
+    const FileResult<MonoSound> sound = MonoSound::read(QStringLiteral(ZIB_TEST_DATA "/marimba-C4.wav"));
+    QVERIFY(sound.ok());
+    const double *x = sound->samples.data();
+    const long n = long(sound->samples.size());
+    PartialAnalysis analysis;
+    analysis.tracking = PartialAnalysis::PeakTracking;
+    PartialReport r = analysis.analyse(x, n, sound->sampleRate, PartialAnalysis::defaultPart(x, n, sound->sampleRate));
+    QVERIFY2(std::fabs(pitch::centsBetween(261.63, r.fundamental)) < 5, qPrintable(QString::number(r.fundamental)));
+    PartialAnalysis::deviationsFrom(r, TargetSeries::marimba());
+    const auto near = [&](double ratio) -> const Partial * {
+        for (const Partial &p : r.partials)
+            if (std::fabs(pitch::centsBetween(ratio * r.fundamental, p.frequency)) < 150)
+                return &p;
+        return nullptr;
+    };
+    for (const auto &[ratio, cents] : {std::pair<double, double>{4, -0.5}, {10, -87.7}}) {
+        const Partial *p = near(ratio);
+        QVERIFY2(p, qPrintable(QString("no partial near %1 times the fundamental").arg(ratio)));
+        QVERIFY2(std::fabs(p->centsTarget - cents) < 2, qPrintable(QString("%1: %2 cents").arg(ratio).arg(p->centsTarget)));
+    }
+    for (double stray : {3.0, 5.0}) {
+        const Partial *p = near(stray);
+        QVERIFY2(p && p->levelDb < -30, qPrintable(QString("the weak component at %1").arg(stray)));
+        QVERIFY(std::isnan(p->centsTarget));
+    }
+}
+
 void TestPartialAnalysis::beats_data()
 {
     QTest::addColumn<double>("split");
@@ -190,26 +225,38 @@ void TestPartialAnalysis::defaultPartFollowsTheDecay()
     QVERIFY2(std::fabs(seconds - 4.6) < 0.1, qPrintable(QString::number(seconds)));
 }
 
+// A bar's partials against a marimba's 1 : 4 : 10: each ratio holds the strongest partial near it,
+// and a weak stray between (250 Hz) or beyond the list (2 kHz) is held to none; the harmonic and
+// stiff-string series go by the partials' numbers.
 void TestPartialAnalysis::targetSeries()
 {
     PartialReport r;
     r.fundamental = 100;
     r.b = 1e-3;
-    for (int k = 1; k <= 4; ++k) {
+    const double frequencies[] = {100, 250, 390, 1030, 2000};
+    const double amplitudes[] = {1, 0.01, 0.5, 0.3, 0.1};
+    for (int k = 1; k <= 5; ++k) {
         Partial p;
         p.number = k;
-        p.frequency = k == 2 ? 390 : 100 * k;
+        p.frequency = frequencies[k - 1];
+        p.amplitude = amplitudes[k - 1];
         r.partials.push_back(p);
     }
     PartialAnalysis::deviationsFrom(r, TargetSeries::marimba());
     QCOMPARE(r.partials[0].centsTarget, 0.0);
-    QVERIFY(std::fabs(r.partials[1].centsTarget - pitch::centsBetween(400, 390)) < 1e-9);
-    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(1000, 300)) < 1e-9);
-    QVERIFY(std::isnan(r.partials[3].centsTarget));
+    QVERIFY(std::isnan(r.partials[1].centsTarget));
+    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(400, 390)) < 1e-9);
+    QVERIFY(std::fabs(r.partials[3].centsTarget - pitch::centsBetween(1000, 1030)) < 1e-9);
+    QVERIFY(std::isnan(r.partials[4].centsTarget));
+    // A stronger stray near a ratio takes it from a weaker partial.
+    r.partials[1].frequency = 330, r.partials[1].amplitude = 0.6;
+    PartialAnalysis::deviationsFrom(r, TargetSeries::marimba());
+    QVERIFY(std::fabs(r.partials[1].centsTarget - pitch::centsBetween(400, 330)) < 1e-9);
+    QVERIFY(std::isnan(r.partials[2].centsTarget));
     PartialAnalysis::deviationsFrom(r, TargetSeries::stiffString());
-    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(300 * std::sqrt(1.009 / 1.001), 300)) < 1e-9);
+    QVERIFY(std::fabs(r.partials[2].centsTarget - pitch::centsBetween(300 * std::sqrt(1.009 / 1.001), 390)) < 1e-9);
     PartialAnalysis::deviationsFrom(r, TargetSeries::harmonic());
-    QVERIFY(std::fabs(r.partials[3].centsTarget) < 1e-9);
+    QVERIFY(std::fabs(r.partials[3].centsTarget - pitch::centsBetween(400, 1030)) < 1e-9);
 }
 
 void TestPartialAnalysis::csvTable()

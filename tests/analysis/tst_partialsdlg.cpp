@@ -199,20 +199,25 @@ void TestPartialsDlg::targetSeries_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("sameAs");  // the column the target column equals, up to rows; −1: none
-    QTest::addColumn<int>("rows");    // the rows with a target; −1: every one
+    QTest::addColumn<QVector<int>>("rows"); // the partials with a target; empty: every one
     QTest::addColumn<int>("marks");   // the target's marks on the spectrum; −1: one per row
     QTest::addColumn<QVector<double>>("model"); // the main window's model, ratios; empty: none
 
-    QTest::newRow("harmonic") << utf8("Harmonique") << int(PartialsDlgUi::HarmonicColumn) << -1 << -1 << QVector<double>{};
-    QTest::newRow("stiff string") << utf8("Corde raide (B mesuré)") << int(PartialsDlgUi::StiffColumn) << -1 << -1
-                                  << QVector<double>{};
-    QTest::newRow("marimba") << utf8("Marimba 1 : 4 : 10") << -1 << 3 << 3 << QVector<double>{};
-    QTest::newRow("xylophone") << utf8("Xylophone 1 : 3 : 6") << -1 << 3 << 3 << QVector<double>{};
-    QTest::newRow("free bar") << utf8("Barre libre 1 : 2,756 : 5,404") << -1 << 3 << 3 << QVector<double>{};
+    QTest::newRow("harmonic") << utf8("Harmonique") << int(PartialsDlgUi::HarmonicColumn) << QVector<int>{} << -1
+                              << QVector<double>{};
+    QTest::newRow("stiff string") << utf8("Corde raide (B mesuré)") << int(PartialsDlgUi::StiffColumn) << QVector<int>{}
+                                  << -1 << QVector<double>{};
+    // A list's ratios hold the strongest partial near each (halfway to the next ratio, in log
+    // frequency, half an octave at most): on a string whose partials fall as 1/k, ratio 4 holds
+    // partial 3 and ratio 10 partial 8 (the 7th lies more than half an octave below it).
+    QTest::newRow("marimba") << utf8("Marimba 1 : 4 : 10") << -1 << QVector<int>{1, 3, 8} << 3 << QVector<double>{};
+    QTest::newRow("xylophone") << utf8("Xylophone 1 : 3 : 6") << -1 << QVector<int>{1, 3, 5} << 3 << QVector<double>{};
+    QTest::newRow("free bar") << utf8("Barre libre 1 : 2,756 : 5,404") << -1 << QVector<int>{1, 2, 4} << 3
+                              << QVector<double>{};
     // The model's modes in any order, from their lowest: 2, 4, 6 are the harmonic 1 : 2 : 3.
-    QTest::newRow("current model") << utf8("Modèle courant") << int(PartialsDlgUi::HarmonicColumn) << 3 << 3
-                                   << QVector<double>{6, 2, 4};
-    QTest::newRow("current model, none") << utf8("Modèle courant") << -1 << 0 << 0 << QVector<double>{};
+    QTest::newRow("current model") << utf8("Modèle courant") << int(PartialsDlgUi::HarmonicColumn) << QVector<int>{1, 2, 3}
+                                   << 3 << QVector<double>{6, 2, 4};
+    QTest::newRow("current model, none") << utf8("Modèle courant") << -1 << QVector<int>{0} << 0 << QVector<double>{};
 }
 
 // The target column follows the combo without a new analysis; the marks follow it too.
@@ -220,7 +225,7 @@ void TestPartialsDlg::targetSeries()
 {
     QFETCH(QString, entry);
     QFETCH(int, sameAs);
-    QFETCH(int, rows);
+    QFETCH(QVector<int>, rows);
     QFETCH(int, marks);
     QFETCH(QVector<double>, model);
     Window w;
@@ -246,19 +251,18 @@ void TestPartialsDlg::targetSeries()
     QVERIFY(analysed.isEmpty());
 
     const int n = w.table->rowCount();
-    const int withTarget = rows < 0 ? n : rows;
     const QStringList target = w.column(PartialsDlgUi::TargetColumn);
-    QCOMPARE(target.mid(withTarget), QStringList() << QVector<QString>(n - withTarget).toList());
-    for (int row = 0; row < withTarget; ++row)
-        QVERIFY2(!target[row].isEmpty(), qPrintable(QString::number(row)));
-    if (sameAs >= 0)
-        QCOMPARE(target.mid(0, withTarget), w.column(sameAs).mid(0, withTarget));
-    else if (withTarget > 1)
-        QVERIFY(target[1] != w.text(1, PartialsDlgUi::HarmonicColumn));
-    // Partial k from the target's k-th ratio: the marimba's second is two octaves above.
+    const QStringList numbers = w.column(PartialsDlgUi::NumberColumn);
+    for (int row = 0; row < n; ++row) {
+        const bool held = rows.isEmpty() || rows.contains(numbers[row].toInt());
+        QVERIFY2(target[row].isEmpty() != held, qPrintable(QString("partial %1: \"%2\"").arg(numbers[row], target[row])));
+        if (held && sameAs >= 0)
+            QCOMPARE(target[row], w.text(row, sameAs));
+    }
+    // The marimba's 4 holds partial 3: its cents from 4·f0 are its cents from 3·f0 less a fourth's.
     if (entry.startsWith(QLatin1String("Marimba")))
-        QVERIFY2(std::abs(target[1].toDouble() + 1200 - w.text(1, PartialsDlgUi::HarmonicColumn).toDouble()) < 0.15,
-                 qPrintable(target[1]));
+        QVERIFY2(std::abs(target[2].toDouble() + 498.04 - w.text(2, PartialsDlgUi::HarmonicColumn).toDouble()) < 0.15,
+                 qPrintable(target[2]));
     QCOMPARE(int(w.spectrum->targets().size()), marks < 0 ? w.d.report().partials.back().number : marks);
 }
 

@@ -381,14 +381,17 @@ void TestStrikeAnalysis::deviations_data()
     QTest::addColumn<std::vector<double>>("target");
 
     const std::vector<double> marimba{1, 4, 10};
-    const std::vector<double> xylophone{1, 3, 6};
     std::vector<double> freeBar;
-    const PhysicalModel bar(PhysicalModel::BarFreeFree, QStringLiteral("3"), QStringLiteral("0.5"), DampingLaw());
+    const PhysicalModel bar(PhysicalModel::BarFreeFree, QStringLiteral("5"), QStringLiteral("0.5"), DampingLaw());
     for (const Mode &m : bar.modes())
         freeBar.push_back(m.freq);
+    // The modes at 1 : 3.9 : 10.2, each held to the ratio nearest it (halfway between ratios, in
+    // log frequency): 10.2 lies beyond a xylophone's 6 (more than half an octave above it); 3.9
+    // nearer a free bar's third ratio, 5.404, than its second, 2.756, and 10.2 its fourth, 8.933.
     QTest::newRow("marimba") << 1 << 0 << marimba;
-    QTest::newRow("xylophone") << 2 << 0 << xylophone;
-    QTest::newRow("the structure chosen: a free bar") << 0 << int(PhysicalModel::BarFreeFree) << freeBar;
+    QTest::newRow("xylophone") << 2 << 0 << std::vector<double>{1, 3, 0};
+    QTest::newRow("the structure chosen: a free bar") << 0 << int(PhysicalModel::BarFreeFree)
+                                                      << std::vector<double>{1, freeBar[2], freeBar[3]};
 }
 
 // Each measured mode's deviation in cents from the ratios chosen, mode by mode, within 0.2 cent;
@@ -410,20 +413,21 @@ void TestStrikeAnalysis::deviations()
     e.tuning->setCurrentIndex(tuning);
     auto *list = child<QListWidget>(&e.d, "ecartsList");
     QCOMPARE(list->count(), 3);
-    // "Mode 2 : −43.8 cents": the rank, then the deviation.
-    std::vector<double> numbers;
-    for (int i = 0; i < 3; ++i) {
-        const QString text = list->item(i)->text();
+    // "Mode 2 : −43.8 cents": the rank, then the deviation; "Mode 3 : — cents" where no ratio holds it.
+    for (size_t i = 0; i < 3; ++i) {
+        const QString text = list->item(int(i))->text();
         QVERIFY2(text.startsWith(QStringLiteral("Mode ")) && text.endsWith(QStringLiteral(" cents")), qPrintable(text));
         const std::vector<double> line = numbersIn(text);
+        QCOMPARE(line.front(), double(i + 1));
+        if (target[i] == 0) {
+            QCOMPARE(line.size(), size_t(1));
+            QVERIFY2(text.contains(QStringLiteral("—")), qPrintable(text));
+            continue;
+        }
         QCOMPARE(line.size(), size_t(2));
-        numbers.insert(numbers.end(), line.begin(), line.end());
-    }
-    for (size_t i = 0; i < 3; ++i) {
-        QCOMPARE(numbers[2 * i], double(i + 1));
         const double expected = pitch::centsOfRatio(ratios[i] / target[i]);
-        QVERIFY2(std::fabs(numbers[2 * i + 1] - expected) < 0.2,
-                 qPrintable(QStringLiteral("mode %1: %2 cents, not %3").arg(i + 1).arg(numbers[2 * i + 1]).arg(expected)));
+        QVERIFY2(std::fabs(line[1] - expected) < 0.2,
+                 qPrintable(QStringLiteral("mode %1: %2 cents, not %3").arg(i + 1).arg(line[1]).arg(expected)));
     }
 }
 
