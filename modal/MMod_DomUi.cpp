@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -121,6 +122,21 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     spectrumView->setObjectName(QStringLiteral("spectreView"));
     spectrumView->setToolTip(tr("Spectre de la partie analysée ; en rouge, les modes mesurés"));
 
+    busyBar = new QProgressBar(analysisGroup);
+    busyBar->setObjectName(QStringLiteral("analyseEnCoursBar"));
+    // No measure of how far the analysis has come: the bar only says that it runs.
+    busyBar->setRange(0, 0);
+    busyBar->setTextVisible(false);
+    busyBar->setToolTip(tr("Analyse en cours"));
+    cancelButton = button("annulerAnalyseButton", tr("Annuler"), analysisGroup);
+    cancelButton->setToolTip(tr("Abandonner l'analyse : le modèle reste tel qu'il est"));
+    for (QWidget *w : {static_cast<QWidget *>(busyBar), static_cast<QWidget *>(cancelButton)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+    }
+
     auto *partRow = new QHBoxLayout;
     partRow->addWidget(analyseButton);
     partRow->addWidget(new QLabel(tr("Début (s)"), analysisGroup));
@@ -139,6 +155,8 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     tuningRow->addWidget(new QLabel(tr("Écarts à l'accord :"), analysisGroup));
     tuningRow->addWidget(tuningCombo);
     tuningRow->addStretch();
+    tuningRow->addWidget(busyBar);
+    tuningRow->addWidget(cancelButton);
     auto *rows = new QVBoxLayout;
     rows->addLayout(partRow);
     rows->addLayout(listenRow);

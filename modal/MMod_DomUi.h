@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTextEdit;
@@ -71,6 +72,10 @@ public:
     QComboBox *tuningCombo = nullptr;   ///< the ratios the modes are compared with
     QListWidget *deviationsList = nullptr; ///< each mode's deviation from them, cents
     ModeSpectrumView *spectrumView = nullptr;  ///< the part analysed, its modes marked
+    /// Shown while an analysis runs, their room kept when hidden: that it is working, and the
+    /// button that abandons it.
+    QProgressBar *busyBar = nullptr;
+    QPushButton *cancelButton = nullptr;
 
     /// Pixels kept free under the picture for the percussion marker.
     static constexpr int kMarkerRoom = 12;

@@ -7,6 +7,7 @@
 
 #include "../analysis/TestSounds.h"
 
+#include "base/BackgroundWork.h"
 #include "modal/DampingLaw.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
@@ -19,7 +20,9 @@
 
 #include <QDate>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -118,6 +121,10 @@ private slots:
     void anotherModelClearsTheAnalysis();
     void textsFit_data();
     void textsFit();
+    void windowAnswersDuringAnalysis();
+    void cancelled();
+    void closedDuringAnalysis_data();
+    void closedDuringAnalysis();
 
 private:
     /// The standard strike of four modes, written once.
@@ -149,7 +156,7 @@ void TestStrikeAnalysis::controls()
     QCOMPARE(e.modesWanted->text(), QStringLiteral("0"));
     QVERIFY(e.startEdit->text().isEmpty() && e.endEdit->text().isEmpty());
     QVERIFY(!e.listenOriginalButton->isEnabled() && !e.listenModelButton->isEnabled());
-    Editor::click(e.analyseButton); // the prompt answers nothing: cancelled
+    e.analyse(); // the prompt answers nothing: cancelled
     QCOMPARE(e.prompts.size(), 1);
     QVERIFY(e.prompts.front().startsWith(utf8s("Analyser un son|./sounds/|")));
     QVERIFY(e.prompts.front().contains(QStringLiteral("*.wav")));
@@ -183,7 +190,7 @@ void TestStrikeAnalysis::analysedStrike()
     e.endEdit->setText(end);
     e.modesWanted->setText(wanted);
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     e.messages.settle();
     QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
     QVERIFY(e.d.document());
@@ -283,7 +290,7 @@ void TestStrikeAnalysis::refusedFiles()
     e.startEdit->setText(start);
     e.endEdit->setText(end);
     e.soundAnswer = path;
-    Editor::click(e.analyseButton);
+    e.analyse();
     e.messages.settle();
     QCOMPARE(e.messages.shown.size(), 1);
     const QString shown = e.messages.shown.front();
@@ -323,7 +330,7 @@ void TestStrikeAnalysis::modifiedModelAsks()
     QVERIFY(e.d.isModified());
     e.messages.questionAnswer = QMessageBox::StandardButton(answer);
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     e.messages.settle();
     QCOMPARE(e.messages.questions, QStringList{utf8s("Le modèle a été modifié|Remplacer sans enregistrer ?")});
     QCOMPARE(e.table->rowCount(), replaced ? 4 : 2);
@@ -339,7 +346,7 @@ void TestStrikeAnalysis::savedAndOpenedAgain()
     {
         Editor e;
         e.soundAnswer = m_strike;
-        Editor::click(e.analyseButton);
+        e.analyse();
         QCOMPARE(e.table->rowCount(), 4);
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
@@ -404,7 +411,7 @@ void TestStrikeAnalysis::deviations()
     Editor e;
     e.soundAnswer = path;
     e.startEdit->setText(QStringLiteral("0"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 3);
     e.structure->setCurrentIndex(structure);
     e.tuning->setCurrentIndex(tuning);
@@ -436,7 +443,7 @@ void TestStrikeAnalysis::spectrum()
     QVERIFY(view->isEmpty());
     e.soundAnswer = m_strike;
     e.startEdit->setText(QStringLiteral("0"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 4);
     QVERIFY(!view->isEmpty());
     QCOMPARE(view->modes().size(), size_t(4));
@@ -468,7 +475,7 @@ void TestStrikeAnalysis::spectrum()
 
     // A sound refused afterwards leaves the drawing of the last one.
     e.soundAnswer = m_dir.filePath(QStringLiteral("absent.wav"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QVERIFY(!view->isEmpty());
 }
 
@@ -497,7 +504,7 @@ void TestStrikeAnalysis::anotherModelClearsTheAnalysis()
     auto *list = child<QListWidget>(&e.d, "ecartsList");
     auto *view = child<ModeSpectrumView>(&e.d, "spectreView");
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 4);
     QVERIFY(e.listenModelButton->isEnabled() && list->count() == 4 && !view->isEmpty() &&
             !e.residualLabel->text().isEmpty());
@@ -531,7 +538,7 @@ void TestStrikeAnalysis::textsFit()
     QTest::qWait(20);
     const QHash<const QWidget *, QRect> before = zibtest::geometries(&e.d);
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 4);
     QTest::qWait(20);
     const QStringList moved = zibtest::movedWidgets(before, zibtest::geometries(&e.d));
@@ -551,6 +558,143 @@ void TestStrikeAnalysis::textsFit()
     QTest::qWait(20);
     const QStringList cut = zibtest::cutTexts(&e.d);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+}
+
+namespace {
+
+/// What an analysis running disables: what its result replaces, and what would start another
+/// analysis or replace the model meanwhile.
+QList<QWidget *> disabledDuringAnalysis(const Editor &e)
+{
+    return {e.analyseButton, e.openButton,     e.newButton,      e.saveButton,
+            e.createButton,  e.applyButton, e.table,          e.titleEdit,      e.externalEdit,
+            e.startEdit,     e.endEdit,     e.modesWanted,    e.listenOriginalButton, e.listenModelButton};
+}
+
+QStringList enabledOf(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *w : widgets)
+        if (w->isEnabled())
+            names << w->objectName();
+    return names;
+}
+
+} // namespace
+
+// The analysis runs aside: the window's events go on (a timer of the window ticks all along),
+// it shows that it works, and what would conflict with the result is disabled until it comes;
+// then everything is as before, the listening buttons enabled.
+void TestStrikeAnalysis::windowAnswersDuringAnalysis()
+{
+    Editor e;
+    auto *busy = child<QProgressBar>(&e.d, "analyseEnCoursBar");
+    QVERIFY(!busy->isVisible() && !e.cancelButton->isVisible());
+    e.soundAnswer = m_strike;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    QElapsedTimer clock;
+    clock.start();
+    Editor::click(e.analyseButton);
+    const qint64 clickMs = clock.elapsed();
+    QVERIFY(e.d.analysing());
+    QCOMPARE(e.table->rowCount(), 0);
+    QVERIFY(busy->isVisible() && e.cancelButton->isVisible() && e.cancelButton->isEnabled());
+    QCOMPARE(e.cancelButton->text(), QStringLiteral("Annuler"));
+    const QStringList enabled = enabledOf(disabledDuringAnalysis(e));
+    QVERIFY2(enabled.isEmpty(), qPrintable(enabled.join(QLatin1String(", "))));
+    QSignalSpy analysed(&e.d, &MMod_Dom::analysed);
+    QVERIFY(analysed.wait(60000));
+    const qint64 analysisMs = clock.elapsed();
+    timer.stop();
+    QVERIFY(!e.d.analysing());
+    QCOMPARE(e.table->rowCount(), 4);
+    // The click came back at once; the timer ticked through the analysis, a tick in 40 ms at least
+    // on a busy machine (a window that waited ticked once, at its end).
+    QVERIFY2(clickMs < 200, qPrintable(QString::number(clickMs)));
+    QVERIFY2(ticks >= analysisMs / 40, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(analysisMs)));
+    QVERIFY(!busy->isVisible() && !e.cancelButton->isVisible());
+    QList<QWidget *> after = disabledDuringAnalysis(e);
+    after.removeOne(e.applyButton); // enabled as ever, inside its group
+    QCOMPARE(enabledOf(after).size(), after.size());
+}
+
+// "Annuler" abandons the analysis: the model, its table and the part shown stay as they were,
+// the window is as before the click, and the result, when it comes, is dropped.
+void TestStrikeAnalysis::cancelled()
+{
+    Editor e;
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    const QStringList before{e.cell(0, 0), e.cell(1, 0), e.cell(2, 0), e.titleEdit->text(), e.externalEdit->text()};
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    QVERIFY(e.d.analysing());
+    QSignalSpy analysed(&e.d, &MMod_Dom::analysed);
+    Editor::click(e.cancelButton);
+    QVERIFY(!e.d.analysing());
+    QVERIFY(!e.cancelButton->isVisible());
+    QVERIFY(e.analyseButton->isEnabled() && e.table->isEnabled() && e.openButton->isEnabled());
+    QVERIFY(!e.listenModelButton->isEnabled());
+    QVERIFY(e.partLabel->text().isEmpty());
+    // The abandoned work ends unseen.
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundWork::abandonedRunning(), 0, 60000);
+    QTest::qWait(20);
+    QCOMPARE(analysed.count(), 0);
+    QCOMPARE(e.table->rowCount(), 3);
+    QCOMPARE((QStringList{e.cell(0, 0), e.cell(1, 0), e.cell(2, 0), e.titleEdit->text(), e.externalEdit->text()}),
+             before);
+    QVERIFY(!e.d.isModified());
+    e.messages.settle();
+    QVERIFY(e.messages.shown.isEmpty());
+
+    // Another analysis then runs to its end.
+    e.analyse();
+    QCOMPARE(e.table->rowCount(), 4);
+}
+
+void TestStrikeAnalysis::closedDuringAnalysis_data()
+{
+    QTest::addColumn<bool>("deleted"); // the editor deleted, not only closed
+    QTest::addColumn<int>("delayMs");  // from the click to the close
+
+    // The strike takes some tens of milliseconds to analyse.
+    for (int delay : {0, 2, 5, 10, 20}) {
+        QTest::addRow("closed after %d ms", delay) << false << delay;
+        QTest::addRow("deleted after %d ms", delay) << true << delay;
+    }
+}
+
+// Closing the window during an analysis abandons it: no crash, nothing left once the work ends
+// (the sanitized build checks the leaks), and a closed window shows no result when shown again.
+void TestStrikeAnalysis::closedDuringAnalysis()
+{
+    QFETCH(bool, deleted);
+    QFETCH(int, delayMs);
+    auto e = std::make_unique<Editor>();
+    e->soundAnswer = m_strike;
+    Editor::click(e->analyseButton);
+    QVERIFY(e->d.analysing());
+    QTest::qWait(delayMs);
+    // The analysis may have ended meanwhile, as it may for a user.
+    const bool closedWhileRunning = e->d.analysing();
+    if (deleted) {
+        e.reset();
+    } else {
+        e->d.close();
+        QVERIFY(!e->d.isVisible());
+        QVERIFY(!e->d.analysing());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundWork::abandonedRunning(), 0, 60000);
+    QTest::qWait(20);
+    if (!deleted) {
+        QCOMPARE(e->table->rowCount(), closedWhileRunning ? 0 : 4);
+        QCOMPARE(e->d.document() != nullptr, !closedWhileRunning);
+        e->d.show();
+        QVERIFY(e->analyseButton->isEnabled() && !e->cancelButton->isVisible());
+    }
 }
 
 QTEST_MAIN(TestStrikeAnalysis)
