@@ -8,6 +8,7 @@
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SoundClip.h"
+#include "tuner/SampleHistory.h"
 #include "widgets/DecimalValidator.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
@@ -635,7 +636,8 @@ void MMod_Dom::analyseSound()
     if (analysing())
         return;
     QString path;
-    std::optional<MonoSound> sound = fileSound(&path);
+    std::optional<MonoSound> sound =
+        m_ui.sourceCombo->currentIndex() == MMod_DomUi::TunerSource ? tunerSound() : fileSound(&path);
     if (!sound)
         return;
     const analysis::SoundPart part = partOf(sound->samples, sound->sampleRate);
@@ -671,6 +673,28 @@ std::optional<MonoSound> MMod_Dom::fileSound(QString *path)
     return std::move(read.value());
 }
 
+std::optional<MonoSound> MMod_Dom::tunerSound()
+{
+    const std::shared_ptr<const SampleHistory> capture = m_mainWindow ? m_mainWindow->tunerCapture() : nullptr;
+    if (!capture) {
+        warn(QMessageBox::Information, tr("Son non analysé"),
+             tr("L'accordeur n'est pas ouvert : ouvrez-le, faites-lui entendre le son frappé, puis analysez ses "
+                "dernières secondes."));
+        return std::nullopt;
+    }
+    if (capture->size() == 0 || capture->rate() <= 0) {
+        warn(QMessageBox::Information, tr("Son non analysé"),
+             tr("L'accordeur n'a encore rien entendu : faites-lui entendre le son frappé, puis analysez ses "
+                "dernières secondes."));
+        return std::nullopt;
+    }
+    // A copy: the tuner goes on filling its capture while the analysis runs.
+    MonoSound sound;
+    sound.samples = capture->latest(capture->capacity());
+    sound.sampleRate = capture->rate();
+    return sound;
+}
+
 void MMod_Dom::startAnalysis(MonoSound sound, analysis::SoundPart part, const QString &path)
 {
     analysis::ModalAnalysis analyser;
@@ -697,7 +721,7 @@ void MMod_Dom::setAnalysing(bool on)
     // would start another analysis or replace the model meanwhile.
     QWidget *const conflicting[] = {
              m_ui.editionGroup, m_ui.table, m_ui.titleEdit, m_ui.authorEdit, m_ui.descriptionEdit, m_ui.dampingGroup,
-             m_ui.createButton, m_ui.analyseButton, m_ui.startEdit, m_ui.endEdit,
+             m_ui.createButton, m_ui.analyseButton, m_ui.sourceCombo, m_ui.startEdit, m_ui.endEdit,
              m_ui.modesWantedEdit};
     for (QWidget *w : conflicting)
         w->setEnabled(!on);
@@ -737,9 +761,11 @@ void MMod_Dom::analysisFinished()
     setAnalysing(false);
     Measured &measured = *running.result;
     if (measured.report.modes.empty()) {
-        warn(QMessageBox::Warning, tr("Son non analysé"),
-             tr("Aucun mode n'a été trouvé dans la partie analysée du son <b>%1</b>.")
-                 .arg(QFileInfo(running.path).fileName().toHtmlEscaped()));
+        const QString where = running.path.isEmpty()
+                                  ? tr("Aucun mode n'a été trouvé dans les dernières secondes de l'accordeur.")
+                                  : tr("Aucun mode n'a été trouvé dans la partie analysée du son <b>%1</b>.")
+                                        .arg(QFileInfo(running.path).fileName().toHtmlEscaped());
+        warn(QMessageBox::Warning, tr("Son non analysé"), where);
         emit analysed();
         return;
     }
@@ -782,12 +808,21 @@ void MMod_Dom::fillFromReport(const QString &path, const analysis::ModalReport &
         setCell(i, ModelDocument::Weight, Mode::text(float(m.poids)));
     }
     endFill();
-    m_ui.titleEdit->setText(QFileInfo(path).completeBaseName());
-    m_ui.descriptionEdit->setPlainText(
-        tr("Mesuré dans le son « %1 » le %2.\nFondamental : %3 Hz, la fréquence de référence du modèle ; "
-           "les fréquences des modes en sont les rapports.")
-            .arg(QFileInfo(path).fileName(), QDate::currentDate().toString(Qt::ISODate),
-                 QString::number(report.fundamental, 'f', 2)));
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    const QString fundamental = QString::number(report.fundamental, 'f', 2);
+    if (path.isEmpty()) {
+        m_ui.titleEdit->setText(tr("Son de l'accordeur"));
+        m_ui.descriptionEdit->setPlainText(
+            tr("Mesuré dans les dernières secondes entendues par l'accordeur le %1.\nFondamental : %2 Hz, la "
+               "fréquence de référence du modèle ; les fréquences des modes en sont les rapports.")
+                .arg(date, fundamental));
+    } else {
+        m_ui.titleEdit->setText(QFileInfo(path).completeBaseName());
+        m_ui.descriptionEdit->setPlainText(
+            tr("Mesuré dans le son « %1 » le %2.\nFondamental : %3 Hz, la fréquence de référence du modèle ; "
+               "les fréquences des modes en sont les rapports.")
+                .arg(QFileInfo(path).fileName(), date, fundamental));
+    }
     if (report.law.ok) {
         m_ui.externalEdit->setText(coefficientText(report.law.external));
         m_ui.hysteresisEdit->setText(coefficientText(report.law.hysteresis));

@@ -105,7 +105,7 @@ private slots:
     void amortAppliquer();
     void modeleAppliquer();
     void setTypeAmort(int etat);
-    /// "Analyser un son…": asks for a WAV file and measures
+    /// "Analyser un son…": takes a WAV file, or the last seconds the tuner heard, and measures
     /// the modes of the part given in the fields (by default from the attack's peak to where the
     /// sound has fallen by 60 dB) on a thread of its own; the window answers meanwhile, with what
     /// the result replaces disabled. The result becomes the model, with the damping law fitted
@@ -159,13 +159,16 @@ private:
     /// The sound of the WAV file the prompt names, with its path; none, after a box saying why,
     /// when the prompt is cancelled or the file refused.
     std::optional<MonoSound> fileSound(QString *path);
-    /// Starts measuring part of sound, taken from the file at path.
+    /// The last seconds the tuner heard (MainWindow::tunerCapture); none, after a box saying why,
+    /// when no tuner is open or it has heard nothing yet.
+    std::optional<MonoSound> tunerSound();
+    /// Starts measuring part of sound, taken from the file at path (empty: the tuner's).
     void startAnalysis(MonoSound sound, analysis::SoundPart part, const QString &path);
     /// Disables what an analysis running would conflict with, and shows that it runs.
     void setAnalysing(bool on);
     /// The part label: the part of the analysis running, else the sound's last analysed, else none.
     void showPart();
-    /// A new model of the modes of report, measured in the file at path.
+    /// A new model of the modes of report, measured in the file at path (empty: the tuner's).
     void fillFromReport(const QString &path, const analysis::ModalReport &report);
     /// The ratios the tuning list names for n modes: the chosen structure's, or a tuned bar's.
     std::vector<double> tuningRatios(int n) const;
@@ -210,7 +213,7 @@ private:
     /// The analysis running: where its sound came from, its part and what it will give.
     struct Running
     {
-        QString path;
+        QString path; ///< empty: the tuner's last seconds
         int rate = 0;
         analysis::SoundPart part;
         std::shared_ptr<Measured> result;

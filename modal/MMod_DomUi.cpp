@@ -78,6 +78,11 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     analysisGroup->setObjectName(QStringLiteral("analyseGroup"));
     analyseButton = button("analyserButton", tr("Analyser un son…"), analysisGroup);
     analyseButton->setToolTip(tr("Mesurer les modes d'un son frappé enregistré (fichier WAV) et en faire le modèle"));
+    sourceCombo = new QComboBox(analysisGroup);
+    sourceCombo->setObjectName(QStringLiteral("sourceCombo"));
+    sourceCombo->addItems({tr("d'un fichier WAV"), tr("des dernières secondes de l'accordeur")});
+    sourceCombo->setToolTip(tr("Le son analysé : un fichier WAV, ou les dernières secondes que l'accordeur a "
+                               "entendues"));
     startEdit = field("debutEdit", QString(), tr("Début de la partie analysée, en secondes ; vide : au maximum de "
                                                  "l'attaque"),
                       analysisGroup);
@@ -139,6 +144,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
 
     auto *partRow = new QHBoxLayout;
     partRow->addWidget(analyseButton);
+    partRow->addWidget(sourceCombo);
     partRow->addWidget(new QLabel(tr("Début (s)"), analysisGroup));
     partRow->addWidget(startEdit);
     partRow->addWidget(new QLabel(tr("Fin (s)"), analysisGroup));

@@ -61,6 +61,9 @@ public:
     /// lie from the sound.
     QGroupBox *analysisGroup = nullptr;
     QPushButton *analyseButton = nullptr;
+    /// Where the sound comes from: a WAV file (FileSource) or the tuner's last seconds (TunerSource).
+    QComboBox *sourceCombo = nullptr;
+    enum Source { FileSource, TunerSource };
     QLineEdit *startEdit = nullptr;     ///< s; empty: from the attack's peak
     QLineEdit *endEdit = nullptr;       ///< s; empty: to where the sound has fallen by 60 dB
     QLineEdit *modesWantedEdit = nullptr; ///< the strongest modes kept; 0: all those found

@@ -87,6 +87,7 @@ struct Editor
     QPushButton *applyButton = child<QPushButton>(&d, "appliquerButton");
     QPushButton *createButton = child<QPushButton>(&d, "creerButton");
     QPushButton *analyseButton = child<QPushButton>(&d, "analyserButton");
+    QComboBox *source = child<QComboBox>(&d, "sourceCombo");
     QPushButton *cancelButton = child<QPushButton>(&d, "annulerAnalyseButton");
     QLineEdit *startEdit = child<QLineEdit>(&d, "debutEdit");
     QLineEdit *endEdit = child<QLineEdit>(&d, "finEdit");

@@ -3,6 +3,7 @@
 // generated; a file the reader refuses changes nothing; the model is saved and opened again.
 
 #include "EditorTest.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/TextFit.h"
 
 #include "../analysis/TestSounds.h"
@@ -17,6 +18,7 @@
 #include "synth/MonoSound.h"
 #include "synth/Sample16.h"
 #include "synth/WavFile.h"
+#include "tuner/SampleHistory.h"
 
 #include <QDate>
 #include <QListWidget>
@@ -125,6 +127,8 @@ private slots:
     void cancelled();
     void closedDuringAnalysis_data();
     void closedDuringAnalysis();
+    void tunerSource_data();
+    void tunerSource();
 
 private:
     /// The standard strike of four modes, written once.
@@ -566,7 +570,7 @@ namespace {
 /// analysis or replace the model meanwhile.
 QList<QWidget *> disabledDuringAnalysis(const Editor &e)
 {
-    return {e.analyseButton, e.openButton,     e.newButton,      e.saveButton,
+    return {e.analyseButton, e.source,      e.openButton,     e.newButton,      e.saveButton,
             e.createButton,  e.applyButton, e.table,          e.titleEdit,      e.externalEdit,
             e.startEdit,     e.endEdit,     e.modesWanted,    e.listenOriginalButton, e.listenModelButton};
 }
@@ -695,6 +699,67 @@ void TestStrikeAnalysis::closedDuringAnalysis()
         e->d.show();
         QVERIFY(e->analyseButton->isEnabled() && !e->cancelButton->isVisible());
     }
+}
+
+void TestStrikeAnalysis::tunerSource_data()
+{
+    QTest::addColumn<int>("heard"); // -1: no tuner open; samples of the strike it heard
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no tuner open") << -1 << utf8s("L'accordeur n'est pas ouvert");
+    QTest::newRow("the tuner heard nothing") << 0 << utf8s("L'accordeur n'a encore rien entendu");
+    QTest::newRow("a strike heard") << 66150 << QString();
+}
+
+// "des dernières secondes de l'accordeur" analyses what the tuner captured, without a prompt;
+// without a tuner, or before it heard anything, a message says so and nothing changes.
+void TestStrikeAnalysis::tunerSource()
+{
+    QFETCH(int, heard);
+    QFETCH(QString, message);
+    FakeMainWindow main;
+    auto capture = std::make_shared<SampleHistory>(2.0);
+    capture->setRate(44100);
+    if (heard >= 0)
+        main.capture = capture;
+    // What the tuner's analyser appends: silence, then the strike from its first sample.
+    const std::vector<float> silence(size_t(0.3 * 44100), 0.0f);
+    const zibtest::TestSound sound = strike({1, 2.5, 4, 6.25});
+    std::vector<float> samples(sound.samples.begin(), sound.samples.begin() + heard * (heard > 0));
+    if (heard > 0)
+        capture->append(silence.data(), long(silence.size()));
+    capture->append(samples.data(), long(samples.size()));
+
+    Editor e(&main);
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    e.source->setCurrentIndex(MMod_DomUi::TunerSource);
+    QCOMPARE(e.source->currentText(), utf8s("des dernières secondes de l'accordeur"));
+    e.analyse();
+    e.messages.settle();
+    QVERIFY(e.prompts.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(e.messages.shown.size(), 1);
+        QVERIFY2(e.messages.shown.front().startsWith(utf8s("Son non analysé|") + message),
+                 qPrintable(e.messages.shown.front()));
+        QCOMPARE(e.table->rowCount(), 3);
+        QVERIFY(!e.d.isModified());
+        return;
+    }
+    QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
+    QCOMPARE(e.table->rowCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Sinusoid &c = sound.components[size_t(i)];
+        const double ratio = c.frequency / sound.components.front().frequency;
+        QVERIFY2(std::fabs(e.cell(i, 0).toDouble() / ratio - 1) < 5e-4, qPrintable(e.cell(i, 0)));
+        QVERIFY2(std::fabs(e.cell(i, 1).toDouble() / c.damping - 1) < 0.05, qPrintable(e.cell(i, 1)));
+    }
+    QCOMPARE(e.titleEdit->text(), utf8s("Son de l'accordeur"));
+    QVERIFY2(e.description->toPlainText().startsWith(utf8s("Mesuré dans les dernières secondes entendues par "
+                                                           "l'accordeur")),
+             qPrintable(e.description->toPlainText()));
+    QVERIFY(e.description->toPlainText().contains(QStringLiteral("440.0")));
+    QVERIFY(e.listenOriginalButton->isEnabled());
+    QVERIFY(e.d.isModified());
 }
 
 QTEST_MAIN(TestStrikeAnalysis)
