@@ -55,12 +55,14 @@ QVector<Mode> modesOf(const ModelDocument *document)
 }
 
 /// A coefficient of the damping law in standard notation, as the fields take them, to four
-/// significant digits: 0.004123 s⁻¹ per Hz, 0.0000001234 s⁻¹ per Hz².
+/// significant digits: 0.004123 s⁻¹ per Hz, 0.0000001234 s⁻¹ per Hz²; at most the decimals the
+/// fields take, so that every digit shown can be edited.
 QString coefficientText(double v)
 {
     if (!(v > 0))
         return QStringLiteral("0");
-    return DecimalValidator::plainText(v, std::max(0, 3 - int(std::floor(std::log10(v)))));
+    const int significant = 3 - int(std::floor(std::log10(v)));
+    return DecimalValidator::plainText(v, std::clamp(significant, 0, DampingLaw::kCoefficientDecimals));
 }
 
 /// Seconds of a part of a sound at rate, as the fields show them.

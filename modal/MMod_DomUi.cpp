@@ -283,16 +283,16 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     dampingGroup->setObjectName(QStringLiteral("amortGroup"));
     externalEdit = field("externeEdit", QStringLiteral("0"),
                          tr("Amortissement externe, affecte tous les modes de façon uniforme"), dampingGroup);
-    DecimalField::bound(externalEdit, 0, DampingLaw::kMaxCoefficient[0], 3);
+    DecimalField::bound(externalEdit, 0, DampingLaw::kMaxCoefficient[0], DampingLaw::kCoefficientDecimals);
     hysteresisEdit = field("hysteresisEdit", QStringLiteral("0"),
                            tr("Amortissement par hystérésis, affecte chaque mode proportionnellement à sa fréquence"),
                            dampingGroup);
-    DecimalField::bound(hysteresisEdit, 0, DampingLaw::kMaxCoefficient[1], 3);
+    DecimalField::bound(hysteresisEdit, 0, DampingLaw::kMaxCoefficient[1], DampingLaw::kCoefficientDecimals);
     internalEdit = field("interneEdit", QStringLiteral("0"),
                          tr("Amortissement interne (visoélastique), affecte chaque mode proportionnellement au "
                             "carré de sa fréquence"),
                          dampingGroup);
-    DecimalField::bound(internalEdit, 0, DampingLaw::kMaxCoefficient[2], 3);
+    DecimalField::bound(internalEdit, 0, DampingLaw::kMaxCoefficient[2], DampingLaw::kCoefficientDecimals);
     applyButton = button("appliquerButton", tr("Appliquer"), dampingGroup);
     applyButton->setToolTip(tr("Appliquer les coefficients d'amortissement"));
     createButton = button("creerButton", tr("Créer"), creationGroup);

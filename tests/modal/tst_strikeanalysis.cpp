@@ -129,6 +129,8 @@ private slots:
     void closedDuringAnalysis();
     void tunerSource_data();
     void tunerSource();
+    void measuredCoefficientsEdited_data();
+    void measuredCoefficientsEdited();
 
 private:
     /// The standard strike of four modes, written once.
@@ -760,6 +762,53 @@ void TestStrikeAnalysis::tunerSource()
     QVERIFY(e.description->toPlainText().contains(QStringLiteral("440.0")));
     QVERIFY(e.listenOriginalButton->isEnabled());
     QVERIFY(e.d.isModified());
+}
+
+void TestStrikeAnalysis::measuredCoefficientsEdited_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("coefficient"); // its index in the bank's law
+    QTest::addColumn<bool>("fine");       // the generated law gives it more than three decimals (10⁻⁶)
+
+    QTest::newRow("external") << "externeEdit" << 0 << false;
+    QTest::newRow("hysteresis") << "hysteresisEdit" << 1 << false; // 0.002
+    QTest::newRow("internal") << "interneEdit" << 2 << true;
+}
+
+// A coefficient the analysis wrote, however many its decimals (0.0000009987), is edited
+// key by key: its last digit erased and another typed, or the whole of it typed again with
+// another last digit, the field holds what was typed and the model selected damps with it.
+void TestStrikeAnalysis::measuredCoefficientsEdited()
+{
+    QFETCH(QString, field);
+    QFETCH(int, coefficient);
+    QFETCH(bool, fine);
+    Editor e;
+    e.soundAnswer = m_strike;
+    e.analyse();
+    QCOMPARE(e.table->rowCount(), 4);
+    auto *edit = child<QLineEdit>(&e.d, qPrintable(field));
+    const QString measured = edit->text();
+    const int point = measured.indexOf(QLatin1Char('.'));
+    QCOMPARE(point >= 0 && measured.size() - point - 1 > 3, fine);
+    const QChar last = measured.back() == QLatin1Char('7') ? QLatin1Char('3') : QLatin1Char('7');
+    const QString typed = measured.chopped(1) + last;
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), measured.chopped(1));
+    QTest::keyClick(edit, last.toLatin1());
+    QCOMPARE(edit->text(), typed);
+    Editor::click(e.selectButton);
+    QVERIFY(e.d.modmod());
+    QCOMPARE(e.d.modmod()->coeffs.value(coefficient), typed.toFloat());
+
+    // Typed again from an empty field, through values of fewer decimals.
+    Editor::type(edit, measured);
+    QCOMPARE(edit->text(), measured);
+    Editor::click(e.selectButton);
+    QCOMPARE(e.d.modmod()->coeffs.value(coefficient), measured.toFloat());
 }
 
 QTEST_MAIN(TestStrikeAnalysis)
