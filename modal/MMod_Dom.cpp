@@ -721,17 +721,22 @@ void MMod_Dom::setAnalysing(bool on)
 {
     // What the result replaces (the model, its header, its table, its damping law) and what
     // would start another analysis or replace the model meanwhile.
-    QWidget *const conflicting[] = {
-             m_ui.editionGroup, m_ui.table, m_ui.titleEdit, m_ui.authorEdit, m_ui.descriptionEdit, m_ui.dampingGroup,
-             m_ui.createButton, m_ui.analyseButton, m_ui.sourceCombo, m_ui.startEdit, m_ui.endEdit,
-             m_ui.modesWantedEdit};
+    QWidget *const conflicting[] = {m_ui.editionGroup,  m_ui.table,         m_ui.titleEdit,   m_ui.authorEdit,
+                                    m_ui.descriptionEdit, m_ui.dampingGroup, m_ui.createButton, m_ui.analyseButton,
+                                    m_ui.sourceCombo,   m_ui.startEdit,     m_ui.endEdit,     m_ui.modesWantedEdit};
     for (QWidget *w : conflicting)
         w->setEnabled(!on);
     const bool heard = !on && !m_analysed.original.empty();
     m_ui.listenOriginalButton->setEnabled(heard);
     m_ui.listenModelButton->setEnabled(heard);
+    // The keyboard goes from "Analyser un son…" to "Annuler" and back, not to the first field.
+    const bool keys = focusWidget() == m_ui.cancelButton;
     m_ui.busyBar->setVisible(on);
     m_ui.cancelButton->setVisible(on);
+    if (on)
+        m_ui.cancelButton->setFocus();
+    else if (keys)
+        m_ui.analyseButton->setFocus();
     showPart();
 }
 

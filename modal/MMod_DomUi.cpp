@@ -151,7 +151,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     partRow->addWidget(endEdit);
     partRow->addWidget(new QLabel(tr("Modes voulus"), analysisGroup));
     partRow->addWidget(modesWantedEdit);
-    partRow->addWidget(partLabel, 1);
+    partRow->addStretch();
     auto *listenRow = new QHBoxLayout;
     listenRow->addWidget(listenOriginalButton);
     listenRow->addWidget(listenModelButton);
@@ -160,7 +160,8 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     auto *tuningRow = new QHBoxLayout;
     tuningRow->addWidget(new QLabel(tr("Écarts à l'accord :"), analysisGroup));
     tuningRow->addWidget(tuningCombo);
-    tuningRow->addStretch();
+    // The part analysed under the fields that give it, beside what shows that it is measured.
+    tuningRow->addWidget(partLabel, 1);
     tuningRow->addWidget(busyBar);
     tuningRow->addWidget(cancelButton);
     auto *rows = new QVBoxLayout;

@@ -609,6 +609,7 @@ void TestStrikeAnalysis::windowAnswersDuringAnalysis()
     QVERIFY(e.d.analysing());
     QCOMPARE(e.table->rowCount(), 0);
     QVERIFY(busy->isVisible() && e.cancelButton->isVisible() && e.cancelButton->isEnabled());
+    QCOMPARE(e.d.focusWidget(), e.cancelButton);
     QCOMPARE(e.cancelButton->text(), QStringLiteral("Annuler"));
     const QStringList enabled = enabledOf(disabledDuringAnalysis(e));
     QVERIFY2(enabled.isEmpty(), qPrintable(enabled.join(QLatin1String(", "))));
@@ -645,6 +646,8 @@ void TestStrikeAnalysis::cancelled()
     QVERIFY(e.analyseButton->isEnabled() && e.table->isEnabled() && e.openButton->isEnabled());
     QVERIFY(!e.listenModelButton->isEnabled());
     QVERIFY(e.partLabel->text().isEmpty());
+    // The keys stay on the analysis: "Annuler" had them, "Analyser un son…" takes them back.
+    QCOMPARE(e.d.focusWidget(), e.analyseButton);
     // The abandoned work ends unseen.
     QTRY_COMPARE_WITH_TIMEOUT(BackgroundWork::abandonedRunning(), 0, 60000);
     QTest::qWait(20);
