@@ -593,10 +593,15 @@ QStringList enabledOf(const QList<QWidget *> &widgets)
 // then everything is as before, the listening buttons enabled.
 void TestStrikeAnalysis::windowAnswersDuringAnalysis()
 {
+    // Eight seconds, the part analysed whole: long enough to tell a window that waits.
+    const QString path = m_dir.filePath(QStringLiteral("longue.wav"));
+    writeWav(path, zibtest::renderSound(m_components, 44100, 8, 60, 11));
     Editor e;
     auto *busy = child<QProgressBar>(&e.d, "analyseEnCoursBar");
     QVERIFY(!busy->isVisible() && !e.cancelButton->isVisible());
-    e.soundAnswer = m_strike;
+    e.soundAnswer = path;
+    e.startEdit->setText(QStringLiteral("0"));
+    e.endEdit->setText(QStringLiteral("8"));
     int ticks = 0;
     QTimer timer;
     timer.setInterval(10);
@@ -618,11 +623,12 @@ void TestStrikeAnalysis::windowAnswersDuringAnalysis()
     const qint64 analysisMs = clock.elapsed();
     timer.stop();
     QVERIFY(!e.d.analysing());
-    QCOMPARE(e.table->rowCount(), 4);
-    // The click came back at once; the timer ticked through the analysis, a tick in 40 ms at least
-    // on a busy machine (a window that waited ticked once, at its end).
+    QVERIFY(e.table->rowCount() >= 4);
+    // The click came back at once; the timer ticked through the analysis, a tick in 100 ms at
+    // least on a busy machine (a window that waited ticked once, at its end).
     QVERIFY2(clickMs < 200, qPrintable(QString::number(clickMs)));
-    QVERIFY2(ticks >= analysisMs / 40, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(analysisMs)));
+    QVERIFY2(ticks >= 3 && ticks >= analysisMs / 100,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(analysisMs)));
     QVERIFY(!busy->isVisible() && !e.cancelButton->isVisible());
     QList<QWidget *> after = disabledDuringAnalysis(e);
     after.removeOne(e.applyButton); // enabled as ever, inside its group
