@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -29,6 +31,20 @@ struct HeldWork
     void release() const { gate->release(); }
 };
 
+/// Set by the work abandonedAtTheEnd leaves running: 1 started, 2 ended.
+std::atomic<int> lastWork{0};
+
+/// Run as the application ends, after BackgroundWork's own wait (post routines run in the reverse
+/// order of their registration): the work left running has ended and its thread is gone.
+void checkNothingLeftRunning()
+{
+    if (lastWork == 1 || BackgroundWork::abandonedRunning() != 0) {
+        std::fprintf(stderr, "FAIL: the application ended before the work abandoned (%d left)\n",
+                     BackgroundWork::abandonedRunning());
+        std::abort();
+    }
+}
+
 } // namespace
 
 class TestBackgroundWork : public QObject
@@ -36,17 +52,27 @@ class TestBackgroundWork : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void finishedOnTheStartersThread();
     void oneWorkAtATime();
     void abandoned_data();
     void abandoned();
+    void abandonedAtTheEnd();
 };
+
+void TestBackgroundWork::initTestCase()
+{
+    // Registered before BackgroundWork's, run after it.
+    qAddPostRoutine(checkNothingLeftRunning);
+}
 
 void TestBackgroundWork::cleanup()
 {
-    // Nothing a case abandoned is left running into the next.
-    QTRY_COMPARE(BackgroundWork::abandonedRunning(), 0);
+    // Nothing a case abandoned is left running into the next; the last one leaves its work to the
+    // application's end.
+    if (QTest::currentTestFunction() != QLatin1String("abandonedAtTheEnd"))
+        QTRY_COMPARE(BackgroundWork::abandonedRunning(), 0);
 }
 
 // The work runs on another thread; finished() comes on this one, once, after the work's result
@@ -138,6 +164,20 @@ void TestBackgroundWork::abandoned()
     QVERIFY(spy.wait(5000));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(int(*second.done), 1);
+}
+
+// Work still running when the program ends: the application waits for it as it ends, its thread
+// is deleted then (the sanitized build checks that nothing is leaked and nothing crashes).
+void TestBackgroundWork::abandonedAtTheEnd()
+{
+    BackgroundWork background;
+    QVERIFY(background.start([] {
+        lastWork = 1;
+        QThread::msleep(300);
+        lastWork = 2;
+    }));
+    background.abandon();
+    QCOMPARE(BackgroundWork::abandonedRunning(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBackgroundWork)
