@@ -22,7 +22,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +54,7 @@ PartialsDlg::PartialsDlg(MainWindow *mainWindow, QWidget *parent)
     m_listening = new QTimer(this);
     m_listening->setInterval(kLiveIntervalMs);
     connect(m_listening, &QTimer::timeout, this, &PartialsDlg::listen);
+    connect(&m_work, &BackgroundWork::finished, this, &PartialsDlg::analysisFinished);
     m_ui.microphoneCheck->setEnabled(false);
     m_ui.copyButton->setEnabled(false);
     m_ui.csvButton->setEnabled(false);
@@ -71,13 +71,7 @@ PartialsDlg::PartialsDlg(MainWindow *mainWindow, QWidget *parent)
     StoredSettings::rememberGeometry(this, StoredSettings::Key::partialsPlace);
 }
 
-PartialsDlg::~PartialsDlg()
-{
-    if (m_worker) {
-        m_worker->wait();
-        delete m_worker;
-    }
-}
+PartialsDlg::~PartialsDlg() = default;
 
 TargetSeries PartialsDlg::target() const
 {
@@ -171,7 +165,7 @@ void PartialsDlg::listen()
         return;
     }
     // An analysis at a time: the next one takes what came meanwhile.
-    if (m_worker || microphone->total() == m_heard || microphone->rate() <= 0)
+    if (m_work.running() || microphone->total() == m_heard || microphone->rate() <= 0)
         return;
     const long wanted = long(kLiveSeconds * microphone->rate());
     // A quarter of a second at least: a shorter sound tells too little.
@@ -200,7 +194,7 @@ void PartialsDlg::startAnalysis()
 {
     if (!m_sound)
         return;
-    if (m_worker) {
+    if (m_work.running()) {
         m_stale = true;
         return;
     }
@@ -210,21 +204,15 @@ void PartialsDlg::startAnalysis()
     m_result = result;
     PartialAnalysis analyser;
     analyser.tracking = PartialAnalysis::Tracking(m_ui.trackingBox->currentIndex());
-    m_worker = QThread::create([analyser, result, sound = m_sound, part = m_part] {
+    m_work.start([analyser, result, sound = m_sound, part = m_part] {
         const long n = long(sound->samples.size());
         result->report = analyser.analyse(sound->samples.data(), n, sound->sampleRate, part);
         result->spectrum = PartSpectrum::of(sound->samples.data(), n, sound->sampleRate, part);
     });
-    // finished is emitted by the worker's thread: the slot runs here, queued.
-    connect(m_worker, &QThread::finished, this, &PartialsDlg::analysisFinished);
-    m_worker->start();
 }
 
 void PartialsDlg::analysisFinished()
 {
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
     if (m_stale) {
         startAnalysis();
         return;

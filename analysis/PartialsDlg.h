@@ -4,6 +4,7 @@
 #include "analysis/PartSpectrum.h"
 #include "analysis/PartialAnalysis.h"
 #include "analysis/PartialsDlgUi.h"
+#include "base/BackgroundWork.h"
 #include "synth/MonoSound.h"
 #include "widgets/FilePrompt.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 
 class MainWindow;
-class QThread;
 class QTimer;
 class SampleHistory;
 
@@ -33,7 +33,7 @@ class PartialsDlg : public QDialog
 public:
     /// mainWindow gives the current model for the target "Modèle courant" (not owned; may be null).
     explicit PartialsDlg(MainWindow *mainWindow, QWidget *parent = nullptr);
-    /// Waits for an analysis still running.
+    /// An analysis still running is abandoned (BackgroundWork): the window goes at once.
     ~PartialsDlg() override;
 
     /// Replace the prompts of "Ouvrir un son…" and "Enregistrer CSV…" (QFileDialog by default).
@@ -41,7 +41,7 @@ public:
     void setSavePrompt(FilePrompt prompt) { m_savePrompt = std::move(prompt); }
 
     /// True from the start of an analysis to the moment its results are shown.
-    bool analysing() const { return m_worker != nullptr; }
+    bool analysing() const { return m_work.running(); }
     /// The report shown; its fundamental is 0 before the first analysis.
     const analysis::PartialReport &report() const { return m_report; }
     /// The part analysed, in samples of the sound.
@@ -107,8 +107,8 @@ private:
     std::shared_ptr<const MonoSound> m_sound;
     analysis::SoundPart m_part;
     analysis::PartialReport m_report;
-    QThread *m_worker = nullptr;
-    /// Written by the worker, read once it has finished.
+    BackgroundWork m_work;
+    /// Written by the work, read once it has finished.
     std::shared_ptr<Result> m_result;
     /// The part or the tracking changed while an analysis ran: another follows it.
     bool m_stale = false;

@@ -364,6 +364,16 @@ void Diapason::openPartials(QWidget *parent, std::shared_ptr<const SampleHistory
     partials->show();
 }
 
+std::shared_ptr<const SampleHistory> Diapason::tunerCapture() const
+{
+    // The last one opened among those on the screen (a closed tuner is deleted later).
+    const QList<AccordeurDlg *> tuners = findChildren<AccordeurDlg *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = tuners.rbegin(); it != tuners.rend(); ++it)
+        if ((*it)->isVisible())
+            return (*it)->sampleHistory();
+    return nullptr;
+}
+
 // ---- Interval entry
 
 void Diapason::writeUnits(float cents)

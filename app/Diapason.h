@@ -56,6 +56,7 @@ public:
     const ListInterv *intervalList() const override;
     void openMelodyEditor(QWidget *parent, const ListInterv &liste) override;
     void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) override;
+    std::shared_ptr<const SampleHistory> tunerCapture() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -45,6 +45,7 @@ public:
     const ListInterv *intervalList() const override { return nullptr; }
     void openMelodyEditor(QWidget *, const ListInterv &) override {}
     void openPartials(QWidget *, std::shared_ptr<const SampleHistory>) override {}
+    std::shared_ptr<const SampleHistory> tunerCapture() const override { return nullptr; }
 };
 
 } // namespace

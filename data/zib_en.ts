@@ -1397,6 +1397,28 @@ Fundamental: %3 Hz, the model&apos;s reference frequency; the modes&apos; freque
         <source>Le son n&apos;a pas pu être joué : aucune sortie audio ne l&apos;a accepté.</source>
         <translation>The sound could not be played: no audio output accepted it.</translation>
     </message>
+    <message>
+        <source>L&apos;accordeur n&apos;est pas ouvert : ouvrez-le, faites-lui entendre le son frappé, puis analysez ses dernières secondes.</source>
+        <translation>The tuner is not open: open it, let it hear the struck sound, then analyse its last seconds.</translation>
+    </message>
+    <message>
+        <source>L&apos;accordeur n&apos;a encore rien entendu : faites-lui entendre le son frappé, puis analysez ses dernières secondes.</source>
+        <translation>The tuner has heard nothing yet: let it hear the struck sound, then analyse its last seconds.</translation>
+    </message>
+    <message>
+        <source>Aucun mode n&apos;a été trouvé dans les dernières secondes de l&apos;accordeur.</source>
+        <translation>No mode was found in the tuner&apos;s last seconds.</translation>
+    </message>
+    <message>
+        <source>Son de l&apos;accordeur</source>
+        <translation>Sound from the tuner</translation>
+    </message>
+    <message>
+        <source>Mesuré dans les dernières secondes entendues par l&apos;accordeur le %1.
+Fondamental : %2 Hz, la fréquence de référence du modèle ; les fréquences des modes en sont les rapports.</source>
+        <translation>Measured in the last seconds the tuner heard on %1.
+Fundamental: %2 Hz, the model&apos;s reference frequency; the modes&apos; frequencies are ratios to it.</translation>
+    </message>
 </context>
 <context>
     <name>MMod_DomUi</name>
@@ -1659,6 +1681,30 @@ Fundamental: %3 Hz, the model&apos;s reference frequency; the modes&apos; freque
     <message>
         <source>Spectre de la partie analysée ; en rouge, les modes mesurés</source>
         <translation>Spectrum of the analysed part; in red, the measured modes</translation>
+    </message>
+    <message>
+        <source>d&apos;un fichier WAV</source>
+        <translation>from a WAV file</translation>
+    </message>
+    <message>
+        <source>des dernières secondes de l&apos;accordeur</source>
+        <translation>from the tuner&apos;s last seconds</translation>
+    </message>
+    <message>
+        <source>Le son analysé : un fichier WAV, ou les dernières secondes que l&apos;accordeur a entendues</source>
+        <translation>The sound analysed: a WAV file, or the last seconds the tuner heard</translation>
+    </message>
+    <message>
+        <source>Analyse en cours</source>
+        <translation>Analysis in progress</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abandonner l&apos;analyse : le modèle reste tel qu&apos;il est</source>
+        <translation>Abandon the analysis: the model stays as it is</translation>
     </message>
 </context>
 <context>

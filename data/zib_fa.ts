@@ -1397,6 +1397,28 @@ Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences d
         <source>Le son n'a pas pu être joué : aucune sortie audio ne l'a accepté.</source>
         <translation>Le son n'a pas pu être joué : aucune sortie audio ne l'a accepté.</translation>
     </message>
+    <message>
+        <source>L'accordeur n'est pas ouvert : ouvrez-le, faites-lui entendre le son frappé, puis analysez ses dernières secondes.</source>
+        <translation>L'accordeur n'est pas ouvert : ouvrez-le, faites-lui entendre le son frappé, puis analysez ses dernières secondes.</translation>
+    </message>
+    <message>
+        <source>L'accordeur n'a encore rien entendu : faites-lui entendre le son frappé, puis analysez ses dernières secondes.</source>
+        <translation>L'accordeur n'a encore rien entendu : faites-lui entendre le son frappé, puis analysez ses dernières secondes.</translation>
+    </message>
+    <message>
+        <source>Aucun mode n'a été trouvé dans les dernières secondes de l'accordeur.</source>
+        <translation>Aucun mode n'a été trouvé dans les dernières secondes de l'accordeur.</translation>
+    </message>
+    <message>
+        <source>Son de l'accordeur</source>
+        <translation>Son de l'accordeur</translation>
+    </message>
+    <message>
+        <source>Mesuré dans les dernières secondes entendues par l'accordeur le %1.
+Fondamental : %2 Hz, la fréquence de référence du modèle ; les fréquences des modes en sont les rapports.</source>
+        <translation>Mesuré dans les dernières secondes entendues par l'accordeur le %1.
+Fondamental : %2 Hz, la fréquence de référence du modèle ; les fréquences des modes en sont les rapports.</translation>
+    </message>
 </context>
 <context>
     <name>MMod_DomUi</name>
@@ -1659,6 +1681,30 @@ Fondamental : %3 Hz, la fréquence de référence du modèle ; les fréquences d
     <message>
         <source>Spectre de la partie analysée ; en rouge, les modes mesurés</source>
         <translation>Spectre de la partie analysée ; en rouge, les modes mesurés</translation>
+    </message>
+    <message>
+        <source>d'un fichier WAV</source>
+        <translation>d'un fichier WAV</translation>
+    </message>
+    <message>
+        <source>des dernières secondes de l'accordeur</source>
+        <translation>des dernières secondes de l'accordeur</translation>
+    </message>
+    <message>
+        <source>Le son analysé : un fichier WAV, ou les dernières secondes que l'accordeur a entendues</source>
+        <translation>Le son analysé : un fichier WAV, ou les dernières secondes que l'accordeur a entendues</translation>
+    </message>
+    <message>
+        <source>Analyse en cours</source>
+        <translation>Analyse en cours</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Abandonner l'analyse : le modèle reste tel qu'il est</source>
+        <translation>Abandonner l'analyse : le modèle reste tel qu'il est</translation>
     </message>
 </context>
 <context>

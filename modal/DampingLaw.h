@@ -15,6 +15,10 @@ public:
     /// The largest external, hysteresis and internal coefficients the editor's fields take (the
     /// least is 0): a negative one makes modes that grow instead of dying away.
     static constexpr double kMaxCoefficient[3] = {1000, 10, 10};
+    /// The decimals the editor's fields take and show a coefficient with: a law measured in a
+    /// sound has four significant digits, down to an internal coefficient of 10⁻¹⁰ s⁻¹ per Hz²
+    /// (0.0000000001234, which damps 10 kHz by 0.01 s⁻¹; a smaller one damps nothing heard).
+    static constexpr int kCoefficientDecimals = 13;
 
     DampingLaw() = default;
     DampingLaw(float external, float hysteresis, float internal)

@@ -8,6 +8,7 @@
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SoundClip.h"
+#include "tuner/SampleHistory.h"
 #include "widgets/DecimalValidator.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/MainWindow.h"
@@ -15,16 +16,17 @@
 #include "widgets/StoredSettings.h"
 #include "widgets/WriteError.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDebug>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -53,12 +55,14 @@ QVector<Mode> modesOf(const ModelDocument *document)
 }
 
 /// A coefficient of the damping law in standard notation, as the fields take them, to four
-/// significant digits: 0.004123 s⁻¹ per Hz, 0.0000001234 s⁻¹ per Hz².
+/// significant digits: 0.004123 s⁻¹ per Hz, 0.0000001234 s⁻¹ per Hz²; at most the decimals the
+/// fields take, so that every digit shown can be edited.
 QString coefficientText(double v)
 {
     if (!(v > 0))
         return QStringLiteral("0");
-    return DecimalValidator::plainText(v, std::max(0, 3 - int(std::floor(std::log10(v)))));
+    const int significant = 3 - int(std::floor(std::log10(v)));
+    return DecimalValidator::plainText(v, std::clamp(significant, 0, DampingLaw::kCoefficientDecimals));
 }
 
 /// Seconds of a part of a sound at rate, as the fields show them.
@@ -120,6 +124,8 @@ void MMod_Dom::connectWidgets()
     connect(m_ui.analyseButton, &QPushButton::clicked, this, &MMod_Dom::analyseSound);
     connect(m_ui.listenOriginalButton, &QPushButton::clicked, this, &MMod_Dom::listenToOriginal);
     connect(m_ui.listenModelButton, &QPushButton::clicked, this, &MMod_Dom::listenToModel);
+    connect(m_ui.cancelButton, &QPushButton::clicked, this, &MMod_Dom::cancelAnalysis);
+    connect(&m_work, &BackgroundWork::finished, this, &MMod_Dom::analysisFinished);
     connect(m_ui.tuningCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MMod_Dom::showDeviations);
     connect(m_ui.structureCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MMod_Dom::showDeviations);
@@ -560,8 +566,11 @@ void MMod_Dom::discardAndClose()
 
 void MMod_Dom::done(int r)
 {
-    if (confirmClose())
-        QDialog::done(r);
+    if (!confirmClose())
+        return;
+    // A result that came once the window is closed would fill a window no one sees.
+    cancelAnalysis();
+    QDialog::done(r);
 }
 
 void MMod_Dom::paintEvent(QPaintEvent *event)
@@ -626,57 +635,161 @@ analysis::SoundPart MMod_Dom::partOf(const std::vector<double> &sound, int rate)
 
 void MMod_Dom::analyseSound()
 {
+    if (analysing())
+        return;
+    QString path;
+    std::optional<MonoSound> sound =
+        m_ui.sourceCombo->currentIndex() == MMod_DomUi::TunerSource ? tunerSound() : fileSound(&path);
+    if (!sound)
+        return;
+    const analysis::SoundPart part = partOf(sound->samples, sound->sampleRate);
+    if (part.length() < long(kLeastPartSeconds * sound->sampleRate)) {
+        warn(QMessageBox::Warning, tr("Son non analysé"),
+             tr("La partie analysée, de %1 à %2 s, est trop courte : il lui faut au moins %3 s.")
+                 .arg(secondsText(part.begin, sound->sampleRate), secondsText(part.end, sound->sampleRate),
+                      QString::number(kLeastPartSeconds)));
+        return;
+    }
+    // Asked before the analysis, whose result then replaces the model without a question.
+    if (!confirmReplace())
+        return;
+    startAnalysis(std::move(*sound), part, path);
+}
+
+std::optional<MonoSound> MMod_Dom::fileSound(QString *path)
+{
     const FilePrompt prompt = rememberingFolder(m_soundPrompt, StoredSettings::Key::playedSounds);
     const QString name = prompt(this, tr("Analyser un son"), QStringLiteral("./sounds/"),
                                 tr("Sons WAV (*.wav *.WAV);;Tous les fichiers (*)"));
     if (name.isEmpty())
-        return;
+        return std::nullopt;
     // Read aside: a file refused leaves the model as it was.
-    const FileResult<MonoSound> read = MonoSound::read(name);
+    FileResult<MonoSound> read = MonoSound::read(name);
     if (!read) {
         warn(QMessageBox::Warning, tr("Son non analysé"),
              tr("Le son <b>%1</b> n'a pas été analysé : %2")
                  .arg(QFileInfo(name).fileName().toHtmlEscaped(), read.reason().toHtmlEscaped()));
-        return;
+        return std::nullopt;
     }
-    const MonoSound &sound = read.value();
-    const analysis::SoundPart part = partOf(sound.samples, sound.sampleRate);
-    if (part.length() < long(kLeastPartSeconds * sound.sampleRate)) {
-        warn(QMessageBox::Warning, tr("Son non analysé"),
-             tr("La partie analysée, de %1 à %2 s, est trop courte : il lui faut au moins %3 s.")
-                 .arg(secondsText(part.begin, sound.sampleRate), secondsText(part.end, sound.sampleRate),
-                      QString::number(kLeastPartSeconds)));
-        return;
-    }
-    if (!confirmReplace())
-        return;
+    *path = name;
+    return std::move(read.value());
+}
 
+std::optional<MonoSound> MMod_Dom::tunerSound()
+{
+    const std::shared_ptr<const SampleHistory> capture = m_mainWindow ? m_mainWindow->tunerCapture() : nullptr;
+    if (!capture) {
+        warn(QMessageBox::Information, tr("Son non analysé"),
+             tr("L'accordeur n'est pas ouvert : ouvrez-le, faites-lui entendre le son frappé, puis analysez ses "
+                "dernières secondes."));
+        return std::nullopt;
+    }
+    if (capture->size() == 0 || capture->rate() <= 0) {
+        warn(QMessageBox::Information, tr("Son non analysé"),
+             tr("L'accordeur n'a encore rien entendu : faites-lui entendre le son frappé, puis analysez ses "
+                "dernières secondes."));
+        return std::nullopt;
+    }
+    // A copy: the tuner goes on filling its capture while the analysis runs.
+    MonoSound sound;
+    sound.samples = capture->latest(capture->capacity());
+    sound.sampleRate = capture->rate();
+    return sound;
+}
+
+void MMod_Dom::startAnalysis(MonoSound sound, analysis::SoundPart part, const QString &path)
+{
     analysis::ModalAnalysis analyser;
     analyser.modesWanted = m_ui.modesWantedEdit->text().toInt();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const double *samples = sound.samples.data() + part.begin;
-    analysis::ModalReport report = analyser.analyse(sound.samples.data(), long(sound.samples.size()),
-                                                    sound.sampleRate, part);
-    QApplication::restoreOverrideCursor();
-    if (report.modes.empty()) {
-        warn(QMessageBox::Warning, tr("Son non analysé"),
-             tr("Aucun mode n'a été trouvé dans la partie analysée du son <b>%1</b>.")
-                 .arg(QFileInfo(name).fileName().toHtmlEscaped()));
+    auto result = std::make_shared<Measured>();
+    m_running = Running{path, sound.sampleRate, part, result};
+    // The work holds only what it was given: abandoned, it runs on to its end unseen.
+    m_work.start([analyser, result, part, sound = std::move(sound)] {
+        const int rate = sound.sampleRate;
+        result->report = analyser.analyse(sound.samples.data(), long(sound.samples.size()), rate, part);
+        if (result->report.modes.empty())
+            return;
+        const double *samples = sound.samples.data() + part.begin;
+        result->original.assign(samples, samples + part.length());
+        result->model = analysis::ModalAnalysis::resynthesise(result->report, rate, part.length());
+        result->spectrum = analysis::spectrumLevels(samples, part.length(), rate, ModeSpectrumView::kFloorDb);
+    });
+    setAnalysing(true);
+}
+
+void MMod_Dom::setAnalysing(bool on)
+{
+    // What the result replaces (the model, its header, its table, its damping law) and what
+    // would start another analysis or replace the model meanwhile.
+    QWidget *const conflicting[] = {m_ui.editionGroup,  m_ui.table,         m_ui.titleEdit,   m_ui.authorEdit,
+                                    m_ui.descriptionEdit, m_ui.dampingGroup, m_ui.createButton, m_ui.analyseButton,
+                                    m_ui.sourceCombo,   m_ui.startEdit,     m_ui.endEdit,     m_ui.modesWantedEdit};
+    for (QWidget *w : conflicting)
+        w->setEnabled(!on);
+    const bool heard = !on && !m_analysed.original.empty();
+    m_ui.listenOriginalButton->setEnabled(heard);
+    m_ui.listenModelButton->setEnabled(heard);
+    // The keyboard goes from "Analyser un son…" to "Annuler" and back, not to the first field.
+    const bool keys = focusWidget() == m_ui.cancelButton;
+    m_ui.busyBar->setVisible(on);
+    m_ui.cancelButton->setVisible(on);
+    if (on)
+        m_ui.cancelButton->setFocus();
+    else if (keys)
+        m_ui.analyseButton->setFocus();
+    showPart();
+}
+
+void MMod_Dom::showPart()
+{
+    const bool running = analysing();
+    const analysis::SoundPart part = running ? m_running.part : m_analysed.part;
+    const int rate = running ? m_running.rate : m_analysed.rate;
+    if (!running && m_analysed.original.empty())
+        m_ui.partLabel->clear();
+    else
+        m_ui.partLabel->setText(
+            tr("Partie : %1 – %2 s").arg(secondsText(part.begin, rate), secondsText(part.end, rate)));
+}
+
+void MMod_Dom::cancelAnalysis()
+{
+    if (!analysing())
+        return;
+    m_work.abandon();
+    m_running = Running();
+    setAnalysing(false);
+}
+
+void MMod_Dom::analysisFinished()
+{
+    const Running running = std::move(m_running);
+    m_running = Running();
+    setAnalysing(false);
+    Measured &measured = *running.result;
+    if (measured.report.modes.empty()) {
+        const QString where = running.path.isEmpty()
+                                  ? tr("Aucun mode n'a été trouvé dans les dernières secondes de l'accordeur.")
+                                  : tr("Aucun mode n'a été trouvé dans la partie analysée du son <b>%1</b>.")
+                                        .arg(QFileInfo(running.path).fileName().toHtmlEscaped());
+        warn(QMessageBox::Warning, tr("Son non analysé"), where);
+        emit analysed();
         return;
     }
-    Analysed analysed;
-    analysed.original.assign(samples, samples + part.length());
-    analysed.rate = sound.sampleRate;
-    analysed.model = analysis::ModalAnalysis::resynthesise(report, sound.sampleRate, part.length());
-    analysed.report = std::move(report);
+    Analysed sound;
+    sound.original = std::move(measured.original);
+    sound.model = std::move(measured.model);
+    sound.rate = running.rate;
+    sound.part = running.part;
+    sound.report = std::move(measured.report);
     // The new model first: it clears what was shown of an earlier sound.
-    fillFromReport(name, analysed.report);
-    m_analysed = std::move(analysed);
+    fillFromReport(running.path, sound.report);
+    m_analysed = std::move(sound);
 
-    m_ui.partLabel->setText(tr("Partie : %1 – %2 s")
-                                .arg(secondsText(part.begin, sound.sampleRate), secondsText(part.end, sound.sampleRate)));
+    const long length = running.part.length();
+    showPart();
     const double residual = analysis::ModalAnalysis::residualDb(m_analysed.original.data(), m_analysed.model.data(),
-                                                                part.length());
+                                                                length);
     // The residual lies below the sound: its level is negative.
     m_ui.residualLabel->setText(tr("Résidu : %1 dB").arg(signedText(-residual)));
     m_ui.listenOriginalButton->setEnabled(true);
@@ -685,9 +798,8 @@ void MMod_Dom::analyseSound()
     std::vector<double> frequencies;
     for (const analysis::MeasuredMode &m : m_analysed.report.modes)
         frequencies.push_back(m.frequency);
-    m_ui.spectrumView->setSpectrum(analysis::spectrumLevels(m_analysed.original.data(), part.length(),
-                                                            sound.sampleRate, ModeSpectrumView::kFloorDb),
-                                   sound.sampleRate, std::move(frequencies));
+    m_ui.spectrumView->setSpectrum(std::move(measured.spectrum), running.rate, std::move(frequencies));
+    emit analysed();
 }
 
 void MMod_Dom::fillFromReport(const QString &path, const analysis::ModalReport &report)
@@ -703,12 +815,21 @@ void MMod_Dom::fillFromReport(const QString &path, const analysis::ModalReport &
         setCell(i, ModelDocument::Weight, Mode::text(float(m.poids)));
     }
     endFill();
-    m_ui.titleEdit->setText(QFileInfo(path).completeBaseName());
-    m_ui.descriptionEdit->setPlainText(
-        tr("Mesuré dans le son « %1 » le %2.\nFondamental : %3 Hz, la fréquence de référence du modèle ; "
-           "les fréquences des modes en sont les rapports.")
-            .arg(QFileInfo(path).fileName(), QDate::currentDate().toString(Qt::ISODate),
-                 QString::number(report.fundamental, 'f', 2)));
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    const QString fundamental = QString::number(report.fundamental, 'f', 2);
+    if (path.isEmpty()) {
+        m_ui.titleEdit->setText(tr("Son de l'accordeur"));
+        m_ui.descriptionEdit->setPlainText(
+            tr("Mesuré dans les dernières secondes entendues par l'accordeur le %1.\nFondamental : %2 Hz, la "
+               "fréquence de référence du modèle ; les fréquences des modes en sont les rapports.")
+                .arg(date, fundamental));
+    } else {
+        m_ui.titleEdit->setText(QFileInfo(path).completeBaseName());
+        m_ui.descriptionEdit->setPlainText(
+            tr("Mesuré dans le son « %1 » le %2.\nFondamental : %3 Hz, la fréquence de référence du modèle ; "
+               "les fréquences des modes en sont les rapports.")
+                .arg(QFileInfo(path).fileName(), date, fundamental));
+    }
     if (report.law.ok) {
         m_ui.externalEdit->setText(coefficientText(report.law.external));
         m_ui.hysteresisEdit->setText(coefficientText(report.law.hysteresis));

@@ -2,8 +2,11 @@
 #define MMOD_DOM_H
 
 #include "analysis/ModalAnalysis.h"
+#include "analysis/SpectrumPeaks.h"
+#include "base/BackgroundWork.h"
 #include "modal/DampingLaw.h"
 #include "modal/MMod_DomUi.h"
+#include "synth/MonoSound.h"
 #include "widgets/FilePrompt.h"
 
 #include <QDialog>
@@ -13,6 +16,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTableWidgetItem;
@@ -72,8 +76,17 @@ public:
     bool confirmClose();
     /// Closes without the question, whose answer confirmClose() has had.
     void discardAndClose();
-    /// Closing asks first when the model was modified; a cancelled question keeps it open.
+    /// Closing asks first when the model was modified; a cancelled question keeps it open. An
+    /// analysis still running is abandoned.
     void done(int r) override;
+
+    /// True from the start of an analysis ("Analyser un son…") to the moment its model is shown,
+    /// or it is abandoned ("Annuler", the window closed).
+    bool analysing() const { return m_work.running(); }
+
+signals:
+    /// An analysis has ended: its model is shown, or a box says that no mode was found.
+    void analysed();
 
 private slots:
     /// "Enregistrer": asks for a name (".par" added when missing) and writes the model; true when
@@ -92,10 +105,15 @@ private slots:
     void amortAppliquer();
     void modeleAppliquer();
     void setTypeAmort(int etat);
-    /// "Analyser un son…": asks for a WAV file, measures the modes of the part given in the
-    /// fields (by default from the attack's peak to where the sound has fallen by 60 dB) and
-    /// makes them the model, with the damping law fitted to them.
+    /// "Analyser un son…": takes a WAV file, or the last seconds the tuner heard, and measures
+    /// the modes of the part given in the fields (by default from the attack's peak to where the
+    /// sound has fallen by 60 dB) on a thread of its own; the window answers meanwhile, with what
+    /// the result replaces disabled. The result becomes the model, with the damping law fitted
+    /// to its modes (analysisFinished).
     void analyseSound();
+    /// "Annuler": the analysis running is abandoned; the model stays as it is.
+    void cancelAnalysis();
+    void analysisFinished();
     void listenToOriginal();
     void listenToModel();
     /// Each measured mode's deviation from the ratios the tuning list names.
@@ -138,7 +156,19 @@ private:
     void clearAnalysis();
     /// The part of sound the fields give, each empty one from ModalAnalysis::defaultPart.
     analysis::SoundPart partOf(const std::vector<double> &sound, int rate) const;
-    /// A new model of the modes of report, measured in the file at path.
+    /// The sound of the WAV file the prompt names, with its path; none, after a box saying why,
+    /// when the prompt is cancelled or the file refused.
+    std::optional<MonoSound> fileSound(QString *path);
+    /// The last seconds the tuner heard (MainWindow::tunerCapture); none, after a box saying why,
+    /// when no tuner is open or it has heard nothing yet.
+    std::optional<MonoSound> tunerSound();
+    /// Starts measuring part of sound, taken from the file at path (empty: the tuner's).
+    void startAnalysis(MonoSound sound, analysis::SoundPart part, const QString &path);
+    /// Disables what an analysis running would conflict with, and shows that it runs.
+    void setAnalysing(bool on);
+    /// The part label: the part of the analysis running, else the sound's last analysed, else none.
+    void showPart();
+    /// A new model of the modes of report, measured in the file at path (empty: the tuner's).
     void fillFromReport(const QString &path, const analysis::ModalReport &report);
     /// The ratios the tuning list names for n modes measured: the chosen structure's (four beyond n,
     /// so that each mode can be held to the nearest), or a tuned bar's.
@@ -169,9 +199,27 @@ private:
         std::vector<double> original;
         std::vector<double> model;
         int rate = 0;
+        analysis::SoundPart part; ///< in the sound it was taken from
         analysis::ModalReport report;
     } m_analysed;
     std::unique_ptr<SoundClip> m_clip;
+    /// What the analysis's work gives, read once it has finished.
+    struct Measured
+    {
+        analysis::ModalReport report;
+        std::vector<double> original; ///< the part analysed
+        std::vector<double> model;    ///< its resynthesis
+        analysis::SpectrumLevels spectrum;
+    };
+    /// The analysis running: where its sound came from, its part and what it will give.
+    struct Running
+    {
+        QString path; ///< empty: the tuner's last seconds
+        int rate = 0;
+        analysis::SoundPart part;
+        std::shared_ptr<Measured> result;
+    } m_running;
+    BackgroundWork m_work;
     /// The document changed since it was made, loaded or saved.
     bool m_modified = false;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -77,6 +78,11 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     analysisGroup->setObjectName(QStringLiteral("analyseGroup"));
     analyseButton = button("analyserButton", tr("Analyser un son…"), analysisGroup);
     analyseButton->setToolTip(tr("Mesurer les modes d'un son frappé enregistré (fichier WAV) et en faire le modèle"));
+    sourceCombo = new QComboBox(analysisGroup);
+    sourceCombo->setObjectName(QStringLiteral("sourceCombo"));
+    sourceCombo->addItems({tr("d'un fichier WAV"), tr("des dernières secondes de l'accordeur")});
+    sourceCombo->setToolTip(tr("Le son analysé : un fichier WAV, ou les dernières secondes que l'accordeur a "
+                               "entendues"));
     startEdit = field("debutEdit", QString(), tr("Début de la partie analysée, en secondes ; vide : au maximum de "
                                                  "l'attaque"),
                       analysisGroup);
@@ -121,15 +127,31 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     spectrumView->setObjectName(QStringLiteral("spectreView"));
     spectrumView->setToolTip(tr("Spectre de la partie analysée ; en rouge, les modes mesurés"));
 
+    busyBar = new QProgressBar(analysisGroup);
+    busyBar->setObjectName(QStringLiteral("analyseEnCoursBar"));
+    // No measure of how far the analysis has come: the bar only says that it runs.
+    busyBar->setRange(0, 0);
+    busyBar->setTextVisible(false);
+    busyBar->setToolTip(tr("Analyse en cours"));
+    cancelButton = button("annulerAnalyseButton", tr("Annuler"), analysisGroup);
+    cancelButton->setToolTip(tr("Abandonner l'analyse : le modèle reste tel qu'il est"));
+    for (QWidget *w : {static_cast<QWidget *>(busyBar), static_cast<QWidget *>(cancelButton)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+    }
+
     auto *partRow = new QHBoxLayout;
     partRow->addWidget(analyseButton);
+    partRow->addWidget(sourceCombo);
     partRow->addWidget(new QLabel(tr("Début (s)"), analysisGroup));
     partRow->addWidget(startEdit);
     partRow->addWidget(new QLabel(tr("Fin (s)"), analysisGroup));
     partRow->addWidget(endEdit);
     partRow->addWidget(new QLabel(tr("Modes voulus"), analysisGroup));
     partRow->addWidget(modesWantedEdit);
-    partRow->addWidget(partLabel, 1);
+    partRow->addStretch();
     auto *listenRow = new QHBoxLayout;
     listenRow->addWidget(listenOriginalButton);
     listenRow->addWidget(listenModelButton);
@@ -138,7 +160,10 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     auto *tuningRow = new QHBoxLayout;
     tuningRow->addWidget(new QLabel(tr("Écarts à l'accord :"), analysisGroup));
     tuningRow->addWidget(tuningCombo);
-    tuningRow->addStretch();
+    // The part analysed under the fields that give it, beside what shows that it is measured.
+    tuningRow->addWidget(partLabel, 1);
+    tuningRow->addWidget(busyBar);
+    tuningRow->addWidget(cancelButton);
     auto *rows = new QVBoxLayout;
     rows->addLayout(partRow);
     rows->addLayout(listenRow);
@@ -259,16 +284,16 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     dampingGroup->setObjectName(QStringLiteral("amortGroup"));
     externalEdit = field("externeEdit", QStringLiteral("0"),
                          tr("Amortissement externe, affecte tous les modes de façon uniforme"), dampingGroup);
-    DecimalField::bound(externalEdit, 0, DampingLaw::kMaxCoefficient[0], 3);
+    DecimalField::bound(externalEdit, 0, DampingLaw::kMaxCoefficient[0], DampingLaw::kCoefficientDecimals);
     hysteresisEdit = field("hysteresisEdit", QStringLiteral("0"),
                            tr("Amortissement par hystérésis, affecte chaque mode proportionnellement à sa fréquence"),
                            dampingGroup);
-    DecimalField::bound(hysteresisEdit, 0, DampingLaw::kMaxCoefficient[1], 3);
+    DecimalField::bound(hysteresisEdit, 0, DampingLaw::kMaxCoefficient[1], DampingLaw::kCoefficientDecimals);
     internalEdit = field("interneEdit", QStringLiteral("0"),
                          tr("Amortissement interne (visoélastique), affecte chaque mode proportionnellement au "
                             "carré de sa fréquence"),
                          dampingGroup);
-    DecimalField::bound(internalEdit, 0, DampingLaw::kMaxCoefficient[2], 3);
+    DecimalField::bound(internalEdit, 0, DampingLaw::kMaxCoefficient[2], DampingLaw::kCoefficientDecimals);
     applyButton = button("appliquerButton", tr("Appliquer"), dampingGroup);
     applyButton->setToolTip(tr("Appliquer les coefficients d'amortissement"));
     createButton = button("creerButton", tr("Créer"), creationGroup);

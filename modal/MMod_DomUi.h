@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTextEdit;
@@ -60,6 +61,9 @@ public:
     /// lie from the sound.
     QGroupBox *analysisGroup = nullptr;
     QPushButton *analyseButton = nullptr;
+    /// Where the sound comes from: a WAV file (FileSource) or the tuner's last seconds (TunerSource).
+    QComboBox *sourceCombo = nullptr;
+    enum Source { FileSource, TunerSource };
     QLineEdit *startEdit = nullptr;     ///< s; empty: from the attack's peak
     QLineEdit *endEdit = nullptr;       ///< s; empty: to where the sound has fallen by 60 dB
     QLineEdit *modesWantedEdit = nullptr; ///< the strongest modes kept; 0: all those found
@@ -71,6 +75,10 @@ public:
     QComboBox *tuningCombo = nullptr;   ///< the ratios the modes are compared with
     QListWidget *deviationsList = nullptr; ///< each mode's deviation from them, cents
     ModeSpectrumView *spectrumView = nullptr;  ///< the part analysed, its modes marked
+    /// Shown while an analysis runs, their room kept when hidden: that it is working, and the
+    /// button that abandons it.
+    QProgressBar *busyBar = nullptr;
+    QPushButton *cancelButton = nullptr;
 
     /// Pixels kept free under the picture for the percussion marker.
     static constexpr int kMarkerRoom = 12;

@@ -53,10 +53,12 @@ public:
     explicit AccordeurDlg(const QList<QAudioDeviceInfo> &entrees, QWidget *parent = nullptr);
     ~AccordeurDlg() override;
 
-    /// The last seconds captured (kHistorySeconds), which every analyser of this window fills and
-    /// the partials windows it opens read.
+    /// The last seconds captured (kHistorySeconds), which every analyser of this window fills, the
+    /// partials windows it opens read (their last 1.5 s) and the model editor analyses.
     std::shared_ptr<const SampleHistory> sampleHistory() const { return m_history; }
-    static constexpr double kHistorySeconds = 2.0;
+    /// Room for a strike, its decay, and the time to reach the model editor's "Analyser un son…"
+    /// after it.
+    static constexpr double kHistorySeconds = 5.0;
 
     /// The current analyser: replaced whenever the device or the sample rate changes.
     Analyseur *analyseur() const { return m_analyseur; }

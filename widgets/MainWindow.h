@@ -64,6 +64,11 @@ public:
     /// microphone, when not null, is what its "Entrée du micro" analyses (the tuner's capture).
     virtual void openPartials(QWidget *parent, std::shared_ptr<const SampleHistory> microphone) = 0;
 
+    /// The last seconds the tuner opened last, and still open, has captured (the model editor's
+    /// "Analyser un son…" from "les dernières secondes de l'accordeur"); null while no tuner is
+    /// open. Read on this thread, where the tuner fills it.
+    virtual std::shared_ptr<const SampleHistory> tunerCapture() const = 0;
+
 protected:
     // Tool windows never own the main window.
     ~MainWindow() = default;

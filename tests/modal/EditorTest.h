@@ -87,6 +87,8 @@ struct Editor
     QPushButton *applyButton = child<QPushButton>(&d, "appliquerButton");
     QPushButton *createButton = child<QPushButton>(&d, "creerButton");
     QPushButton *analyseButton = child<QPushButton>(&d, "analyserButton");
+    QComboBox *source = child<QComboBox>(&d, "sourceCombo");
+    QPushButton *cancelButton = child<QPushButton>(&d, "annulerAnalyseButton");
     QLineEdit *startEdit = child<QLineEdit>(&d, "debutEdit");
     QLineEdit *endEdit = child<QLineEdit>(&d, "finEdit");
     QLineEdit *modesWanted = child<QLineEdit>(&d, "modesVoulusEdit");
@@ -117,6 +119,13 @@ struct Editor
     }
 
     static void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    /// "Analyser un son…", then waits for its analysis, which runs on a thread of its own, to end.
+    void analyse()
+    {
+        click(analyseButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.analysing(), 60000);
+    }
 
     /// Types text, one key a character; accented letters as a keyboard layout that has them sends
     /// them (QTest's own keyClicks knows only ASCII).

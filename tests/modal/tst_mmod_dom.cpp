@@ -278,13 +278,15 @@ void TestMMod_Dom::fieldsTakeWhatTheyMay_data()
     QTest::newRow("point, no sign") << "pointEdit" << "-0.5" << "0.5";
     QTest::newRow("point, no letters") << "pointEdit" << "0.x5" << "0.5";
     QTest::newRow("external") << "externeEdit" << "1000" << "1000";
-    QTest::newRow("external, 3 decimals") << "externeEdit" << "2.5005" << "2.500";
+    // A law measured in a sound: four significant digits, down to 10⁻¹⁰; thirteen decimals.
+    QTest::newRow("external, 13 decimals") << "externeEdit" << "2.50000000000055" << "2.5000000000005";
+    QTest::newRow("internal, 13 decimals") << "interneEdit" << "0.00000000012345" << "0.0000000001234";
     QTest::newRow("hysteresis") << "hysteresisEdit" << "0.004" << "0.004";
     QTest::newRow("internal, no exponent") << "interneEdit" << "1e-" << "1";
     // A decimal comma is the point.
     QTest::newRow("point, a comma") << "pointEdit" << "0,45" << "0.45";
     QTest::newRow("external, a comma") << "externeEdit" << "2,5" << "2.5";
-    QTest::newRow("hysteresis, a comma, 4 decimals") << "hysteresisEdit" << "0,0045" << "0.004";
+    QTest::newRow("hysteresis, a comma, 7 decimals") << "hysteresisEdit" << "0,0006817" << "0.0006817";
 }
 
 void TestMMod_Dom::fieldsTakeWhatTheyMay()

@@ -5,6 +5,7 @@
 #include "EditorTest.h"
 
 #include "app/Diapason.h"
+#include "tuner/AccordeurDlg.h"
 #include "synth/Generator.h"
 #include "synth/Modmod.h"
 #include "tests/support/SettingsStore.h"
@@ -120,6 +121,7 @@ private slots:
     void savedFileDecays();
     void silentModelSaysSo();
     void struckBarRecipeRingsDown();
+    void tunerCaptureIsTheTunerOnTheScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -319,6 +321,40 @@ void TestModalDiapason::struckBarRecipeRingsDown()
     const double played = playedRms(bar, 440, 2);
     QVERIFY2(std::fabs(20 * std::log10(saved / played)) < 1,
              qPrintable(QStringLiteral("RMS %1 saved, %2 played").arg(saved).arg(played)));
+}
+
+// The model editor analyses the capture of the tuner opened last among those on the screen; with
+// none, or one that has heard nothing, it says so.
+void TestModalDiapason::tunerCaptureIsTheTunerOnTheScreen()
+{
+    Window f;
+    QVERIFY(!f.w.tunerCapture());
+    Editor::click(f.button("accordeurButton"));
+    Editor::click(f.button("accordeurButton"));
+    const QList<AccordeurDlg *> tuners = f.w.findChildren<AccordeurDlg *>();
+    QCOMPARE(tuners.size(), 2);
+    QVERIFY(tuners[0]->sampleHistory() != tuners[1]->sampleHistory());
+    QCOMPARE(f.w.tunerCapture(), tuners[1]->sampleHistory());
+
+    MMod_Dom *editor = f.openEditor();
+    QVERIFY(editor);
+    child<QComboBox>(editor, "sourceCombo")->setCurrentIndex(MMod_DomUi::TunerSource);
+    Editor::click(child<QPushButton>(editor, "analyserButton"));
+    QVERIFY(!editor->analysing());
+    f.messages.settle();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown.front().contains(QString::fromUtf8("L'accordeur n'a encore rien entendu")),
+             qPrintable(f.messages.shown.front()));
+
+    tuners[1]->close();
+    QCOMPARE(f.w.tunerCapture(), tuners[0]->sampleHistory());
+    tuners[0]->close();
+    QVERIFY(!f.w.tunerCapture());
+    Editor::click(child<QPushButton>(editor, "analyserButton"));
+    f.messages.settle();
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY2(f.messages.shown.back().contains(QString::fromUtf8("L'accordeur n'est pas ouvert")),
+             qPrintable(f.messages.shown.back()));
 }
 
 QTEST_MAIN(TestModalDiapason)

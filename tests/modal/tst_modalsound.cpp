@@ -155,7 +155,7 @@ void TestModalSound::analysedStrikeHeard()
     Editor e;
     e.soundAnswer = path;
     e.startEdit->setText(QStringLiteral("0"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 2);
 
     AudioRecorder recorder;

@@ -3,10 +3,12 @@
 // generated; a file the reader refuses changes nothing; the model is saved and opened again.
 
 #include "EditorTest.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/TextFit.h"
 
 #include "../analysis/TestSounds.h"
 
+#include "base/BackgroundWork.h"
 #include "modal/DampingLaw.h"
 #include "modal/ModelDocument.h"
 #include "modal/PhysicalModel.h"
@@ -16,10 +18,13 @@
 #include "synth/MonoSound.h"
 #include "synth/Sample16.h"
 #include "synth/WavFile.h"
+#include "tuner/SampleHistory.h"
 
 #include <QDate>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -118,6 +123,14 @@ private slots:
     void anotherModelClearsTheAnalysis();
     void textsFit_data();
     void textsFit();
+    void windowAnswersDuringAnalysis();
+    void cancelled();
+    void closedDuringAnalysis_data();
+    void closedDuringAnalysis();
+    void tunerSource_data();
+    void tunerSource();
+    void measuredCoefficientsEdited_data();
+    void measuredCoefficientsEdited();
 
 private:
     /// The standard strike of four modes, written once.
@@ -149,7 +162,7 @@ void TestStrikeAnalysis::controls()
     QCOMPARE(e.modesWanted->text(), QStringLiteral("0"));
     QVERIFY(e.startEdit->text().isEmpty() && e.endEdit->text().isEmpty());
     QVERIFY(!e.listenOriginalButton->isEnabled() && !e.listenModelButton->isEnabled());
-    Editor::click(e.analyseButton); // the prompt answers nothing: cancelled
+    e.analyse(); // the prompt answers nothing: cancelled
     QCOMPARE(e.prompts.size(), 1);
     QVERIFY(e.prompts.front().startsWith(utf8s("Analyser un son|./sounds/|")));
     QVERIFY(e.prompts.front().contains(QStringLiteral("*.wav")));
@@ -183,7 +196,7 @@ void TestStrikeAnalysis::analysedStrike()
     e.endEdit->setText(end);
     e.modesWanted->setText(wanted);
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     e.messages.settle();
     QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
     QVERIFY(e.d.document());
@@ -283,7 +296,7 @@ void TestStrikeAnalysis::refusedFiles()
     e.startEdit->setText(start);
     e.endEdit->setText(end);
     e.soundAnswer = path;
-    Editor::click(e.analyseButton);
+    e.analyse();
     e.messages.settle();
     QCOMPARE(e.messages.shown.size(), 1);
     const QString shown = e.messages.shown.front();
@@ -323,7 +336,7 @@ void TestStrikeAnalysis::modifiedModelAsks()
     QVERIFY(e.d.isModified());
     e.messages.questionAnswer = QMessageBox::StandardButton(answer);
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     e.messages.settle();
     QCOMPARE(e.messages.questions, QStringList{utf8s("Le modèle a été modifié|Remplacer sans enregistrer ?")});
     QCOMPARE(e.table->rowCount(), replaced ? 4 : 2);
@@ -339,7 +352,7 @@ void TestStrikeAnalysis::savedAndOpenedAgain()
     {
         Editor e;
         e.soundAnswer = m_strike;
-        Editor::click(e.analyseButton);
+        e.analyse();
         QCOMPARE(e.table->rowCount(), 4);
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
@@ -407,7 +420,7 @@ void TestStrikeAnalysis::deviations()
     Editor e;
     e.soundAnswer = path;
     e.startEdit->setText(QStringLiteral("0"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 3);
     e.structure->setCurrentIndex(structure);
     e.tuning->setCurrentIndex(tuning);
@@ -440,7 +453,7 @@ void TestStrikeAnalysis::spectrum()
     QVERIFY(view->isEmpty());
     e.soundAnswer = m_strike;
     e.startEdit->setText(QStringLiteral("0"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 4);
     QVERIFY(!view->isEmpty());
     QCOMPARE(view->modes().size(), size_t(4));
@@ -472,7 +485,7 @@ void TestStrikeAnalysis::spectrum()
 
     // A sound refused afterwards leaves the drawing of the last one.
     e.soundAnswer = m_dir.filePath(QStringLiteral("absent.wav"));
-    Editor::click(e.analyseButton);
+    e.analyse();
     QVERIFY(!view->isEmpty());
 }
 
@@ -501,7 +514,7 @@ void TestStrikeAnalysis::anotherModelClearsTheAnalysis()
     auto *list = child<QListWidget>(&e.d, "ecartsList");
     auto *view = child<ModeSpectrumView>(&e.d, "spectreView");
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 4);
     QVERIFY(e.listenModelButton->isEnabled() && list->count() == 4 && !view->isEmpty() &&
             !e.residualLabel->text().isEmpty());
@@ -535,7 +548,7 @@ void TestStrikeAnalysis::textsFit()
     QTest::qWait(20);
     const QHash<const QWidget *, QRect> before = zibtest::geometries(&e.d);
     e.soundAnswer = m_strike;
-    Editor::click(e.analyseButton);
+    e.analyse();
     QCOMPARE(e.table->rowCount(), 4);
     QTest::qWait(20);
     const QStringList moved = zibtest::movedWidgets(before, zibtest::geometries(&e.d));
@@ -555,6 +568,260 @@ void TestStrikeAnalysis::textsFit()
     QTest::qWait(20);
     const QStringList cut = zibtest::cutTexts(&e.d);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+}
+
+namespace {
+
+/// What an analysis running disables: what its result replaces, and what would start another
+/// analysis or replace the model meanwhile.
+QList<QWidget *> disabledDuringAnalysis(const Editor &e)
+{
+    return {e.analyseButton, e.source,      e.openButton,     e.newButton,      e.saveButton,
+            e.createButton,  e.applyButton, e.table,          e.titleEdit,      e.externalEdit,
+            e.startEdit,     e.endEdit,     e.modesWanted,    e.listenOriginalButton, e.listenModelButton};
+}
+
+QStringList enabledOf(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *w : widgets)
+        if (w->isEnabled())
+            names << w->objectName();
+    return names;
+}
+
+} // namespace
+
+// The analysis runs aside: the window's events go on (a timer of the window ticks all along),
+// it shows that it works, and what would conflict with the result is disabled until it comes;
+// then everything is as before, the listening buttons enabled.
+void TestStrikeAnalysis::windowAnswersDuringAnalysis()
+{
+    // Eight seconds, the part analysed whole: long enough to tell a window that waits.
+    const QString path = m_dir.filePath(QStringLiteral("longue.wav"));
+    writeWav(path, zibtest::renderSound(m_components, 44100, 8, 60, 11));
+    Editor e;
+    auto *busy = child<QProgressBar>(&e.d, "analyseEnCoursBar");
+    QVERIFY(!busy->isVisible() && !e.cancelButton->isVisible());
+    e.soundAnswer = path;
+    e.startEdit->setText(QStringLiteral("0"));
+    e.endEdit->setText(QStringLiteral("8"));
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    QElapsedTimer clock;
+    clock.start();
+    Editor::click(e.analyseButton);
+    const qint64 clickMs = clock.elapsed();
+    QVERIFY(e.d.analysing());
+    QCOMPARE(e.table->rowCount(), 0);
+    QVERIFY(busy->isVisible() && e.cancelButton->isVisible() && e.cancelButton->isEnabled());
+    QCOMPARE(e.d.focusWidget(), e.cancelButton);
+    QCOMPARE(e.cancelButton->text(), QStringLiteral("Annuler"));
+    const QStringList enabled = enabledOf(disabledDuringAnalysis(e));
+    QVERIFY2(enabled.isEmpty(), qPrintable(enabled.join(QLatin1String(", "))));
+    QSignalSpy analysed(&e.d, &MMod_Dom::analysed);
+    QVERIFY(analysed.wait(60000));
+    const qint64 analysisMs = clock.elapsed();
+    timer.stop();
+    QVERIFY(!e.d.analysing());
+    QVERIFY(e.table->rowCount() >= 4);
+    // The click came back at once; the timer ticked through the analysis, a tick in 100 ms at
+    // least on a busy machine (a window that waited ticked once, at its end).
+    QVERIFY2(clickMs < 200, qPrintable(QString::number(clickMs)));
+    QVERIFY2(ticks >= 3 && ticks >= analysisMs / 100,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(analysisMs)));
+    QVERIFY(!busy->isVisible() && !e.cancelButton->isVisible());
+    QList<QWidget *> after = disabledDuringAnalysis(e);
+    after.removeOne(e.applyButton); // enabled as ever, inside its group
+    QCOMPARE(enabledOf(after).size(), after.size());
+}
+
+// "Annuler" abandons the analysis: the model, its table and the part shown stay as they were,
+// the window is as before the click, and the result, when it comes, is dropped.
+void TestStrikeAnalysis::cancelled()
+{
+    Editor e;
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    const QStringList before{e.cell(0, 0), e.cell(1, 0), e.cell(2, 0), e.titleEdit->text(), e.externalEdit->text()};
+    e.soundAnswer = m_strike;
+    Editor::click(e.analyseButton);
+    QVERIFY(e.d.analysing());
+    QSignalSpy analysed(&e.d, &MMod_Dom::analysed);
+    Editor::click(e.cancelButton);
+    QVERIFY(!e.d.analysing());
+    QVERIFY(!e.cancelButton->isVisible());
+    QVERIFY(e.analyseButton->isEnabled() && e.table->isEnabled() && e.openButton->isEnabled());
+    QVERIFY(!e.listenModelButton->isEnabled());
+    QVERIFY(e.partLabel->text().isEmpty());
+    // The keys stay on the analysis: "Annuler" had them, "Analyser un son…" takes them back.
+    QCOMPARE(e.d.focusWidget(), e.analyseButton);
+    // The abandoned work ends unseen.
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundWork::abandonedRunning(), 0, 60000);
+    QTest::qWait(20);
+    QCOMPARE(analysed.count(), 0);
+    QCOMPARE(e.table->rowCount(), 3);
+    QCOMPARE((QStringList{e.cell(0, 0), e.cell(1, 0), e.cell(2, 0), e.titleEdit->text(), e.externalEdit->text()}),
+             before);
+    QVERIFY(!e.d.isModified());
+    e.messages.settle();
+    QVERIFY(e.messages.shown.isEmpty());
+
+    // Another analysis then runs to its end.
+    e.analyse();
+    QCOMPARE(e.table->rowCount(), 4);
+}
+
+void TestStrikeAnalysis::closedDuringAnalysis_data()
+{
+    QTest::addColumn<bool>("deleted"); // the editor deleted, not only closed
+    QTest::addColumn<int>("delayMs");  // from the click to the close
+
+    // The strike takes some tens of milliseconds to analyse.
+    for (int delay : {0, 2, 5, 10, 20}) {
+        QTest::addRow("closed after %d ms", delay) << false << delay;
+        QTest::addRow("deleted after %d ms", delay) << true << delay;
+    }
+}
+
+// Closing the window during an analysis abandons it: no crash, nothing left once the work ends
+// (the sanitized build checks the leaks), and a closed window shows no result when shown again.
+void TestStrikeAnalysis::closedDuringAnalysis()
+{
+    QFETCH(bool, deleted);
+    QFETCH(int, delayMs);
+    auto e = std::make_unique<Editor>();
+    e->soundAnswer = m_strike;
+    Editor::click(e->analyseButton);
+    QVERIFY(e->d.analysing());
+    QTest::qWait(delayMs);
+    // The analysis may have ended meanwhile, as it may for a user.
+    const bool closedWhileRunning = e->d.analysing();
+    if (deleted) {
+        e.reset();
+    } else {
+        e->d.close();
+        QVERIFY(!e->d.isVisible());
+        QVERIFY(!e->d.analysing());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BackgroundWork::abandonedRunning(), 0, 60000);
+    QTest::qWait(20);
+    if (!deleted) {
+        QCOMPARE(e->table->rowCount(), closedWhileRunning ? 0 : 4);
+        QCOMPARE(e->d.document() != nullptr, !closedWhileRunning);
+        e->d.show();
+        QVERIFY(e->analyseButton->isEnabled() && !e->cancelButton->isVisible());
+    }
+}
+
+void TestStrikeAnalysis::tunerSource_data()
+{
+    QTest::addColumn<int>("heard"); // -1: no tuner open; samples of the strike it heard
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no tuner open") << -1 << utf8s("L'accordeur n'est pas ouvert");
+    QTest::newRow("the tuner heard nothing") << 0 << utf8s("L'accordeur n'a encore rien entendu");
+    QTest::newRow("a strike heard") << 66150 << QString();
+}
+
+// "des dernières secondes de l'accordeur" analyses what the tuner captured, without a prompt;
+// without a tuner, or before it heard anything, a message says so and nothing changes.
+void TestStrikeAnalysis::tunerSource()
+{
+    QFETCH(int, heard);
+    QFETCH(QString, message);
+    FakeMainWindow main;
+    auto capture = std::make_shared<SampleHistory>(2.0);
+    capture->setRate(44100);
+    if (heard >= 0)
+        main.capture = capture;
+    // What the tuner's analyser appends: silence, then the strike from its first sample.
+    const std::vector<float> silence(size_t(0.3 * 44100), 0.0f);
+    const zibtest::TestSound sound = strike({1, 2.5, 4, 6.25});
+    std::vector<float> samples(sound.samples.begin(), sound.samples.begin() + heard * (heard > 0));
+    if (heard > 0)
+        capture->append(silence.data(), long(silence.size()));
+    capture->append(samples.data(), long(samples.size()));
+
+    Editor e(&main);
+    e.create(9, QStringLiteral("3"), QStringLiteral("0.3"));
+    e.source->setCurrentIndex(MMod_DomUi::TunerSource);
+    QCOMPARE(e.source->currentText(), utf8s("des dernières secondes de l'accordeur"));
+    e.analyse();
+    e.messages.settle();
+    QVERIFY(e.prompts.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(e.messages.shown.size(), 1);
+        QVERIFY2(e.messages.shown.front().startsWith(utf8s("Son non analysé|") + message),
+                 qPrintable(e.messages.shown.front()));
+        QCOMPARE(e.table->rowCount(), 3);
+        QVERIFY(!e.d.isModified());
+        return;
+    }
+    QVERIFY2(e.messages.shown.isEmpty(), qPrintable(e.messages.shown.join(QLatin1Char('\n'))));
+    QCOMPARE(e.table->rowCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Sinusoid &c = sound.components[size_t(i)];
+        const double ratio = c.frequency / sound.components.front().frequency;
+        QVERIFY2(std::fabs(e.cell(i, 0).toDouble() / ratio - 1) < 5e-4, qPrintable(e.cell(i, 0)));
+        QVERIFY2(std::fabs(e.cell(i, 1).toDouble() / c.damping - 1) < 0.05, qPrintable(e.cell(i, 1)));
+    }
+    QCOMPARE(e.titleEdit->text(), utf8s("Son de l'accordeur"));
+    QVERIFY2(e.description->toPlainText().startsWith(utf8s("Mesuré dans les dernières secondes entendues par "
+                                                           "l'accordeur")),
+             qPrintable(e.description->toPlainText()));
+    QVERIFY(e.description->toPlainText().contains(QStringLiteral("440.0")));
+    QVERIFY(e.listenOriginalButton->isEnabled());
+    QVERIFY(e.d.isModified());
+}
+
+void TestStrikeAnalysis::measuredCoefficientsEdited_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("coefficient"); // its index in the bank's law
+    QTest::addColumn<bool>("fine");       // the generated law gives it more than three decimals (10⁻⁶)
+
+    QTest::newRow("external") << "externeEdit" << 0 << false;
+    QTest::newRow("hysteresis") << "hysteresisEdit" << 1 << false; // 0.002
+    QTest::newRow("internal") << "interneEdit" << 2 << true;
+}
+
+// A coefficient the analysis wrote, however many its decimals (0.0000009987), is edited
+// key by key: its last digit erased and another typed, or the whole of it typed again with
+// another last digit, the field holds what was typed and the model selected damps with it.
+void TestStrikeAnalysis::measuredCoefficientsEdited()
+{
+    QFETCH(QString, field);
+    QFETCH(int, coefficient);
+    QFETCH(bool, fine);
+    Editor e;
+    e.soundAnswer = m_strike;
+    e.analyse();
+    QCOMPARE(e.table->rowCount(), 4);
+    auto *edit = child<QLineEdit>(&e.d, qPrintable(field));
+    const QString measured = edit->text();
+    const int point = measured.indexOf(QLatin1Char('.'));
+    QCOMPARE(point >= 0 && measured.size() - point - 1 > 3, fine);
+    const QChar last = measured.back() == QLatin1Char('7') ? QLatin1Char('3') : QLatin1Char('7');
+    const QString typed = measured.chopped(1) + last;
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), measured.chopped(1));
+    QTest::keyClick(edit, last.toLatin1());
+    QCOMPARE(edit->text(), typed);
+    Editor::click(e.selectButton);
+    QVERIFY(e.d.modmod());
+    QCOMPARE(e.d.modmod()->coeffs.value(coefficient), typed.toFloat());
+
+    // Typed again from an empty field, through values of fewer decimals.
+    Editor::type(edit, measured);
+    QCOMPARE(edit->text(), measured);
+    Editor::click(e.selectButton);
+    QCOMPARE(e.d.modmod()->coeffs.value(coefficient), measured.toFloat());
 }
 
 QTEST_MAIN(TestStrikeAnalysis)

@@ -27,6 +27,7 @@ public:
     QList<int> melodySizes;
     QList<QWidget *> partialsParents; ///< every openPartials
     QList<const SampleHistory *> microphones; ///< and what each was given to analyse live
+    std::shared_ptr<const SampleHistory> capture; ///< the open tuner's capture, or none
 
     float frequency1() const override { return f1; }
     void setFrequency1(double hz) override
@@ -61,6 +62,7 @@ public:
         partialsParents << parent;
         microphones << microphone.get();
     }
+    std::shared_ptr<const SampleHistory> tunerCapture() const override { return capture; }
 };
 
 #endif
