@@ -7,8 +7,7 @@
 // within 2 cents in the worst frame and 0.05 cent in the median, on the same moments of the note
 // (the middle of the frames), at N = 4096 and 8192. A method that switches between the lines of a
 // modulated spectrum, or between the octaves, fails it: a violin's E5, whose vibrato spreads its
-// upper partials over a dozen bins, still does at N = 8192 (an expected failure, until its
-// readings keep to the copies').
+// upper partials over a dozen bins, read 15 cents apart from its copies at N = 8192.
 
 #include "pitch/Pitch.h"
 #include "synth/WavReader.h"
@@ -163,10 +162,6 @@ void TestRealNotes::shiftedCopies()
     }
     QVERIFY(errors.size() >= 40);
     const double worst = *std::max_element(errors.begin(), errors.end());
-    // The violin's E5 swings ±15 cents at N = 8192: the fits of its upper partials, which its vibrato
-    // spreads over a dozen bins, settle on one line of their spectrum in a frame and on another in the
-    // frame of a copy (the period of the first stage keeps to 1 cent between them).
-    QEXPECT_FAIL("violin-E5-vibrato, N=8192", "the fit of a moving pitch follows the lines of a vibrato", Abort);
     QVERIFY2(worst <= 2.0, qPrintable(QStringLiteral("worst %1 cents").arg(worst)));
     QVERIFY2(median(errors) <= 0.05, qPrintable(QStringLiteral("median %1 cents").arg(median(errors))));
 }
