@@ -90,12 +90,13 @@ void HarmonicFit::prepare(int nbPoints)
         m_shiftSin[m] = std::sin(kPi * m / nbPoints);
         m_shiftCos[m] = std::cos(kPi * m / nbPoints);
     }
+    // cos(mθ) from cos θ by Chebyshev's polynomials: one cosine a sample (the fit of a moving
+    // pitch prepares a new length for nearly every buffer).
+    static_assert(kTerms == 4, "the window's terms up to cos 3θ");
     const double centre = 0.5 * (nbPoints - 1);
     for (int j = 0; j < nbPoints; ++j) {
-        double w = 0.0;
-        for (int m = 0; m < kTerms; ++m)
-            w += m_terms[m] * std::cos(2.0 * kPi * m * (j - centre) / nbPoints);
-        m_window[j] = w;
+        const double c = std::cos(2.0 * kPi * (j - centre) / nbPoints);
+        m_window[j] = m_terms[0] + m_terms[1] * c + m_terms[2] * (2.0 * c * c - 1.0) + m_terms[3] * c * (4.0 * c * c - 3.0);
     }
 }
 
