@@ -319,7 +319,8 @@ double PreciseDetector::movingPitch(double start, double b, bool fromPeriod, int
     }
     // kSubWindows fits across the span, each short enough for a vibrato to leave its partials one
     // peak, their mean weighted by a Hann window.
-    const int partials = std::min(m_fit.harmonics(), subSpacing >= kFundamentalSubBins ? 1 : int(kMovingHarmonics));
+    const bool alone = subSpacing >= kFundamentalSubBins && fundamentalStands(startFrequency);
+    const int partials = std::min(m_fit.harmonics(), alone ? 1 : int(kMovingHarmonics));
     const int length = 2 * int(std::lround(0.5 * span / kSubWindowShare));
     const double hop = double(span - length) / (kSubWindows - 1);
     const double reach = partials * reachBins(startFrequency, kSubWindowCents, length, fech);
@@ -339,6 +340,18 @@ double PreciseDetector::movingPitch(double start, double b, bool fromPeriod, int
     // The sub-windows' errors taken as independent, though each overlaps its neighbours by half.
     *variance = variances / (weights * weights);
     return sum / weights;
+}
+
+bool PreciseDetector::fundamentalStands(double fundamental) const
+{
+    double strongest = 0.0;
+    double first = 0.0;
+    for (const SpectralPeak &peak : m_peaks.peaks()) {
+        strongest = std::max(strongest, peak.amplitude);
+        if (std::fabs(peak.frequency - fundamental) < 0.25 * fundamental)
+            first = std::max(first, peak.amplitude);
+    }
+    return first >= kWeakFundamental * strongest;
 }
 
 double PreciseDetector::reachBins(double frequency, double cents, int length, int fech)

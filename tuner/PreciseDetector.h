@@ -118,8 +118,11 @@ public:
     static constexpr double kLeastSubBins = 10.0;  ///< bins of a sub-window between harmonics, for the sub-windows
     static constexpr double kFundamentalSubBins = 20.0; ///< and for the fundamental alone in each
     static constexpr double kSubWindowCents = 50.0; ///< how far each may move from the period
-    static constexpr double kSteadyScore = 15.0; ///< standard deviations: the steady fit stands
-    static constexpr double kMovingScore = 30.0; ///< the fit of a moving pitch replaces it
+    /// The fundamental alone only when its peak stands at this share of the strongest's height or
+    /// more (20 dB below it): a missing or faint one is the noise's.
+    static constexpr double kWeakFundamental = 0.1;
+    static constexpr double kSteadyScore = 8.0; ///< standard deviations: the steady fit stands
+    static constexpr double kMovingScore = 16.0; ///< the fit of a moving pitch replaces it
     static constexpr double kLeastBins = 6.0;    ///< harmonics closer: the steady fit only
     static constexpr double kBinsRamp = 4.0;     ///< bins from the steady fit to the blend
 
@@ -176,6 +179,9 @@ private:
     /// with the inharmonicity b held; 0 when a fit fails. *variance: its variance in white noise
     /// of noiseVariance per sample, (radians per sample)².
     double movingPitch(double start, double b, bool fromPeriod, int fech, double noiseVariance, double *variance);
+    /// Whether the peaks of the spectrum hold the fundamental (Hz) at kWeakFundamental of the
+    /// strongest's height or more.
+    bool fundamentalStands(double fundamental) const;
     /// Bins of a length of samples that move a frequency (Hz) by that many cents.
     static double reachBins(double frequency, double cents, int length, int fech);
 
