@@ -79,9 +79,13 @@ void HarmonicFit::prepare(int nbPoints)
     if (nbPoints == m_nbPoints)
         return;
     m_nbPoints = nbPoints;
-    m_jx.resize(nbPoints);
-    m_wx.resize(nbPoints);
-    m_window.resize(nbPoints);
+    // The arrays only grow: a length that changes from one buffer to the next allocates nothing.
+    if (nbPoints > m_capacity) {
+        m_capacity = nbPoints;
+        m_jx.resize(nbPoints);
+        m_wx.resize(nbPoints);
+        m_window.resize(nbPoints);
+    }
     // The 4-term Blackman–Harris window about the centre, w(t) = Σ c_m·cos(2πmt/N): its products
     // with the model's columns are sums of shifted Dirichlet kernels.
     const double blackmanHarris[kTerms] = {0.35875, 0.48829, 0.14128, 0.01168};
@@ -106,6 +110,7 @@ void HarmonicFit::release()
     m_wx.resize(0);
     m_window.resize(0);
     m_nbPoints = 0;
+    m_capacity = 0;
 }
 
 HarmonicFit::Kernel HarmonicFit::kernel(double theta) const
