@@ -79,9 +79,13 @@ void HarmonicFit::prepare(int nbPoints)
     if (nbPoints == m_nbPoints)
         return;
     m_nbPoints = nbPoints;
-    m_jx.resize(nbPoints);
-    m_wx.resize(nbPoints);
-    m_window.resize(nbPoints);
+    // The arrays only grow: a length that changes from one buffer to the next allocates nothing.
+    if (nbPoints > m_capacity) {
+        m_capacity = nbPoints;
+        m_jx.resize(nbPoints);
+        m_wx.resize(nbPoints);
+        m_window.resize(nbPoints);
+    }
     // The 4-term Blackman–Harris window about the centre, w(t) = Σ c_m·cos(2πmt/N): its products
     // with the model's columns are sums of shifted Dirichlet kernels.
     const double blackmanHarris[kTerms] = {0.35875, 0.48829, 0.14128, 0.01168};
@@ -90,12 +94,13 @@ void HarmonicFit::prepare(int nbPoints)
         m_shiftSin[m] = std::sin(kPi * m / nbPoints);
         m_shiftCos[m] = std::cos(kPi * m / nbPoints);
     }
+    // cos(mθ) from cos θ by Chebyshev's polynomials: one cosine a sample (the fit of a moving
+    // pitch prepares a new length for nearly every buffer).
+    static_assert(kTerms == 4, "the window's terms up to cos 3θ");
     const double centre = 0.5 * (nbPoints - 1);
     for (int j = 0; j < nbPoints; ++j) {
-        double w = 0.0;
-        for (int m = 0; m < kTerms; ++m)
-            w += m_terms[m] * std::cos(2.0 * kPi * m * (j - centre) / nbPoints);
-        m_window[j] = w;
+        const double c = std::cos(2.0 * kPi * (j - centre) / nbPoints);
+        m_window[j] = m_terms[0] + m_terms[1] * c + m_terms[2] * (2.0 * c * c - 1.0) + m_terms[3] * c * (4.0 * c * c - 3.0);
     }
 }
 
@@ -105,6 +110,7 @@ void HarmonicFit::release()
     m_wx.resize(0);
     m_window.resize(0);
     m_nbPoints = 0;
+    m_capacity = 0;
 }
 
 HarmonicFit::Kernel HarmonicFit::kernel(double theta) const

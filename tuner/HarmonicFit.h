@@ -47,7 +47,8 @@ public:
     HarmonicFit(const HarmonicFit &) = delete;
     HarmonicFit &operator=(const HarmonicFit &) = delete;
 
-    /// Work arrays for nbPoints samples (2 … 8192); cheap when nbPoints has not changed.
+    /// Work arrays for nbPoints samples (2 … 8192, even); cheap when nbPoints has not changed, and
+    /// allocates nothing when it does not exceed the largest nbPoints prepared since release().
     void prepare(int nbPoints);
     void release();
 
@@ -113,6 +114,7 @@ private:
     static double mostInharmonicity(int harmonics);
 
     int m_nbPoints = 0;
+    int m_capacity = 0; ///< samples the work arrays hold, nbPoints or more
     fft::Table<double> m_jx;     ///< j·w[j]·x[j]
     fft::Table<double> m_wx;     ///< w[j]·x[j]
     fft::Table<double> m_window; ///< w[j]

@@ -43,7 +43,10 @@ double peakHeight(double y1, double y2, double y3)
 
 } // namespace
 
-PreciseDetector::PreciseDetector() : m_moving(HarmonicFit::Weighting::BlackmanHarris) {}
+PreciseDetector::PreciseDetector()
+    : m_moving(HarmonicFit::Weighting::BlackmanHarris), m_sub(HarmonicFit::Weighting::BlackmanHarris)
+{
+}
 
 PreciseDetector::~PreciseDetector() = default;
 
@@ -79,6 +82,7 @@ void PreciseDetector::release()
     m_peaks.release();
     m_fit.release();
     m_moving.release();
+    m_sub.release();
     m_nbPoints = 0;
 }
 
@@ -272,13 +276,85 @@ double PreciseDetector::fundamental(double fc, int fech)
     const double spacing = smoothStep((omega / toOmega / binWidth - kLeastBins) / kBinsRamp);
     if (!(spacing > 0.0))
         return steady;
-    const int partials = std::min(m_fit.harmonics(), int(kMovingHarmonics));
-    if (!m_moving.fit(x, omega, kept, partials, false, false, kMovingReach))
-        return steady;
-    const double moving = m_moving.omega0() * std::sqrt(1.0 + kept) / toOmega;
+    // From the period's frequency when it stands for the fundamental decided (a vibrato hardly
+    // moves it), from the steady fit otherwise.
+    const double periodOmega = fc * toOmega / std::sqrt(1.0 + kept);
+    const bool fromPeriod = std::fabs(pitch::octavesOfRatio(periodOmega / omega)) < 1.0 / 24.0;
     const double noiseVariance = m_peaks.medianPower() / (std::log(2.0) * m_peaks.windowPower());
-    const double sigma = std::sqrt(m_fit.omega0Variance(noiseVariance) * (1.0 + kept)) / toOmega;
+    double movingVariance = 0.0;
+    const double moving = movingPitch(fromPeriod ? periodOmega : omega, kept, fromPeriod, fech, noiseVariance,
+                                      &movingVariance) * std::sqrt(1.0 + kept) / toOmega;
+    if (!(moving > 0.0))
+        return steady;
+    // The difference's standard deviation: both fits' in the noise.
+    const double sigma = std::sqrt((m_fit.omega0Variance(noiseVariance) + movingVariance) * (1.0 + kept)) / toOmega;
     const double z = std::fabs(moving - steady) / std::max(sigma, 1e-300);
     const double blend = spacing * smoothStep((z - kSteadyScore) / (kMovingScore - kSteadyScore));
     return steady + blend * (moving - steady);
+}
+
+int PreciseDetector::movingSpan(double periodFrequency) const
+{
+    const double octaves = std::log2(periodFrequency / kSpanBoundary);
+    const double share = std::pow(2.0, -(octaves - std::floor(octaves)));
+    return std::min(m_nbPoints, 2 * int(std::lround(0.5 * m_nbPoints * share)));
+}
+
+double PreciseDetector::movingPitch(double start, double b, bool fromPeriod, int fech, double noiseVariance,
+                                    double *variance)
+{
+    const int n = m_nbPoints;
+    const double *x = m_x.data();
+    const double startFrequency = start * fech / (2.0 * kPi);
+    const int span = movingSpan(startFrequency);
+    // The bins of a sub-window between two harmonics: fixed within each octave of the span.
+    const double subSpacing = startFrequency * span / fech / kSubWindowShare;
+    if (!fromPeriod || subSpacing < kLeastSubBins) {
+        // The two lowest partials over the whole buffer, within kMovingReach bins of the start.
+        const int partials = std::min(m_fit.harmonics(), int(kMovingHarmonics));
+        if (!m_moving.fit(x, start, b, partials, false, false, kMovingReach))
+            return 0.0;
+        *variance = m_moving.omega0Variance(noiseVariance);
+        return m_moving.omega0();
+    }
+    // kSubWindows fits across the span, each short enough for a vibrato to leave its partials one
+    // peak, their mean weighted by a Hann window.
+    const bool alone = subSpacing >= kFundamentalSubBins && fundamentalStands(startFrequency);
+    const int partials = std::min(m_fit.harmonics(), alone ? 1 : int(kMovingHarmonics));
+    const int length = 2 * int(std::lround(0.5 * span / kSubWindowShare));
+    const double hop = double(span - length) / (kSubWindows - 1);
+    const double reach = partials * reachBins(startFrequency, kSubWindowCents, length, fech);
+    m_sub.prepare(length);
+    double sum = 0.0;
+    double variances = 0.0;
+    double weights = 0.0;
+    for (int k = 0; k < kSubWindows; ++k) {
+        const int first = int(std::lround(0.5 * (n - span) + k * hop));
+        if (!m_sub.fit(x + first, start, b, partials, false, false, reach))
+            return 0.0;
+        const double weight = 0.5 - 0.5 * std::cos(2.0 * kPi * (k + 1) / (kSubWindows + 1));
+        sum += weight * m_sub.omega0();
+        variances += weight * weight * m_sub.omega0Variance(noiseVariance);
+        weights += weight;
+    }
+    // The sub-windows' errors taken as independent, though each overlaps its neighbours by half.
+    *variance = variances / (weights * weights);
+    return sum / weights;
+}
+
+bool PreciseDetector::fundamentalStands(double fundamental) const
+{
+    double strongest = 0.0;
+    double first = 0.0;
+    for (const SpectralPeak &peak : m_peaks.peaks()) {
+        strongest = std::max(strongest, peak.amplitude);
+        if (std::fabs(peak.frequency - fundamental) < 0.25 * fundamental)
+            first = std::max(first, peak.amplitude);
+    }
+    return first >= kWeakFundamental * strongest;
+}
+
+double PreciseDetector::reachBins(double frequency, double cents, int length, int fech)
+{
+    return frequency * (pitch::ratioOfCents(cents) - 1.0) * length / fech;
 }

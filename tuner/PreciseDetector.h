@@ -53,26 +53,42 @@
 ///    vibrato, a bow's or a voice's wavering, a chorus of voices): a steady sinusoid fitted to an
 ///    upper partial that a vibrato spreads over several bins settles on one line or another of
 ///    its spectrum, and the buffer's ends weigh as much as its middle, so that the reading follows
-///    the sound's edges. The first kMovingHarmonics partials are therefore fitted again with their
-///    squared errors weighted by a Blackman–Harris window (the pitch about the middle of the
-///    buffer, from the partials a vibrato spreads the least), from the steady fit and within
-///    kMovingReach bins of it, and the two fits are compared as Hausman compares an efficient
-///    estimate with a robust one (J. A. Hausman, Econometrica 46(6), 1251–1271, 1978): their
-///    difference over the steady fit's standard deviation in the noise of the spectrum (its
-///    median power) stays within a few units for a steady sound, and reaches
-///    hundreds when the pitch moves. The reading is the steady fit up to kSteadyScore standard
-///    deviations, the windowed one from kMovingScore, a smooth blend between; the windowed fit
-///    needs the harmonics kLeastBins apart or more (blended in over kBinsRamp more bins), and holds
-///    the B of the steady fit.
+///    the sound's edges. The pitch about the middle of the buffer is therefore fitted again, the
+///    squared errors weighted by a Blackman–Harris window, from the period's frequency (which a
+///    vibrato hardly moves: stage 1 sums the products of every lag over the buffer) when it
+///    stands for the fundamental decided, from the steady fit otherwise:
+///    - when the harmonics lie kLeastSubBins bins of a sub-window apart or more, by kSubWindows
+///      fits across a span of the buffer's middle that holds a fixed number of periods, between
+///      N/2 and N samples (the number halving where the period's frequency crosses a quarter tone
+///      below an A, kSpanBoundary), each over a kSubWindowShare-th of the span: the fundamental
+///      alone (the two lowest partials below kFundamentalSubBins, where a weak fundamental
+///      misleads), within kSubWindowCents of the period, the readings averaged with the weights
+///      of a Hann window. A sub-window is short enough for a vibrato to leave its partial one
+///      peak, where over the whole buffer a wide vibrato's fundamental shows two, one at each end
+///      of its swing, and the fit took one or the other; and a note and the same note played
+///      faster by a ratio give readings in that ratio, where a span of samples would hold more
+///      of the faster note's vibrato (at N = 8192 a violin's E5 and its copies shifted by sox
+///      read their shift within 0.85 cent in every frame and 0.004 cent in the median, where the
+///      lines of its vibrato that the fit took put up to 14 cents between them);
+///    - otherwise (a low note) by the fit of the kMovingHarmonics lowest partials over the whole
+///      buffer, within kMovingReach bins of the start.
+///    The two fits are compared as Hausman compares an efficient estimate with a robust one
+///    (J. A. Hausman, Econometrica 46(6), 1251–1271, 1978): their difference over its standard
+///    deviation in the noise of the spectrum (its median power) stays within a few units for a
+///    steady sound, and reaches hundreds when the pitch moves. The reading is the steady fit up
+///    to kSteadyScore standard deviations, the windowed one from kMovingScore, a smooth blend
+///    between; the windowed fit needs the harmonics kLeastBins apart or more (blended in over
+///    kBinsRamp more bins), and holds the B of the steady fit.
 ///
 /// Range: periods of kHighestFrequency … kLowestFrequency Hz, and at most 2N/3 samples (so that
 /// the overlap keeps a third of the buffer): see lowestFrequency() and highestFrequency().
 /// No pitch (0 Hz): silence, a constant, a highest key maximum below kClarity (noise, or no
 /// periodicity), or a period outside the range.
 ///
-/// Cost, N = 8192: three transforms of 2N points, a few dozen passes over the peaks, and a dozen
-/// Gauss–Newton steps of N samples by up to 12 partials: about half a millisecond on a generated
-/// tone, up to about a millisecond on a rich real note (bench_pitch, bench_realnotes).
+/// Cost, N = 8192: three transforms of 2N points, a few dozen passes over the peaks, a dozen
+/// Gauss–Newton steps of N samples by up to 12 partials, and the few steps of the fits of a
+/// moving pitch: about half a millisecond on a generated tone, 0.8 ms in the median on a real
+/// note and 1.1 ms in the 95th percentile (bench_pitch, bench_realnotes).
 ///
 /// Every window type of the tuner gives the same result: the method brings its own window.
 class PreciseDetector
@@ -93,8 +109,20 @@ public:
     static constexpr double kStiffScore = 6.0;    ///< B at or above this many: kept in full
     static constexpr int kMovingHarmonics = 2;   ///< partials of the fit of a moving pitch
     static constexpr double kMovingReach = 1.0;  ///< bins (at its highest partial) it may move from the steady fit
-    static constexpr double kSteadyScore = 15.0; ///< standard deviations: the steady fit stands
-    static constexpr double kMovingScore = 30.0; ///< the fit of a moving pitch replaces it
+    /// Hz: the span of the sub-windows is N where the period's frequency is this times a power of
+    /// two, and shrinks in proportion to the period up to the next one (a quarter tone below an A
+    /// of 440 Hz: between two notes of the tempered scale).
+    static constexpr double kSpanBoundary = 427.47;
+    static constexpr int kSubWindows = 5;          ///< fits across the span
+    static constexpr double kSubWindowShare = 3.0; ///< the span over the length of each
+    static constexpr double kLeastSubBins = 10.0;  ///< bins of a sub-window between harmonics, for the sub-windows
+    static constexpr double kFundamentalSubBins = 20.0; ///< and for the fundamental alone in each
+    static constexpr double kSubWindowCents = 50.0; ///< how far each may move from the period
+    /// The fundamental alone only when its peak stands at this share of the strongest's height or
+    /// more (20 dB below it): a missing or faint one is the noise's.
+    static constexpr double kWeakFundamental = 0.1;
+    static constexpr double kSteadyScore = 8.0; ///< standard deviations: the steady fit stands
+    static constexpr double kMovingScore = 16.0; ///< the fit of a moving pitch replaces it
     static constexpr double kLeastBins = 6.0;    ///< harmonics closer: the steady fit only
     static constexpr double kBinsRamp = 4.0;     ///< bins from the steady fit to the blend
 
@@ -142,6 +170,20 @@ private:
     double period(int fech);
     /// Stages 2 and 3 from the period's frequency fc (Hz): the reading, Hz.
     double fundamental(double fc, int fech);
+    /// Samples (even, N/2 … N) of the span of the sub-windows, about the middle of the buffer,
+    /// for a period of that frequency (Hz): proportional to the period between two frequencies
+    /// kSpanBoundary·2^k.
+    int movingSpan(double periodFrequency) const;
+    /// Stage 4's fundamental about the middle of the buffer, radians per sample, from start
+    /// (radians per sample: the period's fundamental when fromPeriod, the steady fit's otherwise)
+    /// with the inharmonicity b held; 0 when a fit fails. *variance: its variance in white noise
+    /// of noiseVariance per sample, (radians per sample)².
+    double movingPitch(double start, double b, bool fromPeriod, int fech, double noiseVariance, double *variance);
+    /// Whether the peaks of the spectrum hold the fundamental (Hz) at kWeakFundamental of the
+    /// strongest's height or more.
+    bool fundamentalStands(double fundamental) const;
+    /// Bins of a length of samples that move a frequency (Hz) by that many cents.
+    static double reachBins(double frequency, double cents, int length, int fech);
 
     int m_nbPoints = 0;
     double m_clarity = 0.0;
@@ -155,7 +197,8 @@ private:
     std::unique_ptr<fft::RealFft<double>> m_fftDouble; ///< 2N points
     SpectralPeaks m_peaks;
     HarmonicFit m_fit;    ///< the steady fit
-    HarmonicFit m_moving; ///< the fit of a pitch that moves
+    HarmonicFit m_moving; ///< the fit of a pitch that moves, over the buffer
+    HarmonicFit m_sub;    ///< and over each sub-window
 };
 
 #endif

@@ -6,7 +6,8 @@
 // quality) move every partial by that ratio, so that each frame's reading must move by it too —
 // within 2 cents in the worst frame and 0.05 cent in the median, on the same moments of the note
 // (the middle of the frames), at N = 4096 and 8192. A method that switches between the lines of a
-// modulated spectrum, or between the octaves, fails it.
+// modulated spectrum, or between the octaves, fails it: a violin's E5, whose vibrato spreads its
+// upper partials over a dozen bins, read 15 cents apart from its copies at N = 8192.
 
 #include "pitch/Pitch.h"
 #include "synth/WavReader.h"
@@ -120,7 +121,7 @@ void TestRealNotes::shiftedCopies_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("n");
-    for (const char *name : {"nylon-guitar-E2", "steel-guitar-A2", "violin-D4-vibrato", "piano-E2"})
+    for (const char *name : {"nylon-guitar-E2", "steel-guitar-A2", "violin-D4-vibrato", "piano-E2", "violin-E5-vibrato"})
         for (int n : {4096, 8192})
             QTest::addRow("%s, N=%d", name, n) << QString::fromLatin1(name) << n;
 }
