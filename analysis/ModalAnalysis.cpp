@@ -189,7 +189,7 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;
-    const std::vector<SpectrumPeak> peaks = strikePeaks(x, part.length(), rate, floorDb + 10);
+    const std::vector<SpectrumPeak> peaks = strikePeaks(x, part.length(), rate, floorDb);
     if (peaks.empty())
         return report;
     const BandSignals bands(x, part.length(), rate);

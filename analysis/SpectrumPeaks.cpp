@@ -43,8 +43,12 @@ std::vector<double> hannPower(const double *samples, long n, long length)
 
 /// The shortest start of a part whose spectrum strikePeaks looks at, s.
 constexpr double kShortestLook = 0.05;
-/// Within this many bins of a short window around a known peak lie its side lobes.
+/// Within this many bins of a short window's peak lie its side lobes, kSideLobeDb below it at
+/// least (Hann's first is 31 dB down, and they fall to −70 dB within ten bins); a peak within
+/// kKnownBins of one already found is that one.
 constexpr double kSideLobeBins = 10.0;
+constexpr double kSideLobeDb = 30.0;
+constexpr double kKnownBins = 2.0;
 /// How far below its strongest peak a short look at the start of a strike is read: what dies away
 /// fast and matters to the sound stands out there.
 constexpr double kShortLookDb = 50.0;
@@ -100,11 +104,15 @@ std::vector<SpectrumPeak> strikePeaks(const double *x, long n, double rate, doub
     std::vector<SpectrumPeak> peaks = spectrumPeaks(x, n, rate, floorDb);
     for (long length = n / 4; length >= long(kShortestLook * rate); length /= 4) {
         const double bin = rate / double(length);
-        for (SpectrumPeak p : spectrumPeaks(x, length, rate, kShortLookDb)) {
+        const std::vector<SpectrumPeak> look = spectrumPeaks(x, length, rate, kShortLookDb);
+        for (SpectrumPeak p : look) {
             const bool known = std::any_of(peaks.begin(), peaks.end(), [&](const SpectrumPeak &q) {
-                return std::fabs(q.frequency - p.frequency) < std::max(q.width, kSideLobeBins * bin);
+                return std::fabs(q.frequency - p.frequency) < std::max(q.width, kKnownBins * bin);
             });
-            if (known)
+            const bool sideLobe = std::any_of(look.begin(), look.end(), [&](const SpectrumPeak &q) {
+                return q.levelDb >= p.levelDb + kSideLobeDb && std::fabs(q.frequency - p.frequency) < kSideLobeBins * bin;
+            });
+            if (known || sideLobe)
                 continue;
             // Its width as the whole part's window would show it: the short window's own width
             // (Hann's, 1.44 bins at −3 dB) taken off, the whole part's put on.

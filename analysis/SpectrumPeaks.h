@@ -25,9 +25,10 @@ std::vector<SpectrumPeak> spectrumPeaks(const double *samples, long n, double ra
 /// The peaks of a struck sound's spectrum: those of spectrumPeaks over the whole part, then those
 /// of its first quarter, sixteenth, … down to 50 ms, that lie far from every peak before. A Hann
 /// window over the whole part weighs its middle, where a mode that dies away fast has long gone;
-/// the first moments show it (a kalimba's 7.7 kHz mode, 40 dB down, had no peak of its own). Near
-/// a known peak a short window shows that peak's side lobes (Hann's fall to −70 dB within ten
-/// bins), not modes. A peak of a short window has the width the whole part's would give it.
+/// the first moments show it (a kalimba's 7.7 kHz mode, 40 dB down, had no peak of its own). A
+/// short window's peak 30 dB or more under another within ten of its bins is that one's side lobe
+/// (Hann's fall to −70 dB within ten bins), not a mode. A peak of a short window has the width the
+/// whole part's would give it.
 std::vector<SpectrumPeak> strikePeaks(const double *samples, long n, double rate, double floorDb);
 
 /// The magnitude spectrum of a sound for drawing: bin k at k·binHz, from 0 to rate/2, in dB below
