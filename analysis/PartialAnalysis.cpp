@@ -238,9 +238,11 @@ std::vector<Partial> partialsOfAStrike(const double *x, long n, double rate, dou
     return partials;
 }
 
-void fillDeviations(PartialReport &report)
+/// The levels, the fundamental, and the deviations from the harmonic series and, for a string
+/// (a stiff one makes sense of its partials' numbers only), from the fitted stiff string and B.
+void fillDeviations(PartialReport &report, bool aString)
 {
-    const StiffFit fit = fitStiffString(report.partials);
+    const StiffFit fit = aString ? fitStiffString(report.partials) : StiffFit();
     if (fit.ok) {
         report.stiffF0 = fit.f0;
         report.b = fit.b;
@@ -291,7 +293,7 @@ PartialReport PartialAnalysis::analyse(const double *samples, long n, double rat
                                                : partialsOfAString(x, part.length(), rate, floorDb, maxPartials, expectedFundamental);
     if (report.partials.empty())
         return report;
-    fillDeviations(report);
+    fillDeviations(report, tracking == StiffStringTracking);
     deviationsFrom(report, TargetSeries::harmonic());
     return report;
 }

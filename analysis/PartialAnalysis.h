@@ -41,7 +41,8 @@ struct PartialReport
     double fundamental = 0; ///< Hz, partial 1 as measured (or as the fit puts it when it is missing); 0: none found
     std::vector<Partial> partials; ///< by increasing number
     /// The stiff string f_k = k·f0·√(1 + B·k²) fitted to the partials by weighted least squares
-    /// (weights from each frequency's deviation); NaN with fewer than three partials.
+    /// (weights from each frequency's deviation); NaN with fewer than three partials, and for a
+    /// strike (PeakTracking), whose modes' ranks are no harmonic numbers.
     double stiffF0 = kNotMeasured;
     double b = kNotMeasured;
     double bDeviation = kNotMeasured; ///< standard deviation of B

@@ -163,6 +163,8 @@ void TestPartialAnalysis::realMarimbaAgainstItsTuning()
     analysis.tracking = PartialAnalysis::PeakTracking;
     PartialReport r = analysis.analyse(x, n, sound->sampleRate, PartialAnalysis::defaultPart(x, n, sound->sampleRate));
     QVERIFY2(std::fabs(pitch::centsBetween(261.63, r.fundamental)) < 5, qPrintable(QString::number(r.fundamental)));
+    // Its modes' ranks are no harmonic numbers: no stiff string is fitted to them.
+    QVERIFY(std::isnan(r.b) && std::isnan(r.partials[1].centsStiff));
     PartialAnalysis::deviationsFrom(r, TargetSeries::marimba());
     const auto near = [&](double ratio) -> const Partial * {
         for (const Partial &p : r.partials)
