@@ -46,8 +46,11 @@ Matrix rotation(const Matrix &w, int p, double *error)
     const Matrix up = w.block(1, 0, rows - 1, p);
     const Matrix phi = down.colPivHouseholderQr().solve(up);
     if (error) {
+        // ‖E‖₂ from the largest eigenvalue of the p × p matrix EᴴE: the same number as E's largest
+        // singular value, without a singular value decomposition of the tall E.
         const Matrix e = up - down * phi;
-        *error = Eigen::JacobiSVD<Matrix>(e).singularValues()(0);
+        const Matrix gram = e.adjoint() * e;
+        *error = std::sqrt(std::max(0.0, Eigen::SelfAdjointEigenSolver<Matrix>(gram, Eigen::EigenvaluesOnly).eigenvalues().maxCoeff()));
     }
     return phi;
 }

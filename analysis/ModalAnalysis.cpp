@@ -20,6 +20,7 @@ constexpr double kLowestMode = 20.0; ///< Hz
 /// A mode's estimate, from the band of the strongest peak that saw it, is replaced by a later
 /// band's only when that one is this much more precise.
 constexpr double kBetterEstimate = 0.25;
+constexpr double kSecondLookDb = 40.0;
 
 /// Two estimates of one mode: closer than their deviations allow, or than the mode's own width
 /// (α/2π either side), where no fit over a band shaped for another peak tells two apart.
@@ -169,6 +170,54 @@ void fitAmplitudesTogether(const double *x, long n, double rate, std::vector<Dam
     }
 }
 
+/// The modes a first look missed, on what the modes found leave of the part: a weak mode that
+/// dies away fast lies under the side lobes of a strong one beside it, in every window; once the
+/// strong one is taken away it has a peak of its own. Only what stands within kSecondLookDb of the
+/// strongest mode, above the lowest mode within kReferenceDb of it and apart from every mode found,
+/// is taken: what a real strike leaves beside its modes (its mallet's thump, the recording's room,
+/// its modes' departures from a pure decay) is no mode of the structure.
+void lookAgainUnderTheModesFound(const double *x, long n, double rate, std::vector<DampedComponent> &found)
+{
+    fitAmplitudesTogether(x, n, rate, found);
+    double strongest = 0;
+    for (const DampedComponent &c : found)
+        strongest = std::max(strongest, c.amplitude);
+    double lowest = HUGE_VAL;
+    for (const DampedComponent &c : found)
+        if (c.amplitude >= strongest * std::pow(10.0, -ModalAnalysis::kReferenceDb / 20.0))
+            lowest = std::min(lowest, c.frequency);
+    std::vector<double> rest(x, x + n);
+    for (const DampedComponent &c : found) {
+        const std::complex<double> step = std::exp(std::complex<double>(-c.damping, 2 * M_PI * c.frequency) / rate);
+        std::complex<double> z;
+        for (long i = 0; i < n; ++i) {
+            // The power renewed now and then, so that its rounding does not build up.
+            if ((i & 4095) == 0)
+                z = std::polar(c.amplitude * std::exp(-c.damping * double(i) / rate), c.phase + 2 * M_PI * c.frequency * double(i) / rate);
+            rest[std::size_t(i)] -= z.real();
+            z *= step;
+        }
+    }
+    // The modes missed die away fast: the first quarter of the part shows them.
+    const std::vector<SpectrumPeak> peaks = strikePeaks(rest.data(), n / 4, rate, kSecondLookDb);
+    if (peaks.empty())
+        return;
+    const BandSignals bands(rest.data(), n, rate);
+    const double least = strongest * std::pow(10.0, -kSecondLookDb / 20.0);
+    // What a mode found leaves within its width (α/π Hz) is the part of it that no exponential
+    // decay explains (a recording's modes are not quite that), not another mode.
+    const auto apart = [&](const DampedComponent &c) {
+        return std::none_of(found.begin(), found.end(), [&](const DampedComponent &f) {
+            return std::fabs(c.frequency - f.frequency) < (c.damping + f.damping) / M_PI;
+        });
+    };
+    std::vector<DampedComponent> more;
+    for (const DampedComponent &c : componentsOfPeaks(bands, peaks))
+        if (c.amplitude >= least && c.frequency > lowest && apart(c))
+            more.push_back(c);
+    found.insert(found.end(), more.begin(), more.end());
+}
+
 } // namespace
 
 SoundPart ModalAnalysis::defaultPart(const double *samples, long n, double rate)
@@ -196,6 +245,7 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     std::vector<DampedComponent> found = componentsOfPeaks(bands, peaks);
     if (found.empty())
         return report;
+    lookAgainUnderTheModesFound(x, part.length(), rate, found);
 
     std::sort(found.begin(), found.end(),
               [](const DampedComponent &a, const DampedComponent &b) { return a.amplitude > b.amplitude; });
@@ -218,8 +268,9 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     std::sort(found.begin(), found.end(),
               [](const DampedComponent &a, const DampedComponent &b) { return a.frequency < b.frequency; });
     const double faintest = strongest * std::pow(10.0, -kReferenceDb / 20.0);
-    found.erase(found.begin(), std::find_if(found.begin(), found.end(),
-                                            [&](const DampedComponent &c) { return c.amplitude >= faintest; }));
+    found.erase(found.begin(), std::find_if(found.begin(), found.end(), [&](const DampedComponent &c) {
+                    return c.amplitude >= faintest && M_PI * c.frequency >= kLeastQ * c.damping;
+                }));
 
     fitAmplitudesTogether(x, part.length(), rate, found);
     double loudestFound = 0;

@@ -71,6 +71,10 @@ public:
     /// down, under a glockenspiel's C5 that stands 26 dB down), and would make every ratio of the
     /// model wrong; it is left out.
     static constexpr double kReferenceDb = 30;
+    /// And it rings: its quality factor Q = πf/α is at least this. A mallet's thump under a
+    /// recorded xylophone's C5 (34, 47 and 87 Hz, 25 dB down, Q 2 to 4) dies within a cycle or two;
+    /// a bar's modes ring for tens of cycles or more.
+    static constexpr double kLeastQ = 5;
 
     ModalReport analyse(const double *samples, long n, double rate, SoundPart part) const;
     ModalReport analyse(const float *samples, long n, double rate, SoundPart part) const;

@@ -144,6 +144,76 @@ BENCHMARK(BM_ModalDecays)->Iterations(1)->Unit(benchmark::kMillisecond);
 ZIB_FIGURE("generated strikes, modes found by both: median |damping error|", "BM_ModalDecays/iterations:1", "%",
            "median", "FFT peak -3 dB width", "BM_ModalDecays/iterations:1", "plainMedian");
 
+// Generated strikes of 12 to 40 modes over five octaves (fixed seeds), every mode above −40 dB of
+// the strongest held to the targets: found, its frequency within 0.1 cent, its T60 within 5 %, its
+// weight within 1 dB; and the modes found above −40 dB that are none of the sound's. Beside them,
+// the FFT peaks: the peak nearest each mode (within 10 cents), π × its −3 dB width for the damping.
+static void BM_ModalTargets(benchmark::State &state)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    double total = 0, found = 0, inCents = 0, inT60 = 0, inWeight = 0, spurious = 0;
+    double plainFound = 0, plainCents = 0, plainT60 = 0;
+    for (auto _ : state) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            const TestSound s = modalSound(8 + 4 * int(seed), 150.0 + 40 * seed, 44100, 2.0, seed);
+            const long n = long(s.samples.size());
+            const ModalReport r = ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n});
+            const std::vector<SpectrumPeak> peaks = spectrumPeaks(s.samples.data(), n, s.rate, 70);
+            double strongest = 0;
+            for (const Sinusoid &c : s.components)
+                strongest = std::max(strongest, std::fabs(c.amplitude));
+            std::vector<bool> matched(r.modes.size(), false);
+            for (const Sinusoid &c : s.components) {
+                if (std::fabs(c.amplitude) < 0.01 * strongest)
+                    continue;
+                ++total;
+                int best = -1;
+                for (std::size_t i = 0; i < r.modes.size(); ++i)
+                    if (std::fabs(pitch::centsBetween(c.frequency, r.modes[i].frequency)) < 10 &&
+                        (best < 0 || std::fabs(r.modes[i].frequency - c.frequency) < std::fabs(r.modes[std::size_t(best)].frequency - c.frequency)))
+                        best = int(i);
+                if (best >= 0) {
+                    const MeasuredMode &m = r.modes[std::size_t(best)];
+                    matched[std::size_t(best)] = true;
+                    ++found;
+                    inCents += std::fabs(pitch::centsBetween(c.frequency, m.frequency)) < 0.1;
+                    inT60 += std::fabs(m.damping / c.damping - 1) < 0.05;
+                    inWeight += std::fabs(20 * std::log10(std::fabs(m.amplitude / c.amplitude))) < 1;
+                }
+                const SpectrumPeak *p = nullptr;
+                for (const SpectrumPeak &q : peaks)
+                    if (std::fabs(pitch::centsBetween(c.frequency, q.frequency)) < 10 &&
+                        (!p || std::fabs(q.frequency - c.frequency) < std::fabs(p->frequency - c.frequency)))
+                        p = &q;
+                if (p) {
+                    ++plainFound;
+                    plainCents += std::fabs(pitch::centsBetween(c.frequency, p->frequency)) < 0.1;
+                    plainT60 += std::fabs(M_PI * p->width / c.damping - 1) < 0.05;
+                }
+            }
+            for (std::size_t i = 0; i < r.modes.size(); ++i)
+                spurious += !matched[i] && r.modes[i].levelDb > -40;
+        }
+    }
+    state.counters["found"] = 100 * found / total;
+    state.counters["cents"] = 100 * inCents / total;
+    state.counters["t60"] = 100 * inT60 / total;
+    state.counters["weight"] = 100 * inWeight / total;
+    state.counters["spurious"] = spurious;
+    state.counters["plainFound"] = 100 * plainFound / total;
+    state.counters["plainCents"] = 100 * plainCents / total;
+    state.counters["plainT60"] = 100 * plainT60 / total;
+}
+BENCHMARK(BM_ModalTargets)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZIB_FIGURE("generated strikes (12-40 modes), modes above -40 dB found", "BM_ModalTargets/iterations:1", "%", "found",
+           "FFT peaks", "BM_ModalTargets/iterations:1", "plainFound");
+ZIB_FIGURE("generated strikes, modes above -40 dB within 0.1 cent", "BM_ModalTargets/iterations:1", "%", "cents",
+           "FFT peaks", "BM_ModalTargets/iterations:1", "plainCents");
+ZIB_FIGURE("generated strikes, modes above -40 dB with T60 within 5 %", "BM_ModalTargets/iterations:1", "%", "t60",
+           "FFT peak -3 dB width", "BM_ModalTargets/iterations:1", "plainT60");
+ZIB_FIGURE("generated strikes, modes above -40 dB with weight within 1 dB", "BM_ModalTargets/iterations:1", "%", "weight");
+ZIB_FIGURE("generated strikes, spurious modes above -40 dB", "BM_ModalTargets/iterations:1", "modes", "spurious");
+
 static void BM_PartialsOf3s(benchmark::State &state)
 {
     const TestSound s = stiffString(65.41, 1e-4, 44100, 3.0, 20.0, 11);

@@ -119,6 +119,13 @@ void TestModalAnalysis::faintModeUnderTheLowest()
     const TestSound t = renderSound({{120, 2, 0.05, 0}, {400, 2, 1, 0}}, 44100, 2.0, 70, 7);
     const ModalReport q = ModalAnalysis().analyse(t.samples.data(), long(t.samples.size()), t.rate, {0, long(t.samples.size())});
     QVERIFY2(std::fabs(q.fundamental - 120) < 0.01, qPrintable(QString::number(q.fundamental)));
+
+    // A mallet's thump, 20 dB down but dying within a cycle or two (Q = πf/α of 2 to 3), is no mode
+    // either: a recorded xylophone's C5 took its 34 Hz for the model's reference.
+    const TestSound u = renderSound({{34, 46, 0.1, 0}, {47, 41, 0.1, 0}, {507, 13, 1, 0}, {1530, 20, 0.3, 0}},
+                                    44100, 1.0, 70, 7);
+    const ModalReport v = ModalAnalysis().analyse(u.samples.data(), long(u.samples.size()), u.rate, {0, long(u.samples.size())});
+    QVERIFY2(std::fabs(v.fundamental - 507) < 0.01, qPrintable(QString::number(v.fundamental)));
 }
 
 void TestModalAnalysis::dampingLaw()
@@ -223,8 +230,8 @@ void TestModalAnalysis::realStrikes_data()
 // A real strike becomes a model whose resynthesis lies 10 dB or more below it over its first
 // second (the glockenspiel's lay 6.6 dB below, the bells' 3 dB: each band's amplitudes were set as
 // if alone). Its copy resampled 3.7 cents up (sox, every partial moved by that ratio) gives the
-// same model: each mode within 25 dB of the strongest again, 3.7 cents up within 0.1 cent, its
-// damping within 5 %. The bells' modes come in clusters closer than the part resolves, which
+// same model: each mode within 25 dB of the strongest, apart from the others and precise enough
+// again, 3.7 cents up within 0.1 cent, its damping within 5 %. The bells' modes come in clusters closer than the part resolves, which
 // the copy may split otherwise: their model is held to its residual only.
 void TestModalAnalysis::realStrikes()
 {
@@ -263,6 +270,15 @@ void TestModalAnalysis::realStrikes()
     int compared = 0;
     for (const MeasuredMode &mode : r.modes) {
         if (mode.levelDb < -25)
+            continue;
+        // Two modes closer than their widths (α/π Hz each) are one peak, which either can take
+        // the whole of or share: how it splits is no property of the strike.
+        const bool resolved = std::none_of(r.modes.begin(), r.modes.end(), [&](const MeasuredMode &other) {
+            return &other != &mode && std::fabs(other.frequency - mode.frequency) < (other.damping + mode.damping) / M_PI;
+        });
+        // And as in the generated strikes, a frequency whose deviation is above 0.03 cent is not
+        // held to 0.1 cent.
+        if (!resolved || mode.frequencyDeviation > 0.03 / 1731.2 * mode.frequency)
             continue;
         ++compared;
         const MeasuredMode *again = nearest(s, mode.frequency * pitch::ratioOfCents(3.7));
