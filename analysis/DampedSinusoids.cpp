@@ -66,17 +66,17 @@ double sumOfPowers(double r2, int n, int power)
 /// Σ|y[m] − Σ_k a_k·z_k^m|² over the samples.
 double misfit(const Complex *y, int n, double rate, const std::vector<Exponential> &components)
 {
-    std::vector<Complex> z, power;
+    std::vector<Complex> z, terms; // terms[k] = a_k·z_k^m
     for (const Exponential &e : components) {
         z.push_back(std::exp(Complex(-e.damping, 2 * M_PI * e.frequency) / rate));
-        power.push_back(e.amplitude);
+        terms.push_back(e.amplitude);
     }
     double sum = 0;
     for (int m = 0; m < n; ++m) {
         Complex model = 0;
         for (std::size_t k = 0; k < z.size(); ++k) {
-            model += power[k];
-            power[k] *= z[k];
+            model += terms[k];
+            terms[k] *= z[k];
         }
         sum += std::norm(y[m] - model);
     }

@@ -112,6 +112,13 @@ double findFundamental(const std::vector<SpectrumPeak> &peaks, double nyquist)
     return best;
 }
 
+/// A damping (s⁻¹) as the table shows it: when it stands 3 of its deviations above none, else not
+/// measured.
+double shownDamping(double damping, double deviation)
+{
+    return damping > 3 * deviation && damping > 0.01 ? damping : kNotMeasured;
+}
+
 /// Partial `number` measured on the band around centre, no wider than maxRate (Hz): its strongest
 /// component, and a second one of at least a tenth of its amplitude as a beating pair. A component
 /// counts when its energy stands minSignalToNoise above the band's noise.
@@ -144,8 +151,7 @@ bool measurePartial(const BandSignals &bands, double centre, double maxRate, dou
     partial->frequency = main.frequency;
     partial->amplitude = main.amplitude;
     partial->frequencyDeviation = main.frequencyDeviation;
-    const bool decays = main.damping > 3 * main.dampingDeviation && main.damping > 0.01;
-    partial->damping = decays ? main.damping : kNotMeasured;
+    partial->damping = shownDamping(main.damping, main.dampingDeviation);
     for (std::size_t i = 1; i < found.size(); ++i) {
         const DampedComponent &other = found[i];
         if (other.amplitude >= 0.1 * main.amplitude && other.signalToNoise >= 100 &&
@@ -232,7 +238,7 @@ std::vector<Partial> partialsOfAStrike(const double *x, long n, double rate, dou
         p.frequency = m.frequency;
         p.amplitude = std::fabs(m.amplitude);
         p.frequencyDeviation = m.frequencyDeviation;
-        p.damping = m.damping > 3 * m.dampingDeviation && m.damping > 0.01 ? m.damping : kNotMeasured;
+        p.damping = shownDamping(m.damping, m.dampingDeviation);
         partials.push_back(p);
     }
     return partials;
