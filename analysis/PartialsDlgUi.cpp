@@ -2,6 +2,7 @@
 
 #include "analysis/SpectrumView.h"
 #include "analysis/WaveformView.h"
+#include "widgets/DialogKeys.h"
 #include "widgets/FontRefit.h"
 
 #include <QCheckBox>
@@ -19,14 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *label(const char *name, QWidget *parent)
 {
@@ -99,7 +92,7 @@ void PartialsDlgUi::setupUi(QDialog *dialog)
 
 void PartialsDlgUi::createWidgets(QDialog *dialog)
 {
-    openButton = button(tr("Ouvrir un son…"), "ouvrirButton", dialog);
+    openButton = plainButton(tr("Ouvrir un son…"), "ouvrirButton", dialog);
     openButton->setToolTip(tr("Ouvrir un fichier WAV et en analyser les partiels"));
     fileLabel = label("fichierLabel", dialog);
     fileLabel->setText(tr("Aucun son ouvert"));
@@ -155,11 +148,11 @@ void PartialsDlgUi::createWidgets(QDialog *dialog)
     spectrum = new SpectrumView(dialog);
     spectrum->setObjectName(QStringLiteral("spectre"));
 
-    copyButton = button(tr("Copier"), "copierButton", dialog);
+    copyButton = plainButton(tr("Copier"), "copierButton", dialog);
     copyButton->setToolTip(tr("Copier le tableau des partiels en CSV"));
-    csvButton = button(tr("Enregistrer CSV…"), "csvButton", dialog);
+    csvButton = plainButton(tr("Enregistrer CSV…"), "csvButton", dialog);
     csvButton->setToolTip(tr("Enregistrer le tableau des partiels dans un fichier CSV pour un tableur"));
-    closeButton = button(tr("Fermer"), "fermerButton", dialog);
+    closeButton = plainButton(tr("Fermer"), "fermerButton", dialog);
 }
 
 void PartialsDlgUi::layOut(QDialog *dialog)

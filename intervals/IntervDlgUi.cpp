@@ -38,14 +38,6 @@ const char *const kShippedHeaders[] = {"Tempérament mésotonique au quart de co
                                        "Tradition occidentale (Mersenne, 1636)",
                                        "Francesco Antonio Vallotti (vers 1750)"};
 
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 /// Size of a rich text laid out within width pixels (no limit when width is 0) in the font of w.
 QSize richTextSize(const QWidget *w, const QString &html, int width)
 {
@@ -150,35 +142,35 @@ QString IntervDlgUi::periodText(double cents)
 
 void IntervDlgUi::setupUi(QDialog *dialog)
 {
-    nouveauButton = button(tr("Nouveau"), "nouveauButton", dialog);
+    nouveauButton = plainButton(tr("Nouveau"), "nouveauButton", dialog);
     nouveauButton->setToolTip(tr("Créer une nouvelle liste à partir d'une liste vide"));
-    ouvrirButton = button(tr("Ouvrir"), "ouvrirButton", dialog);
+    ouvrirButton = plainButton(tr("Ouvrir"), "ouvrirButton", dialog);
     ouvrirButton->setToolTip(tr("Charger une nouvelle liste à partir d'un fichier"));
-    enregistrerButton = button(tr("Enregistrer"), "enregistrerButton", dialog);
+    enregistrerButton = plainButton(tr("Enregistrer"), "enregistrerButton", dialog);
     enregistrerButton->setToolTip(tr("Enregistrer la liste dans un fichier"));
     giveFileKeys(nouveauButton, ouvrirButton, enregistrerButton);
-    importerButton = button(tr("Importer…"), "importerButton", dialog);
+    importerButton = plainButton(tr("Importer…"), "importerButton", dialog);
     importerButton->setToolTip(tr("Importer une gamme Scala (.scl), ou la référence d'un clavier Scala (.kbm) "
                                   "comme Fréquence 1"));
-    exporterButton = button(tr("Exporter…"), "exporterButton", dialog);
+    exporterButton = plainButton(tr("Exporter…"), "exporterButton", dialog);
     exporterButton->setToolTip(tr("Exporter la liste en gamme Scala (.scl), avec un clavier (.kbm) qui la joue "
                                   "à Fréquence 1 depuis la note MIDI 60"));
-    fermerButton = button(tr("Fermer"), "fermerButton", dialog);
-    ajouterButton = button(tr("Ajouter"), "ajouterButton", dialog);
+    fermerButton = plainButton(tr("Fermer"), "fermerButton", dialog);
+    ajouterButton = plainButton(tr("Ajouter"), "ajouterButton", dialog);
     ajouterButton->setEnabled(false);
     ajouterButton->setToolTip(tr("Ajouter l'intervalle courant à la liste"));
-    supprimerButton = button(tr("Supprimer"), "supprimerButton", dialog);
+    supprimerButton = plainButton(tr("Supprimer"), "supprimerButton", dialog);
     supprimerButton->setEnabled(false);
     supprimerButton->setToolTip(tr("Supprimer l'intervalle courant"));
-    jouerListeButton = button(tr("Jouer Liste"), "jouerListeButton", dialog);
+    jouerListeButton = plainButton(tr("Jouer Liste"), "jouerListeButton", dialog);
     jouerListeButton->setEnabled(false);
-    melodieButton = button(tr("Mélodie"), "melodieButton", dialog);
+    melodieButton = plainButton(tr("Mélodie"), "melodieButton", dialog);
     melodieButton->setEnabled(false);
     melodieButton->setToolTip(tr("Jouer un fragment mélodique"));
-    calculerButton = button(tr("Calculer"), "calculerButton", dialog);
+    calculerButton = plainButton(tr("Calculer"), "calculerButton", dialog);
     setLeastWidth(calculerButton, 90);
     calculerButton->setToolTip(tr("Calculer l'écart à la justesse losqu'on transpose l'intervalle courant"));
-    tableauButton = button(tr("Tableau"), "tableauButton", dialog);
+    tableauButton = plainButton(tr("Tableau"), "tableauButton", dialog);
     tableauButton->setToolTip(tr("Les quintes, quartes, tierces et sixtes de chaque degré : écart au pur et "
                                  "battements"));
 

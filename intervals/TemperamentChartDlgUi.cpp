@@ -1,6 +1,7 @@
 #include "intervals/TemperamentChartDlgUi.h"
 
 #include "intervals/TemperamentChart.h"
+#include "widgets/DialogKeys.h"
 #include "widgets/FontRefit.h"
 
 #include <QDialog>
@@ -12,18 +13,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 QString TemperamentChartDlgUi::frequencyText(double hz)
 {
@@ -66,13 +55,13 @@ void TemperamentChartDlgUi::setupUi(QDialog *dialog)
     });
     table->setMinimumSize(480, 300);
 
-    actualiserButton = button(tr("Actualiser"), "actualiserButton", dialog);
+    actualiserButton = plainButton(tr("Actualiser"), "actualiserButton", dialog);
     actualiserButton->setToolTip(tr("Refaire le tableau avec la liste et la Fréquence 1 actuelles"));
-    copierButton = button(tr("Copier"), "copierButton", dialog);
+    copierButton = plainButton(tr("Copier"), "copierButton", dialog);
     copierButton->setToolTip(tr("Copier le tableau en texte, colonnes séparées par des tabulations"));
-    csvButton = button(tr("Enregistrer CSV…"), "csvButton", dialog);
+    csvButton = plainButton(tr("Enregistrer CSV…"), "csvButton", dialog);
     csvButton->setToolTip(tr("Enregistrer le tableau dans un fichier CSV pour un tableur"));
-    fermerButton = button(tr("Fermer"), "fermerButton", dialog);
+    fermerButton = plainButton(tr("Fermer"), "fermerButton", dialog);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(actualiserButton);

@@ -37,13 +37,6 @@ T *named(T *widget, const char *name)
     return widget;
 }
 
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = named(new QPushButton(text, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 /// A field as wide as its least width or its longest text, whichever is more.
 void fitField(QLineEdit *edit, int least, const QString &longest)
 {
@@ -100,16 +93,16 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     DecimalField::takeDecimalCommas(tablNotes);
     setNotesHeaders();
 
-    nouveauButton = button(tr("Nouveau"), "nouveauButton", dialog);
+    nouveauButton = plainButton(tr("Nouveau"), "nouveauButton", dialog);
     nouveauButton->setToolTip(tr("Créer une nouvelle mélodie"));
-    ouvrirButton = button(tr("Ouvrir"), "ouvrirButton", dialog);
+    ouvrirButton = plainButton(tr("Ouvrir"), "ouvrirButton", dialog);
     ouvrirButton->setToolTip(tr("Ouvrir un fichier de mélodie"));
-    enregisterButton = button(tr("Enregister"), "enregisterButton", dialog);
+    enregisterButton = plainButton(tr("Enregister"), "enregisterButton", dialog);
     enregisterButton->setEnabled(false);
     giveFileKeys(nouveauButton, ouvrirButton, enregisterButton);
-    ajouterButton = button(tr("Ajouter"), "ajouterButton", dialog);
+    ajouterButton = plainButton(tr("Ajouter"), "ajouterButton", dialog);
     ajouterButton->setEnabled(false);
-    supprimerButton = button(tr("Supprimer"), "supprimerButton", dialog);
+    supprimerButton = plainButton(tr("Supprimer"), "supprimerButton", dialog);
     supprimerButton->setEnabled(false);
 
     scoreArea = named(new QScrollArea(dialog), "scoreArea");
@@ -172,11 +165,11 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
         fechCombo->addItem(QString::number(rate));
     fechCombo->setCurrentIndex(kDefaultSampleRateIndex);
     fechCombo->setToolTip(tr("Fréquence d'échantillonnage"));
-    synthButton = button(tr("Synthétiser"), "synthButton", dialog);
+    synthButton = plainButton(tr("Synthétiser"), "synthButton", dialog);
     synthButton->setToolTip(tr("Synthétiser le son"));
     synthButton->setDefault(true);
     synthButton->setEnabled(false);
-    wavButton = button(tr("Enregistrer"), "wavButton", dialog);
+    wavButton = plainButton(tr("Enregistrer"), "wavButton", dialog);
     wavButton->setToolTip(tr("Enregistrer le rendu sonore sous format wav"));
     wavButton->setEnabled(false);
     midiCombo = named(new QComboBox(dialog), "midiCombo");
@@ -186,7 +179,7 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
                              "pitch bends, une voie par note, pour les synthétiseurs qui les ignorent"));
     scalaCheck = named(new QCheckBox(tr(".scl et .kbm"), dialog), "scalaCheck");
     scalaCheck->setToolTip(tr("Écrire aussi la gamme et le clavier Scala de la liste à côté du fichier MIDI"));
-    midiButton = button(tr("Exporter MIDI…"), "midiButton", dialog);
+    midiButton = plainButton(tr("Exporter MIDI…"), "midiButton", dialog);
     midiButton->setToolTip(tr("Exporter la mélodie en fichier MIDI"));
     midiButton->setEnabled(false);
 
@@ -200,10 +193,10 @@ void MelodyDlgUi::setupUi(QDialog *dialog)
     tablEnv->setSortingEnabled(false);
     DecimalField::takeDecimalCommas(tablEnv);
     setEnvelopeHeaders();
-    envNouveauButton = button(tr("Nouveau"), "envNouveauButton", enveloppeGroup);
-    envAjouterButton = button(tr("Ajouter"), "envAjouterButton", enveloppeGroup);
+    envNouveauButton = plainButton(tr("Nouveau"), "envNouveauButton", enveloppeGroup);
+    envAjouterButton = plainButton(tr("Ajouter"), "envAjouterButton", enveloppeGroup);
     envAjouterButton->setEnabled(false);
-    envSupprimerButton = button(tr("Supprimer"), "envSupprimerButton", enveloppeGroup);
+    envSupprimerButton = plainButton(tr("Supprimer"), "envSupprimerButton", enveloppeGroup);
     envSupprimerButton->setEnabled(false);
     envelopeArea = named(new QWidget(enveloppeGroup), "envelopeArea");
     // The zero line and the right edge are drawn one pixel past the box, 294 × 65 at least.

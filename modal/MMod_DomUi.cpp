@@ -39,14 +39,6 @@ QLineEdit *field(const char *name, const QString &text, const QString &tip, QWid
     return e;
 }
 
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 /// Width a line edit needs to show text whole: the text, the edit's frame and margins, the caret.
 int lineEditWidth(const QLineEdit *e, const QString &text)
 {
@@ -76,7 +68,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
 {
     analysisGroup = new QGroupBox(tr("Modèle d'un son enregistré"), dialog);
     analysisGroup->setObjectName(QStringLiteral("analyseGroup"));
-    analyseButton = button("analyserButton", tr("Analyser un son…"), analysisGroup);
+    analyseButton = plainButton(tr("Analyser un son…"), "analyserButton", analysisGroup);
     analyseButton->setToolTip(tr("Mesurer les modes d'un son frappé enregistré (fichier WAV) et en faire le modèle"));
     sourceCombo = new QComboBox(analysisGroup);
     sourceCombo->setObjectName(QStringLiteral("sourceCombo"));
@@ -96,9 +88,9 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     modesWantedEdit = field("modesVoulusEdit", QStringLiteral("0"),
                             tr("Nombre de modes gardés, les plus forts ; 0 : tous ceux trouvés"), analysisGroup);
     DecimalField::bound(modesWantedEdit, 0, PhysicalModel::kMaxModes, 0);
-    listenOriginalButton = button("ecouterOriginalButton", tr("Écouter l'original"), analysisGroup);
+    listenOriginalButton = plainButton(tr("Écouter l'original"), "ecouterOriginalButton", analysisGroup);
     listenOriginalButton->setToolTip(tr("Jouer la partie analysée du son"));
-    listenModelButton = button("ecouterModeleButton", tr("Écouter le modèle"), analysisGroup);
+    listenModelButton = plainButton(tr("Écouter le modèle"), "ecouterModeleButton", analysisGroup);
     listenModelButton->setToolTip(tr("Jouer le modèle mesuré, à la hauteur du son"));
     for (QPushButton *b : {listenOriginalButton, listenModelButton})
         b->setEnabled(false);
@@ -133,7 +125,7 @@ void MMod_DomUi::setupAnalysis(QDialog *dialog)
     busyBar->setRange(0, 0);
     busyBar->setTextVisible(false);
     busyBar->setToolTip(tr("Analyse en cours"));
-    cancelButton = button("annulerAnalyseButton", tr("Annuler"), analysisGroup);
+    cancelButton = plainButton(tr("Annuler"), "annulerAnalyseButton", analysisGroup);
     cancelButton->setToolTip(tr("Abandonner l'analyse : le modèle reste tel qu'il est"));
     for (QWidget *w : {static_cast<QWidget *>(busyBar), static_cast<QWidget *>(cancelButton)}) {
         QSizePolicy policy = w->sizePolicy();
@@ -236,15 +228,15 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     // Edition.
     editionGroup = new QGroupBox(tr("Edition"), dialog);
     editionGroup->setObjectName(QStringLiteral("editionGroup"));
-    openButton = button("ouvrirButton", tr("Ouvrir"), editionGroup);
-    addButton = button("ajouterButton", tr("Ajouter"), editionGroup);
+    openButton = plainButton(tr("Ouvrir"), "ouvrirButton", editionGroup);
+    addButton = plainButton(tr("Ajouter"), "ajouterButton", editionGroup);
     addButton->setEnabled(false);
     addButton->setToolTip(tr("Cliquer pour ajouter un mode vibratoire"));
-    removeButton = button("supprimerButton", tr("Supprimer"), editionGroup);
+    removeButton = plainButton(tr("Supprimer"), "supprimerButton", editionGroup);
     removeButton->setEnabled(false);
     removeButton->setToolTip(tr("Selectionner un mode et cliquer pour supprimer"));
-    newButton = button("nouveauButton", tr("Nouveau"), editionGroup);
-    saveButton = button("enregistrerButton", tr("Enregistrer"), editionGroup);
+    newButton = plainButton(tr("Nouveau"), "nouveauButton", editionGroup);
+    saveButton = plainButton(tr("Enregistrer"), "enregistrerButton", editionGroup);
     saveButton->setToolTip(tr("Enregistrer le modèle dans un fichier XML"));
     giveFileKeys(newButton, openButton, saveButton);
     dampingCheck = new QCheckBox(tr("Coeff. Amort"), editionGroup);
@@ -253,7 +245,7 @@ void MMod_DomUi::setupUi(QDialog *dialog)
     small.setPointSize(7);
     dampingCheck->setFont(small);
     dampingCheck->setChecked(true);
-    selectButton = button("selectionnerButton", tr("Selectionner"), dialog);
+    selectButton = plainButton(tr("Selectionner"), "selectionnerButton", dialog);
     selectButton->setToolTip(tr("Selectionner le modèle courant"));
 
     auto *editionLayout = new QVBoxLayout(editionGroup);
@@ -294,9 +286,9 @@ void MMod_DomUi::setupUi(QDialog *dialog)
                             "carré de sa fréquence"),
                          dampingGroup);
     DecimalField::bound(internalEdit, 0, DampingLaw::kMaxCoefficient[2], DampingLaw::kCoefficientDecimals);
-    applyButton = button("appliquerButton", tr("Appliquer"), dampingGroup);
+    applyButton = plainButton(tr("Appliquer"), "appliquerButton", dampingGroup);
     applyButton->setToolTip(tr("Appliquer les coefficients d'amortissement"));
-    createButton = button("creerButton", tr("Créer"), creationGroup);
+    createButton = plainButton(tr("Créer"), "creerButton", creationGroup);
 
     chartArea = new QWidget(creationGroup);
     chartArea->setObjectName(QStringLiteral("chartArea"));

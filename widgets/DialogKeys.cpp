@@ -8,6 +8,14 @@
 #include <QPushButton>
 #include <QShortcut>
 
+QPushButton *plainButton(const QString &text, const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
 bool pressOwnDefaultButton(QDialog *dialog, QKeyEvent *event)
 {
     // The keys and modifiers QDialog takes as pressing its default button.

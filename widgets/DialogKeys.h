@@ -6,6 +6,8 @@
 class QAbstractButton;
 class QDialog;
 class QKeyEvent;
+class QPushButton;
+class QString;
 class QWidget;
 
 /// Return and Enter press the default button of the window they are pressed in, and never one of
@@ -16,6 +18,11 @@ class QWidget;
 /// when event was Return or Enter (pressed, or nothing of its own to press), which it must not
 /// pass to QDialog.
 bool pressOwnDefaultButton(QDialog *dialog, QKeyEvent *event);
+
+/// A push button named `name` (what tests find it by) that is no default button: in a dialog a
+/// push button becomes the default one when it has the focus (autoDefault), so that Return in a
+/// field pressed the last button clicked.
+QPushButton *plainButton(const QString &text, const char *name, QWidget *parent);
 
 /// Gives a tool window's "Nouveau", "Ouvrir" and "Enregistrer" buttons the platform's keys for
 /// new, open and save (Ctrl+N, Ctrl+O, Ctrl+S on Linux), pressed while their window is active. A
