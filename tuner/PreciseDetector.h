@@ -23,11 +23,12 @@
 ///    spectrum (the Wiener–Khinchin relation). The highest point of each positive lobe after the
 ///    lobe of lag 0 is a key maximum, placed between lags by the parabola through its three lags;
 ///    1 − n there is what the period leaves unrepeated. The period is the first key maximum that
-///    leaves at most kKeyRatio times the least of them plus kKeyMargin: twice the period, which
-///    repeats as well, never wins, and half of it only when the sound nearly repeats there — a
-///    low string whose odd partials are weak leaves a few percent at half its period, against a
-///    few thousandths at its period, which the fixed share of McLeod's rule (0.9 of the highest)
-///    took for a repetition.
+///    leaves at most kKeyRatio times the least of them plus kKeyMargin, and repeats at kClarity
+///    or more (after a best that repeats poorly the bound is loose, and lets in short lags where
+///    the sound hardly repeats): twice the period, which repeats as well, never wins, and half of
+///    it only when the sound nearly repeats there — a low string whose odd partials are weak
+///    leaves a few percent at half its period, against a few thousandths at its period, which the
+///    fixed share of McLeod's rule (0.9 of the highest) took for a repetition.
 /// 2. The fundamental, from the partials present (PartialSeries): the peaks of the Hann-windowed
 ///    spectrum (SpectralPeaks) are read as the harmonics h·f0·√(1 + B·h²) of the candidates
 ///    around the period's frequency, and the fundamental is their common period: the highest
@@ -103,7 +104,7 @@ public:
     static constexpr int kShortestPeriod = 8;
     static constexpr double kKeyRatio = 3.0;     ///< times the least unrepeated share of a key maximum
     static constexpr double kKeyMargin = 0.02;   ///< plus this share
-    static constexpr double kClarity = 0.6;      ///< least highest key maximum of a pitched sound
+    static constexpr double kClarity = 0.6;      ///< least highest key maximum of a pitched sound, and least period
     static constexpr double kPowerShare = 0.99;  ///< of the spectrum, below the last partial fitted
     static constexpr double kHarmonicScore = 3.0; ///< B at or below this many standard deviations: 0
     static constexpr double kStiffScore = 6.0;    ///< B at or above this many: kept in full

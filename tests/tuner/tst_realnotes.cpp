@@ -8,6 +8,8 @@
 // (the middle of the frames), at N = 4096 and 8192. A method that switches between the lines of a
 // modulated spectrum, or between the octaves, fails it: a violin's E5, whose vibrato spreads its
 // upper partials over a dozen bins, read 15 cents apart from its copies at N = 8192.
+// A choir's G3, whose voices lie a little apart, keeps its octave: no frame more than 50 cents
+// from the others.
 
 #include "pitch/Pitch.h"
 #include "synth/WavReader.h"
@@ -80,6 +82,8 @@ private slots:
     void readsTheNote();
     void shiftedCopies_data();
     void shiftedCopies();
+    void keepsItsOctave_data();
+    void keepsItsOctave();
 };
 
 void TestRealNotes::readsTheNote_data()
@@ -164,6 +168,40 @@ void TestRealNotes::shiftedCopies()
     const double worst = *std::max_element(errors.begin(), errors.end());
     QVERIFY2(worst <= 2.0, qPrintable(QStringLiteral("worst %1 cents").arg(worst)));
     QVERIFY2(median(errors) <= 0.05, qPrintable(QStringLiteral("median %1 cents").arg(median(errors))));
+}
+
+void TestRealNotes::keepsItsOctave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("note"); // Hz, tempered from A4 = 440 Hz
+    QTest::addColumn<int>("n");
+    for (int n : {4096, 8192})
+        QTest::addRow("choir-G3, N=%d", n) << QStringLiteral("choir-G3") << 195.998 << n;
+}
+
+// A choir's voices, a little apart, repeat its period poorly just after the attack: every frame
+// within 50 cents of the excerpt's median reading (no octave, no fifth), and that median within
+// 50 cents of the note played (the voices' own tuning and their spread stay within it). Its G3
+// read about 480 Hz in three frames at N = 4096, from a lag that repeats a third of the sound.
+void TestRealNotes::keepsItsOctave()
+{
+    QFETCH(QString, name);
+    QFETCH(double, note);
+    QFETCH(int, n);
+    const std::vector<qint16> x = readExcerpt(excerpt(name));
+    QVERIFY(x.size() > 40000);
+    const std::vector<double> f = readings(x, n);
+    std::vector<double> cents;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        QVERIFY2(f[i] > 0.0, qPrintable(QStringLiteral("frame %1 of %2: no pitch").arg(i).arg(f.size())));
+        cents.push_back(pitch::centsOfRatio(f[i] / note));
+    }
+    const double centre = median(cents);
+    QVERIFY2(std::fabs(centre) <= 50.0, qPrintable(QStringLiteral("median %1 cents").arg(centre)));
+    for (std::size_t i = 0; i < cents.size(); ++i)
+        QVERIFY2(std::fabs(cents[i] - centre) <= 50.0,
+                 qPrintable(QStringLiteral("frame %1 of %2: %3 Hz, %4 cents from the median")
+                                .arg(i).arg(f.size()).arg(f[i]).arg(cents[i] - centre)));
 }
 
 QTEST_GUILESS_MAIN(TestRealNotes)
