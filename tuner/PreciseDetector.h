@@ -72,7 +72,10 @@
 ///      read their shift within 0.85 cent in every frame and 0.004 cent in the median, where the
 ///      lines of its vibrato that the fit took put up to 14 cents between them);
 ///    - otherwise (a low note) by the fit of the kMovingHarmonics lowest partials over the whole
-///      buffer, within kMovingReach bins of the start.
+///      buffer, within kMovingReach bins of the start: a chorus of voices a little apart holds a
+///      best fit wherever their beats leave the middle of the buffer, and a bin at the second
+///      partial let a choir's C3 read up to 80 cents from its period, frame after frame, at
+///      N = 4096 (half a bin: 35 cents at most there, 18 at N = 8192).
 ///    The two fits are compared as Hausman compares an efficient estimate with a robust one
 ///    (J. A. Hausman, Econometrica 46(6), 1251–1271, 1978): their difference over its standard
 ///    deviation in the noise of the spectrum (its median power) stays within a few units for a
@@ -109,7 +112,7 @@ public:
     static constexpr double kHarmonicScore = 3.0; ///< B at or below this many standard deviations: 0
     static constexpr double kStiffScore = 6.0;    ///< B at or above this many: kept in full
     static constexpr int kMovingHarmonics = 2;   ///< partials of the fit of a moving pitch
-    static constexpr double kMovingReach = 1.0;  ///< bins (at its highest partial) it may move from the steady fit
+    static constexpr double kMovingReach = 0.5;  ///< bins (at its highest partial) it may move from its start
     /// Hz: the span of the sub-windows is N where the period's frequency is this times a power of
     /// two, and shrinks in proportion to the period up to the next one (a quarter tone below an A
     /// of 440 Hz: between two notes of the tempered scale).

@@ -8,8 +8,8 @@
 // (the middle of the frames), at N = 4096 and 8192. A method that switches between the lines of a
 // modulated spectrum, or between the octaves, fails it: a violin's E5, whose vibrato spreads its
 // upper partials over a dozen bins, read 15 cents apart from its copies at N = 8192.
-// A choir's G3, whose voices lie a little apart, keeps its octave: no frame more than 50 cents
-// from the others.
+// A choir's C3 and G3, whose voices lie a little apart, keep their octave and their note: no
+// frame more than 50 cents from the others.
 
 #include "pitch/Pitch.h"
 #include "synth/WavReader.h"
@@ -175,14 +175,22 @@ void TestRealNotes::keepsItsOctave_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("note"); // Hz, tempered from A4 = 440 Hz
     QTest::addColumn<int>("n");
-    for (int n : {4096, 8192})
-        QTest::addRow("choir-G3, N=%d", n) << QStringLiteral("choir-G3") << 195.998 << n;
+    struct Excerpt
+    {
+        const char *name;
+        double note;
+    };
+    for (const Excerpt &e : {Excerpt{"choir-C3", 130.813}, Excerpt{"choir-G3", 195.998}})
+        for (int n : {4096, 8192})
+            QTest::addRow("%s, N=%d", e.name, n) << QString::fromLatin1(e.name) << e.note << n;
 }
 
 // A choir's voices, a little apart, repeat its period poorly just after the attack: every frame
 // within 50 cents of the excerpt's median reading (no octave, no fifth), and that median within
 // 50 cents of the note played (the voices' own tuning and their spread stay within it). Its G3
-// read about 480 Hz in three frames at N = 4096, from a lag that repeats a third of the sound.
+// read about 480 Hz in three frames at N = 4096, from a lag that repeats a third of the sound;
+// its C3 read 50 to 80 cents from its period where the voices' beats led the fit of a moving
+// pitch a bin away.
 void TestRealNotes::keepsItsOctave()
 {
     QFETCH(QString, name);
