@@ -207,12 +207,14 @@ double PreciseDetector::period(int fech)
     if (highest < kClarity)
         return 0.0;
     // The first key maximum that leaves unrepeated at most kKeyRatio times what the best leaves,
-    // plus kKeyMargin.
+    // plus kKeyMargin, and repeats at kClarity or more: where the best repeats poorly (a choir's
+    // voices a little apart, at the start of the note), that bound lets in a short lag where the
+    // sound hardly repeats (0.34: a choir's G3 read at 2.5 times its frequency).
     const double bound = kKeyRatio * (1.0 - highest) + kKeyMargin;
     int chosen = 0;
     lag = firstLobe;
     for (int key = nextKeyMaximum(&lag); key > 0; key = nextKeyMaximum(&lag)) {
-        if (1.0 - height(key) <= bound) {
+        if (1.0 - height(key) <= bound && height(key) >= kClarity) {
             chosen = key;
             break;
         }

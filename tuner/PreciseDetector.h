@@ -23,11 +23,12 @@
 ///    spectrum (the Wiener–Khinchin relation). The highest point of each positive lobe after the
 ///    lobe of lag 0 is a key maximum, placed between lags by the parabola through its three lags;
 ///    1 − n there is what the period leaves unrepeated. The period is the first key maximum that
-///    leaves at most kKeyRatio times the least of them plus kKeyMargin: twice the period, which
-///    repeats as well, never wins, and half of it only when the sound nearly repeats there — a
-///    low string whose odd partials are weak leaves a few percent at half its period, against a
-///    few thousandths at its period, which the fixed share of McLeod's rule (0.9 of the highest)
-///    took for a repetition.
+///    leaves at most kKeyRatio times the least of them plus kKeyMargin, and repeats at kClarity
+///    or more (after a best that repeats poorly the bound is loose, and lets in short lags where
+///    the sound hardly repeats): twice the period, which repeats as well, never wins, and half of
+///    it only when the sound nearly repeats there — a low string whose odd partials are weak
+///    leaves a few percent at half its period, against a few thousandths at its period, which the
+///    fixed share of McLeod's rule (0.9 of the highest) took for a repetition.
 /// 2. The fundamental, from the partials present (PartialSeries): the peaks of the Hann-windowed
 ///    spectrum (SpectralPeaks) are read as the harmonics h·f0·√(1 + B·h²) of the candidates
 ///    around the period's frequency, and the fundamental is their common period: the highest
@@ -71,7 +72,10 @@
 ///      read their shift within 0.85 cent in every frame and 0.004 cent in the median, where the
 ///      lines of its vibrato that the fit took put up to 14 cents between them);
 ///    - otherwise (a low note) by the fit of the kMovingHarmonics lowest partials over the whole
-///      buffer, within kMovingReach bins of the start.
+///      buffer, within kMovingReach bins of the start: a chorus of voices a little apart holds a
+///      best fit wherever their beats leave the middle of the buffer, and a bin at the second
+///      partial let a choir's C3 read up to 80 cents from its period, frame after frame, at
+///      N = 4096 (half a bin: 35 cents at most there, 18 at N = 8192).
 ///    The two fits are compared as Hausman compares an efficient estimate with a robust one
 ///    (J. A. Hausman, Econometrica 46(6), 1251–1271, 1978): their difference over its standard
 ///    deviation in the noise of the spectrum (its median power) stays within a few units for a
@@ -103,12 +107,12 @@ public:
     static constexpr int kShortestPeriod = 8;
     static constexpr double kKeyRatio = 3.0;     ///< times the least unrepeated share of a key maximum
     static constexpr double kKeyMargin = 0.02;   ///< plus this share
-    static constexpr double kClarity = 0.6;      ///< least highest key maximum of a pitched sound
+    static constexpr double kClarity = 0.6;      ///< least highest key maximum of a pitched sound, and least period
     static constexpr double kPowerShare = 0.99;  ///< of the spectrum, below the last partial fitted
     static constexpr double kHarmonicScore = 3.0; ///< B at or below this many standard deviations: 0
     static constexpr double kStiffScore = 6.0;    ///< B at or above this many: kept in full
     static constexpr int kMovingHarmonics = 2;   ///< partials of the fit of a moving pitch
-    static constexpr double kMovingReach = 1.0;  ///< bins (at its highest partial) it may move from the steady fit
+    static constexpr double kMovingReach = 0.5;  ///< bins (at its highest partial) it may move from its start
     /// Hz: the span of the sub-windows is N where the period's frequency is this times a power of
     /// two, and shrinks in proportion to the period up to the next one (a quarter tone below an A
     /// of 440 Hz: between two notes of the tempered scale).

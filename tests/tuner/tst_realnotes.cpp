@@ -8,6 +8,8 @@
 // (the middle of the frames), at N = 4096 and 8192. A method that switches between the lines of a
 // modulated spectrum, or between the octaves, fails it: a violin's E5, whose vibrato spreads its
 // upper partials over a dozen bins, read 15 cents apart from its copies at N = 8192.
+// A choir's C3 and G3, whose voices lie a little apart, keep their octave and their note: no
+// frame more than 50 cents from the others.
 
 #include "pitch/Pitch.h"
 #include "synth/WavReader.h"
@@ -80,6 +82,8 @@ private slots:
     void readsTheNote();
     void shiftedCopies_data();
     void shiftedCopies();
+    void keepsItsOctave_data();
+    void keepsItsOctave();
 };
 
 void TestRealNotes::readsTheNote_data()
@@ -164,6 +168,48 @@ void TestRealNotes::shiftedCopies()
     const double worst = *std::max_element(errors.begin(), errors.end());
     QVERIFY2(worst <= 2.0, qPrintable(QStringLiteral("worst %1 cents").arg(worst)));
     QVERIFY2(median(errors) <= 0.05, qPrintable(QStringLiteral("median %1 cents").arg(median(errors))));
+}
+
+void TestRealNotes::keepsItsOctave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("note"); // Hz, tempered from A4 = 440 Hz
+    QTest::addColumn<int>("n");
+    struct Excerpt
+    {
+        const char *name;
+        double note;
+    };
+    for (const Excerpt &e : {Excerpt{"choir-C3", 130.813}, Excerpt{"choir-G3", 195.998}})
+        for (int n : {4096, 8192})
+            QTest::addRow("%s, N=%d", e.name, n) << QString::fromLatin1(e.name) << e.note << n;
+}
+
+// A choir's voices, a little apart, repeat its period poorly just after the attack: every frame
+// within 50 cents of the excerpt's median reading (no octave, no fifth), and that median within
+// 50 cents of the note played (the voices' own tuning and their spread stay within it). Its G3
+// read about 480 Hz in three frames at N = 4096, from a lag that repeats a third of the sound;
+// its C3 read 50 to 80 cents from its period where the voices' beats led the fit of a moving
+// pitch a bin away.
+void TestRealNotes::keepsItsOctave()
+{
+    QFETCH(QString, name);
+    QFETCH(double, note);
+    QFETCH(int, n);
+    const std::vector<qint16> x = readExcerpt(excerpt(name));
+    QVERIFY(x.size() > 40000);
+    const std::vector<double> f = readings(x, n);
+    std::vector<double> cents;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        QVERIFY2(f[i] > 0.0, qPrintable(QStringLiteral("frame %1 of %2: no pitch").arg(i).arg(f.size())));
+        cents.push_back(pitch::centsOfRatio(f[i] / note));
+    }
+    const double centre = median(cents);
+    QVERIFY2(std::fabs(centre) <= 50.0, qPrintable(QStringLiteral("median %1 cents").arg(centre)));
+    for (std::size_t i = 0; i < cents.size(); ++i)
+        QVERIFY2(std::fabs(cents[i] - centre) <= 50.0,
+                 qPrintable(QStringLiteral("frame %1 of %2: %3 Hz, %4 cents from the median")
+                                .arg(i).arg(f.size()).arg(f[i]).arg(cents[i] - centre)));
 }
 
 QTEST_GUILESS_MAIN(TestRealNotes)
