@@ -176,7 +176,11 @@ void PartialsDlg::listen()
     sound->samples = microphone->latest(wanted);
     sound->sampleRate = microphone->rate();
     const long n = long(sound->samples.size());
-    showSound(std::move(sound), PartialsDlgUi::microphoneText(), QString(), {0, n});
+    // A strike is heard from its attack, as in a file: what came before it is no part of it.
+    const SoundPart part = PartialAnalysis::Tracking(m_ui.trackingBox->currentIndex()) == PartialAnalysis::PeakTracking
+                               ? PartialAnalysis::defaultPart(sound->samples.data(), n, sound->sampleRate)
+                               : SoundPart{0, n};
+    showSound(std::move(sound), PartialsDlgUi::microphoneText(), QString(), part);
 }
 
 void PartialsDlg::setPart(SoundPart part)

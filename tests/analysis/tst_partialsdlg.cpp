@@ -117,6 +117,7 @@ private slots:
     void dragChoosesThePart();
     void trackingAnalysesAgain();
     void microphone();
+    void microphoneStrike();
     void copyAndSave();
     void failedWrites_data();
     void failedWrites();
@@ -430,6 +431,29 @@ void TestPartialsDlg::microphone()
     capture.reset();
     QTRY_VERIFY(!w.microphone->isEnabled());
     QVERIFY(!w.microphone->isChecked());
+}
+
+// A bar struck before the tuner's microphone, with "Barres, cloches, plaques": the live analysis
+// takes the strike from its attack, as it takes a file's, not the hum that came before it (it
+// took the whole last 1.5 s).
+void TestPartialsDlg::microphoneStrike()
+{
+    Window w;
+    auto capture = std::make_shared<SampleHistory>(2.0);
+    capture->setRate(44100);
+    w.d.setMicrophone(capture);
+    w.d.findChild<QComboBox *>(QStringLiteral("suiviBox"))->setCurrentIndex(1);
+    const long before = long(0.4 * 44100);
+    const zibtest::TestSound hum = zibtest::renderSound({{50, 0, 0.02, 0}}, 44100, 0.4, 60, 3);
+    const zibtest::TestSound bar = zibtest::renderSound({{400, 3, 0.5, 0}, {1102.6, 8, 0.2, 0}}, 44100, 1.1, 60, 4);
+    std::vector<float> heard(hum.samples.begin(), hum.samples.end());
+    heard.insert(heard.end(), bar.samples.begin(), bar.samples.end());
+    capture->append(heard.data(), long(heard.size()));
+    QSignalSpy analysed(&w.d, &PartialsDlg::analysed);
+    w.microphone->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!analysed.isEmpty() && !w.d.analysing(), 60000);
+    QVERIFY2(std::abs(w.d.part().begin - before) < 0.02 * 44100, qPrintable(QString::number(w.d.part().begin)));
+    QVERIFY2(std::abs(w.d.report().fundamental - 400) < 0.1, qPrintable(QString::number(w.d.report().fundamental)));
 }
 
 // "Copier" puts the table's CSV on the clipboard; "Enregistrer CSV…" writes it, ".csv" added.
