@@ -24,16 +24,23 @@ namespace {
 
 const double kStrings[][2] = {{27.5, 1e-4}, {65.41, 1e-5}, {65.41, 1e-4}, {261.63, 1e-4}, {261.63, 1e-3}, {1046.5, 1e-4}, {1046.5, 1e-3}};
 
+/// The FFT peak nearest frequency (Hz), none beyond reach cents of it.
+const SpectrumPeak *peakNearest(const std::vector<SpectrumPeak> &peaks, double frequency, double reach = HUGE_VAL)
+{
+    const SpectrumPeak *best = nullptr;
+    for (const SpectrumPeak &p : peaks)
+        if (!best || std::fabs(p.frequency - frequency) < std::fabs(best->frequency - frequency))
+            best = &p;
+    return best && std::fabs(pitch::centsBetween(frequency, best->frequency)) < reach ? best : nullptr;
+}
+
 /// B fitted to the plain approach's partials: the FFT peak nearest each k·f0·√(1 + Bk²) of the truth.
 double plainB(const TestSound &s)
 {
     const std::vector<SpectrumPeak> peaks = spectrumPeaks(s.samples.data(), long(s.samples.size()), s.rate, 70);
     PartialReport r;
     for (std::size_t k = 0; k < s.components.size(); ++k) {
-        const SpectrumPeak *best = nullptr;
-        for (const SpectrumPeak &p : peaks)
-            if (!best || std::fabs(p.frequency - s.components[k].frequency) < std::fabs(best->frequency - s.components[k].frequency))
-                best = &p;
+        const SpectrumPeak *best = peakNearest(peaks, s.components[k].frequency);
         if (!best || std::fabs(best->frequency - s.components[k].frequency) > 2)
             continue;
         Partial q;
@@ -74,10 +81,7 @@ static void BM_StiffStrings(benchmark::State &state)
                 if (levelDb < -40)
                     continue;
                 const double cents = std::fabs(pitch::centsBetween(c.frequency, p.frequency));
-                const SpectrumPeak *best = nullptr;
-                for (const SpectrumPeak &q : peaks)
-                    if (!best || std::fabs(q.frequency - c.frequency) < std::fabs(best->frequency - c.frequency))
-                        best = &q;
+                const SpectrumPeak *best = peakNearest(peaks, c.frequency);
                 const double plainCents = best ? std::fabs(pitch::centsBetween(c.frequency, best->frequency)) : 0.0;
                 worstCents40 = std::max(worstCents40, cents);
                 worstPlainCents40 = std::max(worstPlainCents40, plainCents);
@@ -180,11 +184,7 @@ static void BM_ModalTargets(benchmark::State &state)
                     inT60 += std::fabs(m.damping / c.damping - 1) < 0.05;
                     inWeight += std::fabs(20 * std::log10(std::fabs(m.amplitude / c.amplitude))) < 1;
                 }
-                const SpectrumPeak *p = nullptr;
-                for (const SpectrumPeak &q : peaks)
-                    if (std::fabs(pitch::centsBetween(c.frequency, q.frequency)) < 10 &&
-                        (!p || std::fabs(q.frequency - c.frequency) < std::fabs(p->frequency - c.frequency)))
-                        p = &q;
+                const SpectrumPeak *p = peakNearest(peaks, c.frequency, 10);
                 if (p) {
                     ++plainFound;
                     plainCents += std::fabs(pitch::centsBetween(c.frequency, p->frequency)) < 0.1;
