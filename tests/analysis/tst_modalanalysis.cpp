@@ -11,12 +11,11 @@
 #include "synth/Modmod.h"
 #include "synth/MonoSound.h"
 #include "synth/SyntheseSave.h"
+#include "tests/support/ShiftedCopy.h"
 
 #include <QtTest>
 
 #include <QLoggingCategory>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -251,15 +250,11 @@ void TestModalAnalysis::realStrikes()
     if (name.startsWith(QLatin1String("tubular")))
         return;
 
-    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    QVERIFY2(!sox.isEmpty(), "sox is missing: install Debian's sox package");
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("copy.wav"));
-    QProcess p;
-    p.start(sox, {QStringLiteral(ZIB_TEST_DATA "/") + name + QStringLiteral(".wav"), copy, QStringLiteral("speed"),
-                  QStringLiteral("3.7c"), QStringLiteral("rate"), QStringLiteral("-v"), QString::number(rate)});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 0);
+    writeShiftedCopy(QStringLiteral(ZIB_TEST_DATA "/") + name + QStringLiteral(".wav"), copy, 3.7, rate);
+    if (QTest::currentTestFailed())
+        return;
     const FileResult<MonoSound> shifted = MonoSound::read(copy);
     QVERIFY(shifted.ok());
     const long m = long(shifted->samples.size());

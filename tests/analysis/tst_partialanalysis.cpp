@@ -7,12 +7,11 @@
 #include "analysis/PartialAnalysis.h"
 #include "pitch/Pitch.h"
 #include "synth/MonoSound.h"
+#include "tests/support/ShiftedCopy.h"
 
 #include <QtTest>
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -123,16 +122,12 @@ void TestPartialAnalysis::realPianoShifted()
     QVERIFY2(original.b > 3e-5 && original.b < 3e-4, qPrintable(QString::number(original.b)));
     QVERIFY(original.partials.size() >= 20);
 
-    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    QVERIFY2(!sox.isEmpty(), "sox is missing: install Debian's sox package");
     QTemporaryDir folder;
     for (double cents : {3.7, -17.3, 41.0}) {
         const QString copy = folder.filePath(QStringLiteral("copy.wav"));
-        QProcess p;
-        p.start(sox, {note, copy, QStringLiteral("speed"), QString::number(cents) + QLatin1Char('c'), QStringLiteral("rate"),
-                      QStringLiteral("-v"), QStringLiteral("44100")});
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitCode(), 0);
+        writeShiftedCopy(note, copy, cents, 44100);
+        if (QTest::currentTestFailed())
+            return;
         const PartialReport shifted = analyse(copy, pitch::ratioOfCents(cents));
         QVERIFY2(std::fabs(shifted.b / original.b - 1) < 0.01, qPrintable(QString("%1 c: B %2, then %3").arg(cents).arg(original.b).arg(shifted.b)));
         QVERIFY(std::fabs(pitch::centsBetween(original.fundamental, shifted.fundamental) - cents) < 0.05);

@@ -14,9 +14,8 @@
 #include "pitch/Pitch.h"
 #include "synth/WavReader.h"
 #include "tuner/PreciseDetector.h"
+#include "tests/support/ShiftedCopy.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,8 +134,6 @@ void TestRealNotes::shiftedCopies()
 {
     QFETCH(QString, name);
     QFETCH(int, n);
-    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    QVERIFY2(!sox.isEmpty(), "sox is missing: install Debian's sox package");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const std::vector<qint16> x = readExcerpt(excerpt(name));
@@ -147,11 +144,9 @@ void TestRealNotes::shiftedCopies()
     std::vector<double> errors;
     for (double cents : {3.7, -17.3, 0.5, 41.0}) {
         const QString copy = folder.filePath(QStringLiteral("copy.wav"));
-        QProcess p;
-        p.start(sox, {excerpt(name), copy, QStringLiteral("speed"), QString::number(cents) + QLatin1Char('c'),
-                      QStringLiteral("rate"), QStringLiteral("-v"), QString::number(kRate)});
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitCode(), 0);
+        zibtest::writeShiftedCopy(excerpt(name), copy, cents, kRate);
+        if (QTest::currentTestFailed())
+            return;
         const std::vector<qint16> y = readExcerpt(copy);
         const double ratio = pitch::ratioOfCents(cents);
         for (std::size_t i = 0; i < starts.size(); ++i) {
