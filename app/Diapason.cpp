@@ -69,7 +69,7 @@ QString g(double v, int digits)
 
 bool isSounding(const AudioPlay *player)
 {
-    return player && player->state() == QAudio::ActiveState;
+    return player && player->sounding();
 }
 
 /// The closed tool windows of class T among window's children, which a new one replaces: a closed

@@ -43,7 +43,7 @@ bool ListPlayback::playing() const
 
 bool ListPlayback::toneSounding() const
 {
-    return m_tone && m_tone->state() == QAudio::ActiveState;
+    return m_tone && m_tone->sounding();
 }
 
 void ListPlayback::step()

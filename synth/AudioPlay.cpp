@@ -73,9 +73,14 @@ QAudio::State AudioPlay::state() const
     return sortie->state();
 }
 
+bool AudioPlay::sounding() const
+{
+    return sortie->state() == QAudio::ActiveState || sortie->state() == QAudio::IdleState;
+}
+
 void AudioPlay::rejouer()
 {
-    if (!gen || sortie->state() != QAudio::ActiveState)
+    if (!gen || !sounding())
         return;
     sortie->stop();
     gen->amplitude = amplitude;

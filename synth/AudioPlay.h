@@ -50,8 +50,14 @@ public:
     /// model, and made the player at their rate.
     ToneStart start(float freq, int duree, const ToneSettings &settings);
 
-    /// The state of sortie; ActiveState while the tone sounds.
+    /// The state of sortie: ActiveState while the tone sounds, IdleState when the output ran out
+    /// of samples for a moment (see sounding()).
     QAudio::State state() const;
+    /// True from a successful start to stop(): the loop has no end, so a tone is never over by
+    /// itself. An output that ran short of samples (IdleState, UnderrunError: a loaded machine, a
+    /// busy sound server) is still playing the user's tone; taking it for silent would make its
+    /// "Stop" button start another.
+    bool sounding() const;
 
     Generator *gen = nullptr;              ///< the current generator, a child of the player
     std::unique_ptr<QAudioOutput> sortie;  ///< the output that plays
@@ -59,7 +65,7 @@ public:
     float amplitude = 1.0f;                ///< of the next generator; 1.0 for full scale
 
 public slots:
-    /// When sortie is active: the current generator takes the player's amplitude, refills its
+    /// When sounding(): the current generator takes the player's amplitude, refills its
     /// loop for its current freq (updateBuff) and sortie restarts on it, from the loop's start.
     /// In any other state, nothing.
     void rejouer();
