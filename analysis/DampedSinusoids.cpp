@@ -38,6 +38,33 @@ Matrix hankelCovariance(const Complex *y, int n, int rows)
     return r;
 }
 
+/// The eigenvalues of a Hermitian matrix, downwards, and the eigenvectors of the largest `wanted`
+/// of them, as columns in the same order. The matrix is brought to a real tridiagonal one by
+/// Householder reflections; its eigenvectors are found in real arithmetic, and only those wanted
+/// are taken back through the reflections. The same vectors as a complex eigensolver's (to
+/// rounding), in less than half its time: its QR iterations rotate the whole complex matrix of
+/// eigenvectors.
+struct Subspace
+{
+    Eigen::VectorXd values;
+    Matrix vectors;
+};
+
+Subspace leadingEigenvectors(const Matrix &hermitian, int wanted)
+{
+    const Eigen::Tridiagonalization<Matrix> tridiagonal(hermitian);
+    const Eigen::VectorXd diagonal = tridiagonal.diagonal();
+    const Eigen::VectorXd subDiagonal = tridiagonal.subDiagonal();
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> real;
+    real.computeFromTridiagonal(diagonal, subDiagonal, Eigen::ComputeEigenvectors);
+    // Eigen sorts eigenvalues upwards: the largest are the last columns, taken downwards.
+    const Matrix leading = real.eigenvectors().rightCols(wanted).rowwise().reverse().cast<Complex>();
+    Subspace s;
+    s.values = real.eigenvalues().reverse();
+    s.vectors = tridiagonal.matrixQ() * leading;
+    return s;
+}
+
 /// The rotation Φ of the first p columns of the signal subspace: W↓·Φ ≈ W↑, and ‖W↑ − W↓·Φ‖₂.
 Matrix rotation(const Matrix &w, int p, double *error)
 {
@@ -179,10 +206,9 @@ ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate
     if (largest < 1 || order > rows - 2)
         return result;
 
-    Eigen::SelfAdjointEigenSolver<Matrix> eigen(hankelCovariance(samples, n, rows));
-    // Eigen sorts eigenvalues upwards: the signal subspace is the last columns, taken downwards.
-    const Matrix w = eigen.eigenvectors().rowwise().reverse();
-    const Eigen::VectorXd lambda = eigen.eigenvalues().reverse();
+    const Subspace signal = leadingEigenvectors(hankelCovariance(samples, n, rows), largest);
+    const Matrix &w = signal.vectors;
+    const Eigen::VectorXd &lambda = signal.values;
 
     int p = order;
     if (p == 0) {
