@@ -21,6 +21,8 @@ constexpr double kLowestMode = 20.0; ///< Hz
 /// band's only when that one is this much more precise.
 constexpr double kBetterEstimate = 0.25;
 constexpr double kSecondLookDb = 40.0;
+/// −12 dB: a band shaped for another peak may misjudge a component's amplitude by a few dB.
+constexpr double kFloorMargin = 0.25;
 
 /// Two estimates of one mode: closer than their deviations allow, or than the mode's own width
 /// (α/2π either side), where no fit over a band shaped for another peak tells two apart.
@@ -30,11 +32,47 @@ bool sameMode(const DampedComponent &a, const DampedComponent &b)
            std::max({0.05, 5.0 * (a.frequencyDeviation + b.frequencyDeviation), (a.damping + b.damping) / (4 * M_PI)});
 }
 
+/// Which components the analysis keeps: from kLowestMode up and below ceiling (a component louder
+/// than the sound is the estimate's answer to the strike's transient), at or above least and
+/// within floorDb of the strongest of them, and the strongest count of them (0: all).
+struct Wanted
+{
+    double floorDb = HUGE_VAL;
+    double ceiling = HUGE_VAL;
+    double least = 0;
+    int count = 0;
+};
+
+/// Leaves out what the analysis would leave out in the end, so that it is not measured again: a
+/// rich strike's spectrum has several hundred peaks. What lies within kFloorMargin under the floor
+/// stays, and twice count, as the measure may move it up; what lies outside kLowestMode and
+/// ceiling stays too, as the second look takes it away from the sound.
+void leaveOutUnwanted(std::vector<DampedComponent> &components, const Wanted &wanted)
+{
+    std::sort(components.begin(), components.end(),
+              [](const DampedComponent &a, const DampedComponent &b) { return a.amplitude > b.amplitude; });
+    const auto counts = [&](const DampedComponent &c) { return c.frequency >= kLowestMode && c.amplitude <= wanted.ceiling; };
+    const auto strongest = std::find_if(components.begin(), components.end(), counts);
+    if (strongest == components.end())
+        return;
+    const double floor = kFloorMargin * std::max(wanted.least, strongest->amplitude * std::pow(10.0, -wanted.floorDb / 20.0));
+    std::vector<DampedComponent> kept;
+    int counted = 0;
+    for (const DampedComponent &c : components) {
+        if (!counts(c))
+            kept.push_back(c);
+        else if (c.amplitude >= floor && (wanted.count == 0 || ++counted <= 2 * wanted.count))
+            kept.push_back(c);
+    }
+    components = std::move(kept);
+}
+
 /// The components of every band around the peaks, strongest peak first, each peak within the
 /// flat part of a band already taken passed over. A component a band sees beyond its flat part
 /// (a broad, fast-decaying mode beside a narrow strong one, whose own peak the spectrum does not
-/// show) is looked at afterwards on a band of its own.
-std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, std::vector<SpectrumPeak> peaks)
+/// show) is looked at afterwards on a band of its own. Only the components the analysis wants are
+/// measured again and returned.
+std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, std::vector<SpectrumPeak> peaks, const Wanted &wanted)
 {
     ExponentialFitter fitter;
     fitter.maxOrder = 10;
@@ -87,6 +125,7 @@ std::vector<DampedComponent> componentsOfPeaks(const BandSignals &bands, std::ve
                 peaks.push_back(seen);
         }
     }
+    leaveOutUnwanted(all, wanted);
     // Each mode measured again on a band centred on it and shaped for its own decay: a band shaped
     // for a broader peak beside it holds more modes than its rows resolve, and biases them.
     for (DampedComponent &c : all) {
@@ -176,7 +215,7 @@ void fitAmplitudesTogether(const double *x, long n, double rate, std::vector<Dam
 /// strongest mode, above the lowest mode within kReferenceDb of it and apart from every mode found,
 /// is taken: what a real strike leaves beside its modes (its mallet's thump, the recording's room,
 /// its modes' departures from a pure decay) is no mode of the structure.
-void lookAgainUnderTheModesFound(const double *x, long n, double rate, std::vector<DampedComponent> &found)
+void lookAgainUnderTheModesFound(const double *x, long n, double rate, double ceiling, std::vector<DampedComponent> &found)
 {
     fitAmplitudesTogether(x, n, rate, found);
     double strongest = 0;
@@ -212,7 +251,10 @@ void lookAgainUnderTheModesFound(const double *x, long n, double rate, std::vect
         });
     };
     std::vector<DampedComponent> more;
-    for (const DampedComponent &c : componentsOfPeaks(bands, peaks))
+    Wanted wanted;
+    wanted.ceiling = ceiling;
+    wanted.least = least;
+    for (const DampedComponent &c : componentsOfPeaks(bands, peaks, wanted))
         if (c.amplitude >= least && c.frequency > lowest && apart(c))
             more.push_back(c);
     found.insert(found.end(), more.begin(), more.end());
@@ -241,21 +283,27 @@ ModalReport ModalAnalysis::analyse(const double *samples, long n, double rate, S
     const std::vector<SpectrumPeak> peaks = strikePeaks(x, part.length(), rate, floorDb);
     if (peaks.empty())
         return report;
-    const BandSignals bands(x, part.length(), rate);
-    std::vector<DampedComponent> found = componentsOfPeaks(bands, peaks);
-    if (found.empty())
-        return report;
-    lookAgainUnderTheModesFound(x, part.length(), rate, found);
-
-    std::sort(found.begin(), found.end(),
-              [](const DampedComponent &a, const DampedComponent &b) { return a.amplitude > b.amplitude; });
     // Below 20 Hz is no mode one hears; a component louder than the sound itself at the start is
     // the estimate's answer to the strike's transient.
     double loudest = 0;
     for (long i = 0; i < std::min(part.length(), long(0.05 * rate)); ++i)
         loudest = std::max(loudest, std::fabs(x[i]));
+    const double ceiling = 2 * loudest;
+    const BandSignals bands(x, part.length(), rate);
+    Wanted wanted;
+    wanted.floorDb = floorDb;
+    wanted.ceiling = ceiling;
+    wanted.count = modesWanted;
+    std::vector<DampedComponent> found = componentsOfPeaks(bands, peaks, wanted);
+    if (found.empty())
+        return report;
+    if (secondLook)
+        lookAgainUnderTheModesFound(x, part.length(), rate, ceiling, found);
+
+    std::sort(found.begin(), found.end(),
+              [](const DampedComponent &a, const DampedComponent &b) { return a.amplitude > b.amplitude; });
     found.erase(std::remove_if(found.begin(), found.end(),
-                               [&](const DampedComponent &c) { return c.frequency < kLowestMode || c.amplitude > 2 * loudest; }),
+                               [&](const DampedComponent &c) { return c.frequency < kLowestMode || c.amplitude > ceiling; }),
                 found.end());
     if (found.empty())
         return report;

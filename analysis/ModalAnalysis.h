@@ -65,6 +65,10 @@ class ModalAnalysis
 public:
     int modesWanted = 0;  ///< the strongest modesWanted; 0: every mode found ("auto")
     double floorDb = 60;  ///< modes down to this far below the strongest
+    /// A second look at what the modes found leave, for the weak modes that die away fast beside
+    /// strong ones. It finds a third of a rich strike's modes, and takes half the time; the live
+    /// view, which shows a strike's 32 strongest partials several times a second, does without.
+    bool secondLook = true;
     /// The lowest mode, the model's reference, is at most this far below the strongest: a fainter
     /// one under it is no mode of the structure but what the strike's transient or the noise leave
     /// at the bottom of the spectrum (29 Hz under a recorded marimba's C4; 34 Hz and more, 40 dB

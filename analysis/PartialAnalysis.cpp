@@ -225,10 +225,12 @@ std::vector<Partial> partialsOfAString(const double *x, long n, double rate, dou
 
 /// The partials of a struck bar, bell or plate: the modes of the strike (ModalAnalysis), numbered
 /// from the lowest, the weakest left out beyond maxPartials.
-std::vector<Partial> partialsOfAStrike(const double *x, long n, double rate, double floorDb, int maxPartials)
+std::vector<Partial> partialsOfAStrike(const double *x, long n, double rate, double floorDb, int maxPartials,
+                                       bool secondLook)
 {
     ModalAnalysis modal;
     modal.floorDb = floorDb;
+    modal.secondLook = secondLook;
     modal.modesWanted = maxPartials;
     const ModalReport modes = modal.analyse(x, n, rate, {0, n});
     std::vector<Partial> partials;
@@ -295,7 +297,7 @@ PartialReport PartialAnalysis::analyse(const double *samples, long n, double rat
     if (!(rate > 0) || part.length() < 64)
         return report;
     const double *x = samples + part.begin;
-    report.partials = tracking == PeakTracking ? partialsOfAStrike(x, part.length(), rate, floorDb, maxPartials)
+    report.partials = tracking == PeakTracking ? partialsOfAStrike(x, part.length(), rate, floorDb, maxPartials, secondLook)
                                                : partialsOfAString(x, part.length(), rate, floorDb, maxPartials, expectedFundamental);
     if (report.partials.empty())
         return report;

@@ -76,6 +76,9 @@ public:
     /// Hz, a hint for a string's fundamental (the tuner's reading); 0: found from the spectrum. A
     /// strike's reference is its lowest mode within 30 dB of its strongest.
     double expectedFundamental = 0;
+    /// A strike's modes with ModalAnalysis::secondLook (the weak ones that die fast beside strong
+    /// ones), as a file's; the live view does without, twice as fast.
+    bool secondLook = true;
 
     /// The partials of the part of the n samples (at rate Hz, full scale ±1); the report is empty
     /// (fundamental 0) when no partial stands out.

@@ -172,6 +172,7 @@ void PartialsDlg::listen()
     if (microphone->size() < std::min(wanted, long(microphone->rate() / 4)))
         return;
     m_heard = microphone->total();
+    m_lastLook.start();
     auto sound = std::make_shared<MonoSound>();
     sound->samples = microphone->latest(wanted);
     sound->sampleRate = microphone->rate();
@@ -208,6 +209,8 @@ void PartialsDlg::startAnalysis()
     m_result = result;
     PartialAnalysis analyser;
     analyser.tracking = PartialAnalysis::Tracking(m_ui.trackingBox->currentIndex());
+    // The live view is renewed several times a second.
+    analyser.secondLook = !m_ui.microphoneCheck->isChecked();
     m_work.start([analyser, result, sound = m_sound, part = m_part] {
         const long n = long(sound->samples.size());
         result->report = analyser.analyse(sound->samples.data(), n, sound->sampleRate, part);
@@ -224,6 +227,9 @@ void PartialsDlg::analysisFinished()
     m_report = std::move(m_result->report);
     showReport();
     emit analysed();
+    // An analysis longer than the interval between two looks is followed at once by the next.
+    if (m_listening->isActive() && m_lastLook.isValid() && m_lastLook.elapsed() >= kLiveIntervalMs)
+        listen();
 }
 
 void PartialsDlg::showReport()

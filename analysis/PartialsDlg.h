@@ -9,6 +9,7 @@
 #include "widgets/FilePrompt.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <memory>
 
@@ -55,7 +56,7 @@ public:
     /// How much of the capture each analysis takes, s.
     static constexpr double kLiveSeconds = 1.5;
     /// Between two looks at the capture, ms: five times a second, each analysis starting once
-    /// the one before has ended.
+    /// the one before has ended (at once, when it took longer).
     static constexpr int kLiveIntervalMs = 200;
 
 signals:
@@ -115,6 +116,7 @@ private:
     std::weak_ptr<const SampleHistory> m_microphone;
     QTimer *m_listening = nullptr;
     quint64 m_heard = 0; ///< the capture's total() when last analysed
+    QElapsedTimer m_lastLook; ///< since the capture was last taken
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "analysis/PartialAnalysis.h"
 #include "analysis/SpectrumPeaks.h"
 #include "pitch/Pitch.h"
+#include "synth/MonoSound.h"
 #include "tests/analysis/TestSounds.h"
 
 #include <benchmark/benchmark.h>
@@ -232,6 +233,35 @@ static void BM_ModesOf2s(benchmark::State &state)
         benchmark::DoNotOptimize(ModalAnalysis().analyse(s.samples.data(), n, s.rate, {0, n}));
 }
 BENCHMARK(BM_ModesOf2s)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+/// The partials window's live view of a strike: what it analyses at each look, the last 1.5 s of
+/// the capture from the attack, without the second look, on the suite's real strikes.
+static void BM_LiveStrike(benchmark::State &state)
+{
+    static const char *const kStrikes[] = {"glockenspiel-C5", "tubular-bells-C4", "marimba-C4"};
+    const MonoSound sound = MonoSound::read(QStringLiteral(ZIB_TEST_DATA "/%1.wav").arg(QLatin1String(kStrikes[state.range(0)]))).value();
+    const long n = std::min(long(sound.samples.size()), long(1.5 * sound.sampleRate));
+    const SoundPart part = PartialAnalysis::defaultPart(sound.samples.data(), n, sound.sampleRate);
+    PartialAnalysis live;
+    live.tracking = PartialAnalysis::PeakTracking;
+    live.secondLook = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(live.analyse(sound.samples.data(), n, sound.sampleRate, part));
+}
+BENCHMARK(BM_LiveStrike)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_LiveInterval(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(0.2);
+}
+BENCHMARK(BM_LiveInterval)->UseManualTime()->Iterations(1);
+ZIB_FIGURE("live view of a real glockenspiel C5, one look", "BM_LiveStrike/0/min_time:1.000", "ms", "",
+           "a fifth of a second", "BM_LiveInterval/iterations:1/manual_time");
+ZIB_FIGURE("live view of real tubular bells C4, one look", "BM_LiveStrike/1/min_time:1.000", "ms", "",
+           "a fifth of a second", "BM_LiveInterval/iterations:1/manual_time");
+ZIB_FIGURE("live view of a real marimba C4, one look", "BM_LiveStrike/2/min_time:1.000", "ms", "",
+           "a fifth of a second", "BM_LiveInterval/iterations:1/manual_time");
 
 static void BM_SoundDuration(benchmark::State &state)
 {
