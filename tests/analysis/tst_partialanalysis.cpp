@@ -30,6 +30,8 @@ private slots:
     void beats();
     void realPianoShifted();
     void realMarimbaAgainstItsTuning();
+    void liveLookAtRealStrikes_data();
+    void liveLookAtRealStrikes();
     void defaultPartFollowsTheDecay();
     void targetSeries();
     void csvTable();
@@ -177,6 +179,53 @@ void TestPartialAnalysis::realMarimbaAgainstItsTuning()
         QVERIFY2(p && p->levelDb < -30, qPrintable(QString("the weak component at %1").arg(stray)));
         QVERIFY(std::isnan(p->centsTarget));
     }
+}
+
+void TestPartialAnalysis::liveLookAtRealStrikes_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"glockenspiel-C5", "tubular-bells-C4", "marimba-C4"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The live view's look at a strike (no second look, the last 1.5 s) keeps what matters of the
+// whole analysis of the same part: the same fundamental, and nine in ten of the partials within
+// 20 dB of the strongest, where they are (tubular bells' cluster of five modes at 761-765 Hz
+// shows four), and nothing strong the whole analysis has not.
+void TestPartialAnalysis::liveLookAtRealStrikes()
+{
+    QFETCH(QString, name);
+    const FileResult<MonoSound> sound = MonoSound::read(QStringLiteral(ZIB_TEST_DATA "/%1.wav").arg(name));
+    QVERIFY(sound.ok());
+    const double *x = sound->samples.data();
+    const long n = std::min(long(sound->samples.size()), long(1.5 * sound->sampleRate));
+    const SoundPart part = PartialAnalysis::defaultPart(x, n, sound->sampleRate);
+    PartialAnalysis whole;
+    whole.tracking = PartialAnalysis::PeakTracking;
+    PartialAnalysis live = whole;
+    live.secondLook = false;
+    const PartialReport full = whole.analyse(x, n, sound->sampleRate, part);
+    const PartialReport quick = live.analyse(x, n, sound->sampleRate, part);
+    QVERIFY(full.fundamental > 0);
+    QVERIFY2(std::fabs(pitch::centsBetween(full.fundamental, quick.fundamental)) < 0.01,
+             qPrintable(QString("%1 Hz, live %2 Hz").arg(full.fundamental).arg(quick.fundamental)));
+    const auto strongIn = [](const PartialReport &r) {
+        std::vector<double> strong;
+        for (const Partial &p : r.partials)
+            if (p.levelDb >= -20)
+                strong.push_back(p.frequency);
+        return strong;
+    };
+    const auto foundIn = [](const PartialReport &r, double f) {
+        return std::any_of(r.partials.begin(), r.partials.end(),
+                           [&](const Partial &p) { return std::fabs(pitch::centsBetween(f, p.frequency)) < 0.1; });
+    };
+    const std::vector<double> fullStrong = strongIn(full);
+    QVERIFY(fullStrong.size() >= 2);
+    const long kept = std::count_if(fullStrong.begin(), fullStrong.end(), [&](double f) { return foundIn(quick, f); });
+    QVERIFY2(kept >= 0.9 * double(fullStrong.size()), qPrintable(QString("%1 of %2").arg(kept).arg(fullStrong.size())));
+    for (double f : strongIn(quick))
+        QVERIFY2(foundIn(full, f), qPrintable(QString("%1 Hz, live only").arg(f)));
 }
 
 void TestPartialAnalysis::beats_data()
