@@ -65,22 +65,46 @@ Subspace leadingEigenvectors(const Matrix &hermitian, int wanted)
     return s;
 }
 
-/// The rotation Φ of the first p columns of the signal subspace: W↓·Φ ≈ W↑, and ‖W↑ − W↓·Φ‖₂.
-Matrix rotation(const Matrix &w, int p, double *error)
+/// The rotations Φ of the first p columns of the signal subspace W, for every p: W↓·Φ ≈ W↑ in the
+/// least-squares sense, and the ESTER error ‖W↑ − W↓·Φ‖₂ (Badeau, David and Richard, "A new
+/// perturbation analysis for signal enumeration in rotational invariance techniques", IEEE Trans.
+/// Signal Processing 54(2), 2006). W's columns are orthonormal, so W↓ᴴW↓ = I − ννᴴ (ν the
+/// conjugate of W's last row) and Φ = (I + ννᴴ/(1 − ‖ν‖²))·W↓ᴴW↑ (Sherman–Morrison): one product
+/// W↓ᴴW↑ serves every p, where a least-squares solve per p took a fifth of a strike's analysis.
+class Rotations
 {
-    const int rows = int(w.rows());
-    const Matrix down = w.block(0, 0, rows - 1, p);
-    const Matrix up = w.block(1, 0, rows - 1, p);
-    const Matrix phi = down.colPivHouseholderQr().solve(up);
-    if (error) {
+public:
+    explicit Rotations(const Matrix &w)
+        : m_down(w.topRows(w.rows() - 1)), m_up(w.bottomRows(w.rows() - 1)), m_cross(m_down.adjoint() * m_up),
+          m_last(w.row(w.rows() - 1).adjoint())
+    {
+    }
+
+    Matrix phi(int p) const
+    {
+        const Vector nu = m_last.head(p);
+        const double rest = 1.0 - nu.squaredNorm();
+        // A subspace that lies in the last row (never a signal's) has no rotation by this formula.
+        if (!(rest > 1e-9))
+            return m_down.leftCols(p).colPivHouseholderQr().solve(m_up.leftCols(p));
+        const Matrix cross = m_cross.topLeftCorner(p, p);
+        return cross + nu * (nu.adjoint() * cross) / rest;
+    }
+
+    double error(int p) const
+    {
         // ‖E‖₂ from the largest eigenvalue of the p × p matrix EᴴE: the same number as E's largest
         // singular value, without a singular value decomposition of the tall E.
-        const Matrix e = up - down * phi;
+        const Matrix e = m_up.leftCols(p) - m_down.leftCols(p) * phi(p);
         const Matrix gram = e.adjoint() * e;
-        *error = std::sqrt(std::max(0.0, Eigen::SelfAdjointEigenSolver<Matrix>(gram, Eigen::EigenvaluesOnly).eigenvalues().maxCoeff()));
+        return std::sqrt(std::max(0.0, Eigen::SelfAdjointEigenSolver<Matrix>(gram, Eigen::EigenvaluesOnly).eigenvalues().maxCoeff()));
     }
-    return phi;
-}
+
+private:
+    Matrix m_down, m_up;
+    Matrix m_cross; ///< W↓ᴴW↑
+    Vector m_last;  ///< ν
+};
 
 double sumOfPowers(double r2, int n, int power)
 {
@@ -207,15 +231,14 @@ ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate
         return result;
 
     const Subspace signal = leadingEigenvectors(hankelCovariance(samples, n, rows), largest);
-    const Matrix &w = signal.vectors;
     const Eigen::VectorXd &lambda = signal.values;
+    const Rotations rotations(signal.vectors);
 
     int p = order;
     if (p == 0) {
         double best = 0;
         for (int q = 1; q <= largest; ++q) {
-            double error = 0;
-            rotation(w, q, &error);
+            const double error = rotations.error(q);
             const double j = 1.0 / std::max(error * error, 1e-300);
             result.ester.push_back(j);
             best = std::max(best, j);
@@ -230,7 +253,7 @@ ExponentialFit ExponentialFitter::fit(const Complex *samples, int n, double rate
     result.order = p;
     result.noiseVariance = std::max(0.0, lambda.tail(rows - p).mean());
 
-    const Eigen::VectorXcd poles = Eigen::ComplexEigenSolver<Matrix>(rotation(w, p, nullptr), false).eigenvalues();
+    const Eigen::VectorXcd poles = Eigen::ComplexEigenSolver<Matrix>(rotations.phi(p), false).eigenvalues();
     std::vector<Exponential> found;
     for (int k = 0; k < p; ++k) {
         const Complex z = poles(k);
