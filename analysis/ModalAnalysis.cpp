@@ -2,7 +2,6 @@
 
 #include "analysis/BandEstimate.h"
 #include "analysis/SpectrumPeaks.h"
-#include "pitch/Pitch.h"
 #include "synth/Modmod.h"
 
 #include <Eigen/Dense>
@@ -469,11 +468,9 @@ void ModalAnalysis::deviationsFrom(ModalReport &report, const std::vector<double
         frequencies.push_back(m.frequency);
         amplitudes.push_back(std::fabs(m.amplitude));
     }
-    const std::vector<int> held = TargetSeries::of(ratios).heldTo(frequencies, amplitudes, report.fundamental);
+    const std::vector<double> cents = TargetSeries::of(ratios).centsFromHeld(frequencies, amplitudes, report.fundamental);
     for (std::size_t i = 0; i < report.modes.size(); ++i)
-        report.modes[i].centsTarget =
-            held[i] >= 0 ? pitch::centsBetween(ratios[std::size_t(held[i])] * report.fundamental, report.modes[i].frequency)
-                         : kNotMeasured;
+        report.modes[i].centsTarget = cents[i];
 }
 
 } // namespace analysis

@@ -314,11 +314,9 @@ void PartialAnalysis::deviationsFrom(PartialReport &report, const TargetSeries &
             frequencies.push_back(p.frequency);
             amplitudes.push_back(p.amplitude);
         }
-        const std::vector<int> held = series.heldTo(frequencies, amplitudes, report.fundamental);
+        const std::vector<double> cents = series.centsFromHeld(frequencies, amplitudes, report.fundamental);
         for (std::size_t i = 0; i < report.partials.size(); ++i)
-            report.partials[i].centsTarget =
-                held[i] >= 0 ? pitch::centsBetween(series.ratios[std::size_t(held[i])] * report.fundamental, report.partials[i].frequency)
-                             : kNotMeasured;
+            report.partials[i].centsTarget = cents[i];
         return;
     }
     for (Partial &p : report.partials) {

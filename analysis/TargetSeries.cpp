@@ -1,7 +1,10 @@
 #include "analysis/TargetSeries.h"
 
+#include "pitch/Pitch.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace analysis {
 
@@ -29,6 +32,17 @@ double TargetSeries::ratio(int k, double b) const
         return k <= int(ratios.size()) ? ratios[std::size_t(k - 1)] : 0.0;
     }
     return 0.0;
+}
+
+std::vector<double> TargetSeries::centsFromHeld(const std::vector<double> &frequencies,
+                                                const std::vector<double> &amplitudes, double fundamental) const
+{
+    const std::vector<int> held = heldTo(frequencies, amplitudes, fundamental);
+    std::vector<double> cents(frequencies.size(), std::numeric_limits<double>::quiet_NaN());
+    for (std::size_t i = 0; i < frequencies.size(); ++i)
+        if (held[i] >= 0)
+            cents[i] = pitch::centsBetween(ratios[std::size_t(held[i])] * fundamental, frequencies[i]);
+    return cents;
 }
 
 std::vector<int> TargetSeries::heldTo(const std::vector<double> &frequencies, const std::vector<double> &amplitudes,

@@ -44,6 +44,10 @@ struct TargetSeries
     /// log frequency, to the ratios beside it, half an octave at most — that none before took.
     std::vector<int> heldTo(const std::vector<double> &frequencies, const std::vector<double> &amplitudes,
                             double fundamental) const;
+    /// For Ratios: the cents of each component from the ratio·fundamental it is held to (heldTo);
+    /// NaN for a component no ratio holds.
+    std::vector<double> centsFromHeld(const std::vector<double> &frequencies, const std::vector<double> &amplitudes,
+                                      double fundamental) const;
 };
 
 } // namespace analysis
