@@ -344,11 +344,7 @@ QByteArray PartialAnalysis::csv(const PartialReport &report)
 
 FileResult<> PartialAnalysis::writeCsv(const QString &path, const PartialReport &report)
 {
-    const FileResult<> written = SafeFile::writeFile(path, csv(report));
-    if (!written)
-        return FileResult<>::failure(FileProblem::NotWritten,
-                                     tr("le tableau n'a pas été enregistré : %1").arg(written.reason()));
-    return written;
+    return SafeFile::writeFile(path, csv(report));
 }
 
 } // namespace analysis

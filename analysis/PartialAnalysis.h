@@ -97,7 +97,8 @@ public:
     /// The table as CSV (RFC 4180: commas, a point for decimals), a header line then one line per
     /// partial, empty fields for what is not measured.
     static QByteArray csv(const PartialReport &report);
-    /// csv() written to path through SafeFile: the old file stays whole when the write fails.
+    /// csv() written to path through SafeFile: the old file stays whole when the write fails, and
+    /// the failure's reason is the system's (the window's box says what was not written).
     static FileResult<> writeCsv(const QString &path, const PartialReport &report);
 };
 

@@ -2,7 +2,6 @@
 
 #include "analysis/SpectrumView.h"
 #include "analysis/WaveformView.h"
-#include "base/SafeFile.h"
 #include "synth/Modmod.h"
 #include "tuner/SampleHistory.h"
 #include "widgets/MainWindow.h"
@@ -313,9 +312,7 @@ bool PartialsDlg::saveCsv()
         return false;
     if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         name += QLatin1String(".csv");
-    // PartialAnalysis::writeCsv's bytes, through SafeFile, keeping the system's reason apart for
-    // the box's button, as every window's box of a file not written gives it.
-    const FileResult<> written = SafeFile::writeFile(name, PartialAnalysis::csv(m_report));
+    const FileResult<> written = PartialAnalysis::writeCsv(name, m_report);
     if (written.ok())
         return true;
     WriteError::show(this, written.reason(), QStringLiteral("erreurEcriture"),

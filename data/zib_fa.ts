@@ -2245,10 +2245,6 @@ Fondamental : %2 Hz, la fréquence de référence du modèle ; les fréquences d
         <source>Battement (Hz)</source>
         <translation>Battement (Hz)</translation>
     </message>
-    <message>
-        <source>le tableau n'a pas été enregistré : %1</source>
-        <translation>le tableau n'a pas été enregistré : %1</translation>
-    </message>
 </context>
 <context>
     <name>PartialsDlg</name>

@@ -336,8 +336,7 @@ void TestPartialAnalysis::csvWriteFailureKeepsTheOldFile()
     const FileResult<> failed = PartialAnalysis::writeCsv(good + QStringLiteral("/dans_un_fichier.csv"), r);
     QVERIFY(!failed.ok());
     QCOMPARE(failed.problem(), FileProblem::NotWritten);
-    QVERIFY(failed.reason().startsWith(QStringLiteral("le tableau n'a pas été enregistré : ")));
-    QVERIFY(failed.reason().size() > 40);
+    QVERIFY2(!failed.reason().isEmpty(), "no reason given");
 }
 
 QTEST_APPLESS_MAIN(TestPartialAnalysis)
