@@ -17,4 +17,9 @@
 void goertzelSums(const double *x, int n, const double *omega, int count, double *re, double *im,
                   Simd simd = Simd::Best);
 
+/// goertzelSums() of x and of y at the same frequencies, with the same numbers, in one pass: with
+/// AVX2, four recurrences side by side, nearly twice as fast as two calls.
+void goertzelSumsOfTwo(const double *x, const double *y, int n, const double *omega, int count, double *reX,
+                       double *imX, double *reY, double *imY, Simd simd = Simd::Best);
+
 #endif

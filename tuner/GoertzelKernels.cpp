@@ -37,6 +37,39 @@ void goertzelkernels::ZIB_KERNEL_SET::fourPartials(const double *x, int n, const
     _mm256_storeu_pd(last + 12, b2);
 }
 
+void goertzelkernels::ZIB_KERNEL_SET::fourPartialsOfTwo(const double *x, const double *y, int n, const double c[4],
+                                                         double lastX[16], double lastY[16])
+{
+    const int half = n / 2;
+    const __m256d cc = _mm256_loadu_pd(c);
+    __m256d a1 = _mm256_setzero_pd(), a2 = _mm256_setzero_pd();
+    __m256d b1 = _mm256_setzero_pd(), b2 = _mm256_setzero_pd();
+    __m256d p1 = _mm256_setzero_pd(), p2 = _mm256_setzero_pd();
+    __m256d q1 = _mm256_setzero_pd(), q2 = _mm256_setzero_pd();
+    for (int j = 0; j < half; ++j) {
+        const __m256d sa = _mm256_fmadd_pd(cc, a1, _mm256_sub_pd(_mm256_set1_pd(x[j]), a2));
+        const __m256d sb = _mm256_fmadd_pd(cc, b1, _mm256_sub_pd(_mm256_set1_pd(x[half + j]), b2));
+        const __m256d sp = _mm256_fmadd_pd(cc, p1, _mm256_sub_pd(_mm256_set1_pd(y[j]), p2));
+        const __m256d sq = _mm256_fmadd_pd(cc, q1, _mm256_sub_pd(_mm256_set1_pd(y[half + j]), q2));
+        a2 = a1;
+        a1 = sa;
+        b2 = b1;
+        b1 = sb;
+        p2 = p1;
+        p1 = sp;
+        q2 = q1;
+        q1 = sq;
+    }
+    _mm256_storeu_pd(lastX, a1);
+    _mm256_storeu_pd(lastX + 4, a2);
+    _mm256_storeu_pd(lastX + 8, b1);
+    _mm256_storeu_pd(lastX + 12, b2);
+    _mm256_storeu_pd(lastY, p1);
+    _mm256_storeu_pd(lastY + 4, p2);
+    _mm256_storeu_pd(lastY + 8, q1);
+    _mm256_storeu_pd(lastY + 12, q2);
+}
+
 #else
 
 // The baseline: the compiler's own SSE2 code of the plain loop is as fast as hand-written SSE2
@@ -63,6 +96,13 @@ void goertzelkernels::ZIB_KERNEL_SET::fourPartials(const double *x, int n, const
         last[8 + k] = b1[k];
         last[12 + k] = b2[k];
     }
+}
+
+void goertzelkernels::ZIB_KERNEL_SET::fourPartialsOfTwo(const double *x, const double *y, int n, const double c[4],
+                                                         double lastX[16], double lastY[16])
+{
+    fourPartials(x, n, c, lastX);
+    fourPartials(y, n, c, lastY);
 }
 
 #endif

@@ -174,8 +174,7 @@ void HarmonicFit::dataSums(const double *x, int harmonics)
     const int n = m_nbPoints;
     const int count = harmonics;
     double sx[2][kSize], sj[2][kSize];
-    goertzelSums(x, n, m_omega + 1, count, sx[0], sx[1], m_simd);
-    goertzelSums(m_jx.data(), n, m_omega + 1, count, sj[0], sj[1], m_simd);
+    goertzelSumsOfTwo(x, m_jx.data(), n, m_omega + 1, count, sx[0], sx[1], sj[0], sj[1], m_simd);
     // The sums about j = 0, then about the centre c = (N−1)/2: Σ x·e^{−iωt} = e^{iωc}·Σ x[j]·e^{−iωj},
     // and Σ t·x·e^{−iωt} = e^{iωc}·Σ j·x[j]·e^{−iωj} − c·Σ x·e^{−iωt}.
     const double centre = 0.5 * (n - 1);

@@ -91,8 +91,8 @@
 ///
 /// Cost, N = 8192: three transforms of 2N points, a few dozen passes over the peaks, a dozen
 /// Gauss–Newton steps of N samples by up to 12 partials, and the few steps of the fits of a
-/// moving pitch: about half a millisecond on a generated tone, 0.8 ms in the median on a real
-/// note and 1.1 ms in the 95th percentile (bench_pitch, bench_realnotes).
+/// moving pitch: under half a millisecond on a generated tone, 0.6 ms in the median on a real
+/// note and 0.9 ms in the 95th percentile (bench_pitch, bench_realnotes).
 ///
 /// Every window type of the tuner gives the same result: the method brings its own window.
 class PreciseDetector

@@ -278,6 +278,19 @@ void TestHarmonicFit::sumsOfEverySet()
             QCOMPARE(im[std::size_t(k)], plainIm[std::size_t(k)]);
         }
     }
+
+    // Two signals in one pass: each sum exactly as its own pass gives it.
+    std::vector<double> y(x.rbegin(), x.rend());
+    std::vector<double> yRe(omega.size()), yIm(omega.size()), xRe2(omega.size()), xIm2(omega.size()), yRe2(omega.size()),
+        yIm2(omega.size());
+    ::goertzelSums(y.data(), n, omega.data(), count, yRe.data(), yIm.data(), simd);
+    ::goertzelSumsOfTwo(x.data(), y.data(), n, omega.data(), count, xRe2.data(), xIm2.data(), yRe2.data(), yIm2.data(), simd);
+    for (int k = 0; k < count; ++k) {
+        QCOMPARE(xRe2[std::size_t(k)], re[std::size_t(k)]);
+        QCOMPARE(xIm2[std::size_t(k)], im[std::size_t(k)]);
+        QCOMPARE(yRe2[std::size_t(k)], yRe[std::size_t(k)]);
+        QCOMPARE(yIm2[std::size_t(k)], yIm[std::size_t(k)]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHarmonicFit)
