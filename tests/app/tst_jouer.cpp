@@ -15,6 +15,7 @@
 #include "tests/support/Watchdog.h"
 
 #include <QtTest>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDial>
@@ -105,6 +106,28 @@ private slots:
 
         f.click("jouer1Button");
         QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        QTest::qWait(150);
+        QVERIFY(isSilent());
+    }
+
+    // A tone whose output ran short of samples (Idle: an underrun on a busy machine) is still the
+    // tone the button started: "Stop" stops it, where it took it for silence and started another.
+    void stopStopsAToneThatRanShort()
+    {
+        Window f;
+        f.click("jouer1Button");
+        QCOMPARE(f.players().size(), 1);
+        AudioPlay *player = f.players().front();
+        // The output runs out of samples: a source that ends, as an underrun leaves it.
+        QByteArray silence(4410, '\0');
+        QBuffer shortSource(&silence);
+        shortSource.open(QIODevice::ReadOnly);
+        player->sortie->start(&shortSource);
+        QVERIFY(QTest::qWaitFor([&] { return player->state() == QAudio::IdleState; }, 3000));
+
+        f.click("jouer1Button");
+        QCOMPARE(f.button("jouer1Button")->text(), QStringLiteral("Jouer Freq &1"));
+        QTRY_VERIFY(f.players().isEmpty());
         QTest::qWait(150);
         QVERIFY(isSilent());
     }

@@ -64,7 +64,7 @@ private slots:
     void playsThenFallsSilent();
     void rejouerFollowsTheFrequency();
     void twoPlayersWithoutClipping();
-    void rejouerWhenIdleFillsNothing();
+    void rejouerRetunesAnIdleToneNotAStoppedOne();
     void deletedWhilePlaying();
 
 private:
@@ -193,7 +193,10 @@ void TestAudioPlay::twoPlayersWithoutClipping()
     }
 }
 
-void TestAudioPlay::rejouerWhenIdleFillsNothing()
+// An output that ran out of samples (Idle: on a busy machine, an underrun) still holds the user's
+// tone: the dial's rejouer refills it at the new frequency and it sounds again, where it was left
+// as it was and the dial moved without the tone. A stopped one stays stopped.
+void TestAudioPlay::rejouerRetunesAnIdleToneNotAStoppedOne()
 {
     AudioPlay player(44100);
     QVERIFY(player.jouer(440.f, 1, 0));
@@ -206,23 +209,26 @@ void TestAudioPlay::rejouerWhenIdleFillsNothing()
     court.open(QIODevice::ReadOnly);
     player.sortie->start(&court);
     QVERIFY(QTest::qWaitFor([&] { return player.state() == QAudio::IdleState; }, 3000));
-    const int pos = gen->pos;
+    QVERIFY(player.sounding());
     gen->freq = 261.63f;
     player.amplitude = 0.49f;
     player.rejouer();
-    QCOMPARE(player.state(), QAudio::IdleState);
     QCOMPARE(player.gen, gen);
-    QCOMPARE(gen->nbEch, 44100);
-    QCOMPARE(gen->amplitude, 1.f);
-    QCOMPARE(gen->pos, pos);
-    QCOMPARE(loopOf(*gen), boucle);
+    QCOMPARE(gen->amplitude, 0.49f);
+    QVERIFY(loopOf(*gen) != boucle);
+    QVERIFY(player.sounding());
+    QTest::qWait(300);
+    const ToneMeasurement retuned = capture(1000);
+    QVERIFY2(retuned.valid && std::fabs(retuned.frequency - 261.63) <= 2.0, qPrintable(describe(retuned)));
 
     // Stopped.
     player.sortie->stop();
+    QVERIFY(!player.sounding());
+    const QByteArray refilled = loopOf(*gen);
+    gen->freq = 440.f;
     player.rejouer();
     QCOMPARE(player.state(), QAudio::StoppedState);
-    QCOMPARE(gen->nbEch, 44100);
-    QCOMPARE(loopOf(*gen), boucle);
+    QCOMPARE(loopOf(*gen), refilled);
 }
 
 void TestAudioPlay::deletedWhilePlaying()
